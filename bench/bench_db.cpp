@@ -1,0 +1,115 @@
+// The database layer's own cost on a large ER: a keyed read of one visit through the layer, the same read
+// straight on SQLite (the difference is what the layer adds), and a prepared procedure call.
+//
+// The generated database (1,000,000 ER visits) is made once in ER_BENCH_DB (default /tmp/er-bench-1m) and reused.
+
+#include "suitedb/Procedures.h"
+#include "suitedb/SuiteDb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <sqlite3.h>
+
+#include <iostream>
+
+namespace {
+
+constexpr int kVisits = 1000000;
+
+suitedb::CipherSettings BenchCipher()
+{
+    suitedb::CipherSettings c;
+    c.key = QStringLiteral("BENCHMARKKEYS");
+    c.start = 7;
+    return c;
+}
+
+QString Folder()
+{
+    const QByteArray env = qgetenv("ER_BENCH_DB");
+    return env.isEmpty() ? QStringLiteral("/tmp/er-bench-1m") : QString::fromLocal8Bit(env);
+}
+
+db::Connection& Conn()
+{
+    static std::unique_ptr<db::Connection> conn = [] {
+        const QString folder = Folder();
+        if (!suitedb::Exists(folder)) {
+            std::cerr << "Generating " << kVisits << " visits in " << folder.toStdString() << " ...\n";
+            suitedb::CreateOptions o;
+            o.cipher = BenchCipher();
+            suitedb::Create(folder, o);
+            auto c = suitedb::Open(folder, BenchCipher());
+            suitedb::Generate(*c, kVisits);
+        }
+        auto c = suitedb::Open(folder, BenchCipher());
+        auto* catalog = dynamic_cast<suitedb::Catalog*>(c->Catalog());
+        for (auto& def : suitedb::ParseProcedureFile(
+                 "PATIENT_DATA", "CREATE PROCEDURE sp_Bench_GetVisit @IdNum\nAS\n"
+                                 "SELECT e.IdNum, e.HospNum, e.ERNum, o.AdmDate FROM PATIENT_DATA..tbERMaster e "
+                                 "JOIN PATIENT_DATA..tbOutPatient o ON o.IdNum = e.IdNum WHERE e.IdNum = @IdNum;\nGO\n"))
+            catalog->Add(std::move(def));
+        return c;
+    }();
+    return *conn;
+}
+
+QString RandomVisit()
+{
+    return QStringLiteral("%1B").arg(1 + int(QRandomGenerator::global()->bounded(kVisits)), 9, 10, QLatin1Char('0'));
+}
+
+void BM_KeyedReadThroughTheLayer(benchmark::State& state)
+{
+    db::Connection& c = Conn();
+    for (auto _ : state) {
+        db::Recordset rs = c.OpenRecordset("SELECT IdNum, HospNum, ERNum, ERDate FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?",
+                                           {RandomVisit()});
+        benchmark::DoNotOptimize(rs.Text(1));
+    }
+}
+BENCHMARK(BM_KeyedReadThroughTheLayer)->Unit(benchmark::kMicrosecond);
+
+void BM_KeyedReadStraightOnSqlite(benchmark::State& state)
+{
+    Conn(); // makes the database when missing
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QDir(Folder()).filePath("PATIENT_DATA.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT IdNum, HospNum, ERNum, ERDate FROM tbERMaster WHERE IdNum = ?", -1, &stmt, nullptr);
+    for (auto _ : state) {
+        const QByteArray id = RandomVisit().toUtf8();
+        sqlite3_bind_text(stmt, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 1));
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_KeyedReadStraightOnSqlite)->Unit(benchmark::kMicrosecond);
+
+void BM_PreparedProcedureCall(benchmark::State& state)
+{
+    db::Connection& c = Conn();
+    for (auto _ : state) {
+        db::Recordset rs = c.OpenProcedure("PATIENT_DATA..sp_Bench_GetVisit", {RandomVisit()});
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+}
+BENCHMARK(BM_PreparedProcedureCall)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,637 @@
+#include "db/Connection.h"
+
+#include "db/SqliteFunctions.h"
+#include "db/Tsql.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSysInfo>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+QString Describe(const QSqlError& e)
+{
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.driverText().trimmed();
+    if (text.isEmpty())
+        text = e.text().trimmed();
+    // The ODBC driver manager prefixes its messages with bracketed vendor names; the error box shows the server's words.
+    static const QRegularExpression prefix(QStringLiteral(R"(^(\[[^\]]*\])+\s*)"));
+    text.remove(prefix);
+    return text;
+}
+
+[[noreturn]] void Throw(const QSqlError& e)
+{
+    throw Error(Describe(e), e.nativeErrorCode().toInt());
+}
+
+sqlite3* SqliteHandle(QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+} // namespace
+
+ProcedureName ParseProcedureName(const QString& text)
+{
+    QStringList parts = text.trimmed().split(u'.');
+    ProcedureName result;
+    if (parts.size() == 1) {
+        result.name = parts[0];
+    } else if (parts.size() == 2) { // owner.name
+        result.name = parts[1];
+    } else {
+        result.database = parts[0];
+        result.name = parts.last();
+    }
+    auto unbracket = [](QString s) {
+        s = s.trimmed();
+        if (s.startsWith(u'[') && s.endsWith(u']'))
+            s = s.mid(1, s.size() - 2);
+        return s;
+    };
+    result.database = unbracket(result.database);
+    result.name = unbracket(result.name);
+    return result;
+}
+
+struct Connection::Prepared {
+    tsql::Translation translation;
+    QSqlQuery query;
+    QStringList columns; // the result's column names, kept between runs
+    explicit Prepared(const QSqlDatabase& db) : query(db) {}
+};
+
+Connection::Connection(const ConnectionSettings& settings)
+    : settings_(settings), name_(QStringLiteral("er-connection-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+Connection::~Connection() { Close(); }
+
+void Connection::Tune(const QString& schema)
+{
+    // Reads of a large ER's history: a bigger page cache and memory-mapped reads (both grow only as used).
+    ExecuteNative(QStringLiteral("PRAGMA %1.cache_size=-16384").arg(tsql::QuoteIdentifier(schema)));
+    ExecuteNative(QStringLiteral("PRAGMA %1.mmap_size=1073741824").arg(tsql::QuoteIdentifier(schema)));
+}
+
+void Connection::Open()
+{
+    if (IsOpen())
+        return;
+    if (settings_.backend == Backend::Embedded) {
+        const QDir dir(settings_.folder);
+        const QStringList files = dir.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+        if (settings_.folder.isEmpty() || !dir.exists() || files.isEmpty())
+            throw Error(QStringLiteral("The suite database was not found in %1.").arg(QDir::toNativeSeparators(settings_.folder)));
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(settings_.busyTimeoutMs));
+        const QString mainPath = settings_.mainFile.isEmpty() ? QStringLiteral(":memory:")
+                                                              : dir.absoluteFilePath(settings_.mainFile + QStringLiteral(".db"));
+        db_.setDatabaseName(mainPath);
+        if (!db_.open())
+            Throw(db_.lastError());
+        sqlite3* handle = SqliteHandle(db_);
+        if (!handle)
+            throw Error(QStringLiteral("The SQLite driver gave no handle."));
+        sqlitefn::RegisterServerFunctions(handle);
+        // The suite databases: every file of the folder, attached under its own name.
+        if (!settings_.mainFile.isEmpty()) {
+            schemaOf_.insert(settings_.mainFile.toLower(), QStringLiteral("main"));
+            ExecuteNative(QStringLiteral("PRAGMA main.journal_mode=WAL"));
+            ExecuteNative(QStringLiteral("PRAGMA main.synchronous=NORMAL"));
+            Tune(QStringLiteral("main"));
+        }
+        for (const QString& file : files) {
+            const QString schema = QFileInfo(file).completeBaseName();
+            if (schema.compare(settings_.mainFile, Qt::CaseInsensitive) == 0)
+                continue;
+            schemaOf_.insert(schema.toLower(), schema);
+            QSqlQuery q(db_);
+            q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(tsql::QuoteIdentifier(schema)));
+            q.addBindValue(dir.absoluteFilePath(file));
+            if (!q.exec())
+                Throw(q.lastError());
+            ExecuteNative(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(tsql::QuoteIdentifier(schema)));
+            ExecuteNative(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(tsql::QuoteIdentifier(schema)));
+            Tune(schema);
+        }
+        for (auto it = settings_.sharedFiles.begin(); it != settings_.sharedFiles.end(); ++it)
+            schemaOf_.insert(it.key().toLower(), SchemaFor(it.value()));
+        ExecuteNative(QStringLiteral("PRAGMA busy_timeout=%1").arg(settings_.busyTimeoutMs));
+    } else {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+        db_.setDatabaseName(settings_.odbcConnection);
+        if (!settings_.odbcUser.isEmpty())
+            db_.setUserName(settings_.odbcUser);
+        if (!settings_.odbcPassword.isEmpty())
+            db_.setPassword(settings_.odbcPassword);
+        if (!db_.open()) {
+            const QSqlError e = db_.lastError();
+            db_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            Throw(e);
+        }
+        if (!settings_.defaultDatabase.isEmpty() && settings_.odbcConnection.contains(u'=')) {
+            // Nothing to do: the connection string names the database.
+        }
+    }
+}
+
+bool Connection::IsOpen() const { return db_.isValid() && db_.isOpen(); }
+
+void Connection::Close()
+{
+    cache_.clear();
+    schemaOf_.clear();
+    if (db_.isValid()) {
+        if (inTransaction_) {
+            try {
+                RollbackTrans();
+            } catch (const Error&) {
+            }
+        }
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+}
+
+QString Connection::ConnectionString() const
+{
+    if (settings_.backend == Backend::Embedded)
+        return QStringLiteral("Provider=ER.Embedded;Data Source=%1").arg(QDir::toNativeSeparators(settings_.folder));
+    // Whatever the ODBC text holds, a password never leaves the connection.
+    QString text = settings_.odbcConnection;
+    static const QRegularExpression pwd(QStringLiteral(R"((?i)(^|;)\s*(PWD|PASSWORD)\s*=[^;]*)"));
+    text.remove(pwd);
+    return text;
+}
+
+QString Connection::ServerName() const
+{
+    if (settings_.backend == Backend::Embedded)
+        return QSysInfo::machineHostName();
+    static const QRegularExpression server(QStringLiteral(R"((?i)(?:^|;)\s*(?:SERVER|SERVERNAME)\s*=\s*([^;]*))"));
+    const auto m = server.match(settings_.odbcConnection);
+    return m.hasMatch() ? m.captured(1).trimmed() : settings_.odbcConnection.section(u';', 0, 0);
+}
+
+QString Connection::SchemaFor(const QString& database) const
+{
+    return schemaOf_.value(database.toLower(), database);
+}
+
+void Connection::SetCommandTimeout(int seconds) { commandTimeout_ = seconds; }
+
+QVariant Connection::Bindable(const Arg& arg) const
+{
+    const QVariant& v = arg.Value();
+    if (IsNull(v))
+        return QVariant(QMetaType::fromType<QString>());
+    if (arg.IsDate()) {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid())
+            throw Error(QStringLiteral("Invalid date argument."));
+        return settings_.backend == Backend::Embedded ? IsoDateText(dt, arg.DateFormat())
+                                                      : FormatDateText(dt, arg.DateFormat());
+    }
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return settings_.backend == Backend::Embedded ? QVariant(IsoDateText(v.toDateTime())) : v;
+    case QMetaType::QDate:
+        return settings_.backend == Backend::Embedded ? QVariant(v.toDate().toString(Qt::ISODate)) : v;
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    default:
+        return v;
+    }
+}
+
+Connection::Prepared& Connection::Prepare(const QString& tsql)
+{
+    auto it = cache_.find(tsql);
+    if (it != cache_.end())
+        return **it;
+    if (!IsOpen())
+        throw Error(QStringLiteral("The connection is closed."));
+    auto p = std::make_shared<Prepared>(db_);
+    if (settings_.backend == Backend::Embedded) {
+        p->translation = tsql::Translate(tsql::WithServerCollation(tsql), [this](const QString& database) { return SchemaFor(database); });
+    } else {
+        p->translation.sql = tsql; // the server speaks T-SQL itself
+    }
+    p->query.setForwardOnly(true);
+    if (!p->query.prepare(p->translation.sql))
+        Throw(p->query.lastError());
+    if (cache_.size() > 2000)
+        cache_.clear();
+    cache_.insert(tsql, p);
+    return *p;
+}
+
+namespace {
+
+Recordset ReadAll(QSqlQuery& q, QStringList* cachedColumns = nullptr)
+{
+    QStringList columns;
+    std::vector<std::vector<QVariant>> rows;
+    if (q.isSelect()) {
+        const QSqlRecord rec = q.record();
+        const int n = rec.count();
+        if (cachedColumns && cachedColumns->size() == n && n > 0 && cachedColumns->front() == rec.fieldName(0)) {
+            columns = *cachedColumns;
+        } else {
+            columns.reserve(n);
+            for (int i = 0; i < n; ++i)
+                columns << rec.fieldName(i);
+            if (cachedColumns)
+                *cachedColumns = columns;
+        }
+        while (q.next()) {
+            std::vector<QVariant> row;
+            row.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                QVariant v = q.value(i);
+                row.push_back(v.isNull() ? QVariant() : std::move(v));
+            }
+            rows.push_back(std::move(row));
+        }
+        if (q.lastError().isValid())
+            Throw(q.lastError());
+    }
+    return Recordset(std::move(columns), std::move(rows));
+}
+
+} // namespace
+
+Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
+{
+    if (!p.query.exec()) {
+        const QSqlError e = p.query.lastError();
+        p.query.finish();
+        Throw(e);
+    }
+    if (rowsAffected)
+        *rowsAffected = p.query.isSelect() ? 0 : p.query.numRowsAffected();
+    Recordset rs;
+    try {
+        rs = ReadAll(p.query, &p.columns);
+    } catch (...) {
+        p.query.finish();
+        throw;
+    }
+    p.query.finish();
+    return rs;
+}
+
+Recordset Connection::Run(const QString& tsql, const Args& args, int* rowsAffected)
+{
+    Prepared& p = Prepare(tsql);
+    const auto& names = p.translation.parameterNames;
+    const int placeholders = int(names.size());
+    if (settings_.backend == Backend::Embedded) {
+        int positional = 0;
+        for (const auto& n : names)
+            positional += n.isEmpty() ? 1 : 0;
+        if (positional != placeholders)
+            throw Error(QStringLiteral("A statement of the program holds a variable without a value."));
+        if (int(args.size()) != positional)
+            throw Error(QStringLiteral("The statement expects %1 value(s) but %2 were given.").arg(positional).arg(args.size()));
+        const auto& source = p.translation.sourceIndex;
+        for (int i = 0; i < placeholders; ++i) {
+            const int from = i < source.size() && source[i] >= 0 ? source[i] : i;
+            p.query.bindValue(i, Bindable(args[std::size_t(from)]));
+        }
+    } else {
+        // The server counts its own placeholders; a mismatch comes back as the driver's error.
+        for (std::size_t i = 0; i < args.size(); ++i)
+            p.query.bindValue(int(i), Bindable(args[i]));
+    }
+    return RunPrepared(p, rowsAffected);
+}
+
+Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVariant>& positional,
+                                   const QHash<QString, QVariant>& named, int* rowsAffected)
+{
+    Prepared& p = Prepare(tsql);
+    const auto& names = p.translation.parameterNames;
+    const auto& source = p.translation.sourceIndex;
+    for (int i = 0; i < names.size(); ++i) {
+        QVariant v;
+        if (names[i].isEmpty()) {
+            const int from = i < source.size() && source[i] >= 0 ? source[i] : i;
+            if (from >= int(positional.size()))
+                throw Error(QStringLiteral("Too few values for the statement."));
+            v = positional[std::size_t(from)];
+        } else {
+            auto it = named.find(names[i].toLower());
+            if (it == named.end())
+                throw Error(QStringLiteral("Must declare the scalar variable \"@%1\".").arg(names[i]));
+            v = *it;
+        }
+        p.query.bindValue(i, Bindable(Arg(v)));
+    }
+    return RunPrepared(p, rowsAffected);
+}
+
+Recordset Connection::OpenRecordset(const QString& sql, const Args& args) { return Run(sql, args, nullptr); }
+
+Recordset Connection::OpenTable(const QString& table)
+{
+    return Run(QStringLiteral("SELECT * FROM %1").arg(table), {}, nullptr);
+}
+
+Recordset Connection::OpenUpdatable(const QString& table, const QString& where, const Args& args)
+{
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(table);
+    if (!where.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    Recordset rs = Run(sql, args, nullptr);
+    rs.table_ = std::make_shared<Recordset::TableBinding>();
+    rs.table_->connection = this;
+    rs.table_->table = table;
+    rs.table_->originals = rs.rows_;
+    return rs;
+}
+
+int Connection::Execute(const QString& sql, const Args& args)
+{
+    int affected = 0;
+    Run(sql, args, &affected);
+    return affected;
+}
+
+Recordset Connection::OpenProcedure(const QString& procedure, const Args& args) { return ExecuteProcedure(procedure, args); }
+
+Recordset Connection::ExecuteProcedure(const QString& procedure, const Args& args)
+{
+    std::vector<QVariant> values;
+    std::vector<QString> formats;
+    values.reserve(args.size());
+    for (const Arg& a : args) {
+        values.push_back(a.Value());
+        formats.push_back(a.IsDate() ? a.DateFormat() : QString());
+    }
+    return CallProcedure(procedure, values, std::vector<bool>(values.size(), false), formats);
+}
+
+Recordset Connection::CallProcedure(const QString& procedure, std::vector<QVariant>& args, const std::vector<bool>& outputs,
+                                    const std::vector<QString>& dateFormats)
+{
+    if (!IsOpen())
+        throw Error(QStringLiteral("The connection is closed."));
+    const ProcedureName pn = ParseProcedureName(procedure);
+    static const QRegularExpression validName(QStringLiteral(R"(^[A-Za-z_#][A-Za-z0-9_#$@]*$)"));
+    if (!validName.match(pn.name).hasMatch() || (!pn.database.isEmpty() && !validName.match(pn.database).hasMatch()))
+        throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
+    auto argAt = [&](std::size_t i) {
+        if (i < dateFormats.size() && !dateFormats[i].isEmpty())
+            return Arg(DateArg{args[i].toDateTime(), dateFormats[i]});
+        return Arg(args[i]);
+    };
+    if (settings_.backend == Backend::Embedded) {
+        if (!catalog_)
+            throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
+        std::vector<QVariant> bound;
+        bound.reserve(args.size());
+        for (std::size_t i = 0; i < args.size(); ++i)
+            bound.push_back(IsNull(args[i]) ? QVariant() : Bindable(argAt(i)));
+        Recordset rs = catalog_->Call(*this, pn.database, pn.name, bound, outputs);
+        for (std::size_t i = 0; i < args.size() && i < bound.size(); ++i)
+            if (i < outputs.size() && outputs[i])
+                args[i] = bound[i];
+        return rs;
+    }
+    // The server: EXEC name ?, ? OUTPUT, ... with every value bound.
+    QString sql = QStringLiteral("EXEC ") + procedure.trimmed();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        sql += i == 0 ? QStringLiteral(" ?") : QStringLiteral(", ?");
+        if (i < outputs.size() && outputs[i])
+            sql += QStringLiteral(" OUTPUT");
+    }
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        Throw(q.lastError());
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool out = i < outputs.size() && outputs[i];
+        QVariant v = Bindable(argAt(i));
+        if (out && IsNull(args[i]))
+            v = QVariant(QString(10, u' '));
+        q.bindValue(int(i), v, out ? QSql::InOut : QSql::In);
+    }
+    if (!q.exec())
+        Throw(q.lastError());
+    Recordset rs = ReadAll(q);
+    while (rs.FieldCount() == 0 && q.nextResult())
+        rs = ReadAll(q);
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (i < outputs.size() && outputs[i])
+            args[i] = q.boundValue(int(i));
+    q.finish();
+    return rs;
+}
+
+void Connection::ExecuteNative(const QString& sql)
+{
+    QSqlQuery q(db_);
+    if (!q.exec(sql))
+        Throw(q.lastError());
+    q.finish();
+}
+
+void Connection::BeginTrans()
+{
+    if (!IsOpen())
+        throw Error(QStringLiteral("The connection is closed."));
+    if (inTransaction_)
+        throw Error(QStringLiteral("A transaction is already open on this connection."));
+    if (settings_.backend == Backend::Embedded) {
+        // Take the write lock at once, so that two stations drawing a counter wait for each other instead of
+        // failing halfway.
+        ExecuteNative(QStringLiteral("BEGIN IMMEDIATE"));
+    } else if (!db_.transaction()) {
+        Throw(db_.lastError());
+    }
+    inTransaction_ = true;
+}
+
+void Connection::CommitTrans()
+{
+    if (!inTransaction_)
+        throw Error(QStringLiteral("No transaction is open on this connection."));
+    if (settings_.backend == Backend::Embedded)
+        ExecuteNative(QStringLiteral("COMMIT"));
+    else if (!db_.commit())
+        Throw(db_.lastError());
+    inTransaction_ = false;
+}
+
+void Connection::RollbackTrans()
+{
+    if (!inTransaction_)
+        throw Error(QStringLiteral("No transaction is open on this connection."));
+    inTransaction_ = false;
+    if (settings_.backend == Backend::Embedded) {
+        for (auto& p : cache_)
+            p->query.finish();
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("ROLLBACK"))) {
+            // SQLite may already have rolled back on its own (an I/O or constraint error in some modes).
+            if (!q.lastError().databaseText().contains(QLatin1String("no transaction"), Qt::CaseInsensitive))
+                Throw(q.lastError());
+        }
+    } else if (!db_.rollback()) {
+        Throw(db_.lastError());
+    }
+}
+
+void Connection::Savepoint(const QString& name)
+{
+    if (settings_.backend == Backend::Embedded)
+        ExecuteNative(QStringLiteral("SAVEPOINT ") + tsql::QuoteIdentifier(name));
+    else
+        ExecuteNative(QStringLiteral("SAVE TRANSACTION ") + tsql::QuoteIdentifier(name));
+}
+
+void Connection::ReleaseSavepoint(const QString& name)
+{
+    if (settings_.backend == Backend::Embedded)
+        ExecuteNative(QStringLiteral("RELEASE SAVEPOINT ") + tsql::QuoteIdentifier(name));
+}
+
+void Connection::RollbackToSavepoint(const QString& name)
+{
+    if (settings_.backend == Backend::Embedded) {
+        for (auto& p : cache_)
+            p->query.finish();
+        ExecuteNative(QStringLiteral("ROLLBACK TO SAVEPOINT ") + tsql::QuoteIdentifier(name));
+        ExecuteNative(QStringLiteral("RELEASE SAVEPOINT ") + tsql::QuoteIdentifier(name));
+    } else {
+        ExecuteNative(QStringLiteral("ROLLBACK TRANSACTION ") + tsql::QuoteIdentifier(name));
+    }
+}
+
+// ---- Transaction -------------------------------------------------------------------------------------------
+
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.BeginTrans(); }
+
+Transaction::~Transaction()
+{
+    if (open_) {
+        try {
+            connection_.RollbackTrans();
+        } catch (const Error&) {
+        }
+    }
+}
+
+void Transaction::Commit()
+{
+    if (!open_)
+        throw Error(QStringLiteral("No transaction is open on this connection."));
+    connection_.CommitTrans();
+    open_ = false;
+}
+
+void Transaction::Rollback()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    connection_.RollbackTrans();
+}
+
+// ---- Command -----------------------------------------------------------------------------------------------
+
+Command::Command(Connection& connection, QString procedure) : connection_(connection), procedure_(std::move(procedure)) {}
+
+Command& Command::Append(const QString& name, Type type, Direction direction, int size, const QVariant& value,
+                         const QString& dateFormat)
+{
+    params_.push_back({name, type, direction, size, value, dateFormat});
+    return *this;
+}
+
+Recordset Command::Execute()
+{
+    std::vector<QVariant> values;
+    std::vector<bool> outputs;
+    std::vector<QString> formats;
+    for (const Param& p : params_) {
+        QVariant v = p.value;
+        if (!IsNull(v) && p.direction != Direction::Output) {
+            bool ok = true;
+            switch (p.type) {
+            case Type::VarChar: {
+                QString s = v.toString();
+                if (p.size > 0 && s.size() > p.size)
+                    throw Error(QStringLiteral("String or binary data would be truncated (parameter %1).").arg(p.name));
+                v = s;
+                break;
+            }
+            case Type::Integer:
+                v = v.toString().trimmed().toInt(&ok);
+                break;
+            case Type::Double:
+            case Type::Currency:
+                v = v.toString().trimmed().toDouble(&ok);
+                break;
+            case Type::Date:
+                ok = v.toDateTime().isValid();
+                break;
+            case Type::Binary:
+                v = v.toByteArray();
+                break;
+            }
+            if (!ok)
+                throw Error(QStringLiteral("Application uses a value of the wrong type for the current operation (parameter %1).")
+                                .arg(p.name));
+        }
+        if (p.direction == Direction::Output)
+            v = QVariant();
+        values.push_back(v);
+        outputs.push_back(p.direction != Direction::Input);
+        formats.push_back(p.type == Type::Date ? (p.dateFormat.isEmpty() ? QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM") : p.dateFormat)
+                                               : QString());
+    }
+    Recordset rs = connection_.CallProcedure(procedure_, values, outputs, formats);
+    for (std::size_t i = 0; i < params_.size(); ++i) {
+        if (outputs[i]) {
+            QVariant v = values[i];
+            if (params_[i].type == Type::VarChar && !IsNull(v) && params_[i].size > 0)
+                v = v.toString().left(params_[i].size);
+            params_[i].value = v;
+        }
+    }
+    return rs;
+}
+
+QVariant Command::Parameter(const QString& name) const
+{
+    for (const Param& p : params_)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return p.value;
+    throw Error(QStringLiteral("The command has no parameter named %1.").arg(name));
+}
+
+} // namespace db

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace db::tsql {
+
+// The program's statements are written in a small portable subset of T-SQL (three-part names, TOP n, GETDATE(),
+// ISNULL, LEN, DATEDIFF, DATEADD, DATEPART, CONVERT, CONCAT ...). The embedded back end runs them on SQLite after
+// this translation; the server back end sends them unchanged.
+struct Translation {
+    QString sql;                 // the SQLite statement
+    // One entry per '?' placeholder of `sql`, in order: empty for a positional '?' written in the source text,
+    // the variable name (without '@', as written) for an '@name' variable that became a placeholder.
+    QStringList parameterNames;
+    // One entry per '?' placeholder of `sql`, in order: the index (from 0) of the positional '?' of the source
+    // text that it stands for, or -1 for an '@name' variable. A '?' can move (the count of TOP (?) goes to the
+    // LIMIT at the end of its SELECT), so the caller binds output placeholder k with the source value
+    // sourceIndex[k].
+    QList<int> sourceIndex;
+    // The number of positional '?' placeholders of the source text.
+    int sourceParameterCount = 0;
+};
+
+// Translates one statement. Throws db::Error for text outside the subset (for instance two statements in one text).
+Translation Translate(const QString& tsql);
+
+// Gives, for a database name as a statement writes it (PATIENT_DATA, Patient_Data, STATION ...), the schema it is
+// attached under in the embedded database ("main" for the main file). The name comes without quotes or brackets.
+using SchemaResolver = std::function<QString(const QString& database)>;
+
+// As above, with the database part of every DB..object and DB.dbo.object name mapped through schemaFor.
+Translation Translate(const QString& tsql, const SchemaResolver& schemaFor);
+
+// Text columns of a CREATE TABLE or ALTER TABLE compare without regard to letter case, as on the suite's
+// server: each text type gets COLLATE NOCASE unless it names a collation. Other statements are returned as they are.
+QString WithServerCollation(const QString& statement);
+
+// Quotes one identifier for the layer's own generated statements: "name", with '"' doubled inside.
+QString QuoteIdentifier(const QString& name);
+
+} // namespace db::tsql

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace login {
+
+// The program folder (the executable's folder): it holds Reports/ and resources/.
+QString ProgramFolder();
+QString ReportsFolder();
+QString ResourcesFolder();
+
+// The user's data folder, readable only by the user: the embedded database, the daily logs, temporary pictures.
+// Created on first use.
+QString DataFolder();
+void SetDataFolder(const QString& folder); // tests
+
+// Maps a Windows path with a drive letter ("C:\temp\Trauma.jpg") into the user's data folder
+// (<data>/temp/Trauma.jpg); any other path is returned with forward slashes.
+QString MapWindowsPath(const QString& path);
+
+// Creates a folder (and its parents) readable only by the user. Errors are ignored.
+void EnsurePrivateFolder(const QString& path);
+
+} // namespace login

@@ -1,0 +1,422 @@
+#include "suitedb/SuiteDb.h"
+
+#include "suitedb/PasswordHash.h"
+#include "suitedb/Procedures.h"
+#include "db/Tsql.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <map>
+
+namespace suitedb {
+
+namespace {
+
+QAtomicInt fileConnectionCounter;
+
+QString ReadText(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw db::Error(QStringLiteral("Cannot read %1.").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+// Splits a schema or demo file into statements on ';' at the end of a line, outside literals.
+QStringList SplitScript(const QString& text)
+{
+    QStringList out;
+    QString current;
+    bool inLiteral = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!inLiteral && c == u'-' && i + 1 < text.size() && text[i + 1] == u'-') {
+            while (i < text.size() && text[i] != u'\n')
+                ++i;
+            current += u'\n';
+            continue;
+        }
+        if (c == u'\'')
+            inLiteral = !inLiteral;
+        if (c == u';' && !inLiteral) {
+            if (!current.trimmed().isEmpty())
+                out << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        out << current.trimmed();
+    return out;
+}
+
+// The step files of one folder by version: "NNN.sql" or "NNN-topic.sql"; several files of one version are
+// applied in name order.
+std::map<int, QStringList> Steps(const QString& dir, int maxVersion)
+{
+    std::map<int, QStringList> steps;
+    static const QRegularExpression name(QStringLiteral(R"(^(\d+)(?:-[A-Za-z0-9_-]+)?\.sql$)"));
+    for (const QString& f : QDir(dir).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        const auto m = name.match(f);
+        if (!m.hasMatch())
+            continue;
+        const int v = m.captured(1).toInt();
+        if (v <= maxVersion)
+            steps[v] << QDir(dir).filePath(f);
+    }
+    return steps;
+}
+
+// One database file opened on its own, for schema work.
+class FileDb {
+public:
+    explicit FileDb(const QString& path)
+        : name_(QStringLiteral("er-suitedb-file-%1").arg(fileConnectionCounter.fetchAndAddRelaxed(1)))
+    {
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+            d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+            d.setDatabaseName(path);
+            if (!d.open())
+                throw db::Error(d.lastError().text());
+        }
+        Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_version (DatabaseName TEXT COLLATE NOCASE PRIMARY KEY, "
+                            "Version INTEGER NOT NULL, Demo INTEGER NOT NULL DEFAULT 0)"));
+    }
+    ~FileDb()
+    {
+        {
+            QSqlDatabase d = QSqlDatabase::database(name_, false);
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    void Exec(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        if (!q.exec(sql))
+            throw db::Error(q.lastError().databaseText() + QStringLiteral(" [") + sql.left(120) + u']');
+    }
+    std::pair<int, bool> Version(const QString& database)
+    {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        q.prepare(QStringLiteral("SELECT Version, Demo FROM er_schema_version WHERE DatabaseName = ?"));
+        q.addBindValue(database);
+        if (!q.exec())
+            throw db::Error(q.lastError().databaseText());
+        if (q.next())
+            return {q.value(0).toInt(), q.value(1).toInt() != 0};
+        return {0, false};
+    }
+    void SetVersion(const QString& database, int version, bool demo)
+    {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        q.prepare(QStringLiteral("INSERT INTO er_schema_version (DatabaseName, Version, Demo) VALUES (?, ?, ?) "
+                                 "ON CONFLICT(DatabaseName) DO UPDATE SET Version = excluded.Version, Demo = excluded.Demo"));
+        q.addBindValue(database);
+        q.addBindValue(version);
+        q.addBindValue(demo ? 1 : 0);
+        if (!q.exec())
+            throw db::Error(q.lastError().databaseText());
+    }
+    void RunScript(const QString& text, bool ddl)
+    {
+        for (const QString& s : SplitScript(text))
+            Exec(ddl ? db::tsql::WithServerCollation(s) : s);
+    }
+
+private:
+    QString name_;
+};
+
+// Applies every pending step of the databases in one file, in one transaction per file.
+QStringList UpgradeFile(const QString& path, const QList<SuiteDatabase>& databases, const Source& source,
+                        std::optional<bool> markDemo)
+{
+    QStringList applied;
+    FileDb file(path);
+    file.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const SuiteDatabase& d : databases) {
+            auto [version, demo] = file.Version(d.name);
+            if (markDemo)
+                demo = *markDemo;
+            const QString schemaDir = source.root + QStringLiteral("/schema/") + d.name;
+            const QString demoDir = source.root + QStringLiteral("/demo/") + d.name;
+            int newest = version;
+            const auto demoSteps = demo ? Steps(demoDir, source.maxVersion) : std::map<int, QStringList>{};
+            for (const auto& [step, files] : Steps(schemaDir, source.maxVersion)) {
+                if (step <= version)
+                    continue;
+                for (const QString& f : files)
+                    file.RunScript(ReadText(f), true);
+                if (auto it = demoSteps.find(step); it != demoSteps.end())
+                    for (const QString& f : it->second)
+                        file.RunScript(ReadText(f), false);
+                applied << QStringLiteral("%1 %2").arg(d.name).arg(step, 3, 10, QLatin1Char('0'));
+                newest = step;
+            }
+            if (newest != version || markDemo)
+                file.SetVersion(d.name, newest, demo);
+        }
+        file.Exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        try {
+            file.Exec(QStringLiteral("ROLLBACK"));
+        } catch (const db::Error&) {
+        }
+        throw;
+    }
+    return applied;
+}
+
+QList<SuiteDatabase> DatabasesInFile(const QString& fileName)
+{
+    QList<SuiteDatabase> list;
+    for (const SuiteDatabase& d : Databases())
+        if (d.file == fileName)
+            list << d;
+    return list;
+}
+
+} // namespace
+
+QString RandomPassword()
+{
+    static const QString alphabet = QStringLiteral("abcdefghjkmnpqrstuvwxyz23456789");
+    QString p;
+    for (int i = 0; i < 10; ++i)
+        p += alphabet[int(QRandomGenerator::system()->bounded(alphabet.size()))];
+    return p;
+}
+
+const std::vector<SuiteDatabase>& Databases()
+{
+    static const std::vector<SuiteDatabase> list = {
+        {QStringLiteral("PATIENT_DATA"), QStringLiteral("PATIENT_DATA")},
+        {QStringLiteral("STATION"), QStringLiteral("STATION")},
+        {QStringLiteral("Password"), QStringLiteral("STATION")},
+        {QStringLiteral("BUILD_FILE"), QStringLiteral("BUILD_FILE")},
+        {QStringLiteral("BILLING"), QStringLiteral("BILLING")},
+        {QStringLiteral("INVENTORY"), QStringLiteral("INVENTORY")},
+        {QStringLiteral("LABORATORY"), QStringLiteral("LABORATORY")},
+        {QStringLiteral("RADIOLOGY"), QStringLiteral("RADIOLOGY")},
+        {QStringLiteral("SCHEDULE"), QStringLiteral("SCHEDULE")},
+        {QStringLiteral("HEMODIALYSIS"), QStringLiteral("HEMODIALYSIS")},
+        {QStringLiteral("Cardio"), QStringLiteral("Cardio")},
+        {QStringLiteral("capd"), QStringLiteral("capd")},
+    };
+    return list;
+}
+
+QStringList FileNames()
+{
+    QStringList files;
+    for (const SuiteDatabase& d : Databases())
+        if (!files.contains(d.file))
+            files << d.file;
+    return files;
+}
+
+const std::vector<DemoUser>& DemoUsers()
+{
+    static const std::vector<DemoUser> users = {
+        {QStringLiteral("NURSE1"), QStringLiteral("DELA CRUZ"), QStringLiteral("MARIA"), QStringLiteral("SANTOS"),
+         QStringLiteral("MSD"), QStringLiteral("ER"), QStringLiteral("33")},
+        {QStringLiteral("SUPER1"), QStringLiteral("REYES"), QStringLiteral("JOSE"), QStringLiteral("LIM"),
+         QStringLiteral("JLR"), QStringLiteral("ER"), QStringLiteral("33")},
+        {QStringLiteral("OTHER1"), QStringLiteral("GARCIA"), QStringLiteral("ANA"), QString(), QStringLiteral("AG"),
+         QStringLiteral("LAB"), QStringLiteral("20")},
+    };
+    return users;
+}
+
+bool Exists(const QString& folder)
+{
+    return QFile::exists(QDir(folder).filePath(Databases().front().file + QStringLiteral(".db")));
+}
+
+void Create(const QString& folder, const CreateOptions& options)
+{
+    if (Exists(folder))
+        throw db::Error(QStringLiteral("A suite database already exists in %1.").arg(QDir::toNativeSeparators(folder)));
+    if (!QDir().mkpath(folder))
+        throw db::Error(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString& file : FileNames()) {
+        const QString path = QDir(folder).filePath(file + QStringLiteral(".db"));
+        UpgradeFile(path, DatabasesInFile(file), options.source, options.demo);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    if (options.demo) {
+        auto conn = Open(folder, options.cipher, options.source);
+        const QString password = options.demoPassword.isEmpty() ? RandomPassword() : options.demoPassword;
+        for (const DemoUser& u : DemoUsers())
+            AddUser(*conn, u, password, options.cipher, options.passwordIterations);
+    }
+}
+
+QStringList Upgrade(const QString& folder, const Source& source)
+{
+    if (!Exists(folder))
+        throw db::Error(QStringLiteral("The suite database was not found in %1.").arg(QDir::toNativeSeparators(folder)));
+    QStringList applied;
+    for (const QString& file : FileNames())
+        applied << UpgradeFile(QDir(folder).filePath(file + QStringLiteral(".db")), DatabasesInFile(file), source, std::nullopt);
+    return applied;
+}
+
+int SchemaVersion(const QString& folder, const QString& database)
+{
+    for (const SuiteDatabase& d : Databases())
+        if (d.name.compare(database, Qt::CaseInsensitive) == 0)
+            return FileDb(QDir(folder).filePath(d.file + QStringLiteral(".db"))).Version(d.name).first;
+    return 0;
+}
+
+db::ConnectionSettings EmbeddedSettings(const QString& folder)
+{
+    db::ConnectionSettings s;
+    s.backend = db::Backend::Embedded;
+    s.folder = folder;
+    s.mainFile = Databases().front().file;
+    s.defaultDatabase = Databases().front().name;
+    for (const SuiteDatabase& d : Databases())
+        if (d.name != d.file)
+            s.sharedFiles.insert(d.name, d.file);
+    return s;
+}
+
+namespace {
+
+void InstallProcedures(Catalog& catalog, const CipherSettings& cipher, const Source& source)
+{
+    for (const SuiteDatabase& d : Databases()) {
+        const QString path = source.root + QStringLiteral("/procedures/") + d.name + QStringLiteral(".sql");
+        if (!QFile::exists(path))
+            continue;
+        for (ProcedureDef& def : ParseProcedureFile(d.name, ReadText(path)))
+            catalog.Add(std::move(def));
+    }
+    // The sign-in check: the user, the password as the suite's cipher sends it, and the department. A row with
+    // the user's names means the user of that department has that password.
+    catalog.AddNative(QStringLiteral("STATION"), QStringLiteral("sp_Check_User_Department_Access"),
+                      [](db::Connection& c, std::vector<QVariant>& args) {
+                          auto arg = [&](std::size_t i) { return i < args.size() ? args[i].toString() : QString(); };
+                          db::Recordset rs = c.OpenRecordset(
+                              QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.PasswordHash "
+                                             "FROM Password..tbPasswordMaster m "
+                                             "JOIN Password..tbPasswordDepartment d ON d.EmployeeID = m.EmployeeID "
+                                             "WHERE m.EmployeeID = ? AND d.DeptCode = ? AND ISNULL(m.Status, 'A') = 'A'"),
+                              {arg(0).trimmed(), arg(2).trimmed()});
+                          static const QString dummy = HashPassword(QStringLiteral("-"));
+                          const QString stored = rs.IsEOF() ? dummy : rs.Text(QStringLiteral("PasswordHash"));
+                          const bool ok = VerifyPassword(arg(1), stored) && !rs.IsEOF();
+                          std::vector<std::vector<QVariant>> rows;
+                          if (ok)
+                              rows.push_back({rs.Value(0), rs.Value(1), rs.Value(2)});
+                          return db::Recordset({QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                                                QStringLiteral("MiddleName")},
+                                               std::move(rows));
+                      });
+    Q_UNUSED(cipher);
+}
+
+} // namespace
+
+std::unique_ptr<db::Connection> Open(const QString& folder, const CipherSettings& cipher, const Source& source)
+{
+    if (!Exists(folder))
+        throw db::Error(QStringLiteral("The suite database was not found in %1.").arg(QDir::toNativeSeparators(folder)));
+    // Files of a newer program would be unknown here; an older database is brought up to date in place.
+    Upgrade(folder, source);
+    auto connection = std::make_unique<db::Connection>(EmbeddedSettings(folder));
+    connection->Open();
+    auto catalog = std::make_shared<Catalog>(Databases().front().name);
+    InstallProcedures(*catalog, cipher, source);
+    connection->SetProcedureCatalog(catalog);
+    return connection;
+}
+
+void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,
+             int iterations)
+{
+    if (!cipher.IsValid())
+        throw db::Error(QStringLiteral("The password cipher settings are incomplete."));
+    const QString enciphered = CipherPassword(QStringLiteral("E"), cipher, password.trimmed());
+    const QString hash = HashPassword(enciphered, iterations > 0 ? iterations : kDefaultPasswordIterations);
+    db::Transaction tx(connection);
+    connection.Execute(QStringLiteral("DELETE FROM Password..tbPasswordMaster WHERE EmployeeID = ?"), {user.code});
+    connection.Execute(QStringLiteral("DELETE FROM Password..tbPasswordDepartment WHERE EmployeeID = ?"), {user.code});
+    connection.Execute(QStringLiteral("INSERT INTO Password..tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName, "
+                                      "Initial, Station, Status, PasswordHash) VALUES (?, ?, ?, ?, ?, ?, 'A', ?)"),
+                       {user.code, user.lastName, user.firstName, user.middleName, user.initial, user.station, hash});
+    for (const QString& dept : user.departments.split(u',', Qt::SkipEmptyParts))
+        connection.Execute(QStringLiteral("INSERT INTO Password..tbPasswordDepartment (EmployeeID, DeptCode) VALUES (?, ?)"),
+                           {user.code, dept.trimmed()});
+    tx.Commit();
+}
+
+void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress)
+{
+    static const char* lastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES",
+                                      "TOMAS", "ANDRES", "CASTILLO", "FLORES", "VILLANUEVA", "RAMOS", "CASTRO", "RIVERA"};
+    static const char* firstNames[] = {"JUAN", "MARIA", "JOSE", "ANA", "PEDRO", "ROSA", "LUIS", "CARMEN",
+                                       "MIGUEL", "ELENA", "RAMON", "SOFIA", "CARLOS", "LUZ", "ANTONIO", "TERESA"};
+    auto* rng = QRandomGenerator::global();
+    const int patients = std::max(1, visits / 3);
+    const QDateTime start = QDateTime(QDate::currentDate().addYears(-10), QTime(0, 0));
+    const qint64 span = start.secsTo(QDateTime::currentDateTime());
+    const int batch = 20000;
+    db::Recordset last = connection.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM PATIENT_DATA..tbMaster"));
+    const int firstPatient = last.Value(0).toInt();
+    for (int done = 0; done < patients;) {
+        db::Transaction tx(connection);
+        for (int i = 0; i < batch && done < patients; ++i, ++done) {
+            const int n = firstPatient + done + 1;
+            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
+                                              "VALUES (?, ?, ?, ?, ?, ?)"),
+                               {QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')),
+                                QString::fromLatin1(lastNames[rng->bounded(16)]) + QString::number(n % 997),
+                                QString::fromLatin1(firstNames[rng->bounded(16)]),
+                                QString::fromLatin1(lastNames[rng->bounded(16)]), rng->bounded(2) ? "M" : "F",
+                                db::DateArg{QDateTime(QDate(1940 + int(rng->bounded(80)), 1 + int(rng->bounded(12)), 1 + int(rng->bounded(28))), QTime(0, 0)),
+                                            QStringLiteral("mm/dd/yyyy")}});
+        }
+        tx.Commit();
+    }
+    db::Recordset lastVisit = connection.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM PATIENT_DATA..tbERMaster"));
+    const int firstVisit = lastVisit.Value(0).toInt();
+    for (int done = 0; done < visits;) {
+        db::Transaction tx(connection);
+        for (int i = 0; i < batch && done < visits; ++i, ++done) {
+            const int v = firstVisit + done + 1;
+            const QString idnum = QStringLiteral("%1B").arg(v, 9, 10, QLatin1Char('0'));
+            const QString hosp = QStringLiteral("%1").arg(firstPatient + 1 + int(rng->bounded(patients)), 8, 10, QLatin1Char('0'));
+            // Visits in time order, about 300 a day over the years.
+            const QDateTime when = start.addSecs(qint64(double(span) * (double(done) + rng->generateDouble()) / double(visits)));
+            const db::DateArg date{when, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")};
+            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType) "
+                                              "VALUES (?, ?, ?, ?, 'N')"),
+                               {idnum, hosp, date, db::DateArg{when.addSecs(3 * 3600), date.format}});
+            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum, PatientClassification, ERDate) "
+                                              "VALUES (?, ?, ?, 'W', ?)"),
+                               {idnum, hosp, QStringLiteral("ER%1").arg(v, 9, 10, QLatin1Char('0')), date});
+        }
+        tx.Commit();
+        if (progress)
+            progress(done);
+    }
+}
+
+} // namespace suitedb

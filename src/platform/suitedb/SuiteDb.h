@@ -1,0 +1,78 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "suitedb/PasswordCipher.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace suitedb {
+
+// The suite's databases and the file each lives in. PATIENT_DATA is SQLite's main database; the small
+// Password database shares STATION's file, since SQLite attaches at most ten files besides the main one.
+struct SuiteDatabase {
+    QString name;
+    QString file;
+};
+const std::vector<SuiteDatabase>& Databases();
+QStringList FileNames();
+
+// Where the schema steps, procedures and demo data are read: the compiled-in resources by default
+// (":/suitedb"); tests may point at a folder of their own with the same layout:
+//   schema/<DATABASE>/<NNN>[-topic].sql  steps, applied in number order; NNN is the schema version they
+//                                        bring; several files of one version run in name order
+//   demo/<DATABASE>/<NNN>[-topic].sql    demo rows that go with schema step NNN (demo databases only)
+//   procedures/<DATABASE>.sql     the database's stored procedures
+struct Source {
+    QString root = QStringLiteral(":/suitedb");
+    int maxVersion = 1 << 30; // apply steps up to this version (tests build older databases with it)
+};
+
+struct DemoUser {
+    QString code, lastName, firstName, middleName, initial, station;
+    QString departments; // the department codes the user may sign in to, separated by commas
+};
+const std::vector<DemoUser>& DemoUsers();
+
+// A fresh password for demo users: ten letters and digits that can't be mistaken for each other.
+QString RandomPassword();
+
+struct CreateOptions {
+    bool demo = false;
+    QString demoPassword; // the password of every demo user
+    CipherSettings cipher;
+    int passwordIterations = 0; // 0: the default
+    Source source;
+};
+
+// Creates the folder (private to the user) and every database file at the newest schema version.
+// Throws db::Error when the folder already holds a suite database.
+void Create(const QString& folder, const CreateOptions& options);
+
+// Brings every database file of the folder to the newest schema version in place. Returns the steps applied
+// as "DATABASE NNN" texts.
+QStringList Upgrade(const QString& folder, const Source& source = {});
+
+// The schema version of one database of the folder (0 when it has none yet).
+int SchemaVersion(const QString& folder, const QString& database);
+
+bool Exists(const QString& folder);
+
+db::ConnectionSettings EmbeddedSettings(const QString& folder);
+
+// Opens the embedded suite database: upgrades it when it is older than the program, attaches every
+// database and installs the stored procedures. `cipher` is what the sign-in protocol enciphers with.
+std::unique_ptr<db::Connection> Open(const QString& folder, const CipherSettings& cipher, const Source& source = {});
+
+// Adds (or replaces) a user of the suite with a password and the departments the user may sign in to.
+void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,
+             int iterations = 0);
+
+// Fills the database with `patients` patients and `visits` ER visits (benchmarks). `progress` receives the
+// number of visits written so far.
+void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress = {});
+
+} // namespace suitedb

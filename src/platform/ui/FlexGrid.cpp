@@ -1,0 +1,1002 @@
+#include "ui/FlexGrid.h"
+
+#include "ui/Keys.h"
+#include "ui/Units.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+constexpr int BackRole = Qt::UserRole + 0x4601;
+constexpr int ForeRole = Qt::UserRole + 0x4602;
+constexpr int BoldRole = Qt::UserRole + 0x4603;
+constexpr int DefaultColTwips = 960;
+constexpr int DefaultRowTwips = 240;
+constexpr int CaptionPadding = 6; // pixels around a caption when the format string sizes a column
+
+bool LooksNumeric(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    QLocale::c().toDouble(t, &ok);
+    return ok;
+}
+
+Qt::Alignment ToQt(int alignment, bool numeric)
+{
+    switch (alignment) {
+    case FlexGrid::AlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case FlexGrid::AlignLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
+    case FlexGrid::AlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case FlexGrid::AlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case FlexGrid::AlignCenterCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case FlexGrid::AlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case FlexGrid::AlignRightTop: return Qt::AlignRight | Qt::AlignTop;
+    case FlexGrid::AlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case FlexGrid::AlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default: return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+int VbButton(Qt::MouseButtons buttons)
+{
+    return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0)
+           | ((buttons & Qt::MiddleButton) ? 4 : 0);
+}
+
+int VbShift(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+} // namespace
+
+// Paints a cell from the grid's own settings: fixed or not, Windows colours, bold, alignment; never a focus frame.
+class FlexGridDelegate : public QStyledItemDelegate {
+public:
+    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        opt.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int row = index.row();
+        const int col = index.column();
+        const bool fixed = grid_->IsFixed(row, col);
+        quint32 back = fixed ? grid_->backColorFixed_ : grid_->backColor_;
+        quint32 fore = fixed ? grid_->foreColorFixed_ : grid_->foreColor_;
+        const QVariant backValue = index.data(BackRole);
+        if (backValue.isValid())
+            back = backValue.value<quint32>();
+        const QVariant foreValue = index.data(ForeRole);
+        if (foreValue.isValid())
+            fore = foreValue.value<quint32>();
+        option->backgroundBrush = QBrush(FromWinColor(back));
+        const QColor text = FromWinColor(fore);
+        option->palette.setColor(QPalette::Text, text);
+        option->palette.setColor(QPalette::WindowText, text);
+        if (fixed) {
+            option->state &= ~QStyle::State_Selected;
+        } else {
+            option->palette.setColor(QPalette::Highlight, FromWinColor(grid_->backColorSel_));
+            option->palette.setColor(QPalette::HighlightedText, FromWinColor(grid_->foreColorSel_));
+        }
+        if (index.data(BoldRole).toBool()) {
+            option->font.setBold(true);
+            option->fontMetrics = QFontMetrics(option->font);
+        }
+        const std::vector<int>& alignments = fixed ? grid_->fixedAlign_ : grid_->colAlign_;
+        const int alignment = col < int(alignments.size()) ? alignments[std::size_t(col)] : FlexGrid::AlignGeneral;
+        option->displayAlignment = ToQt(alignment, alignment == FlexGrid::AlignGeneral && LooksNumeric(option->text));
+        option->textElideMode = Qt::ElideNone;
+    }
+
+private:
+    FlexGrid* grid_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QTableWidget(2, 2, parent),
+      backColor_(vbWindowBackground),
+      foreColor_(vbWindowText),
+      backColorFixed_(vbButtonFace),
+      foreColorFixed_(vbButtonText),
+      backColorSel_(vbHighlight),
+      foreColorSel_(vbHighlightText)
+{
+    const int defaultRow = std::max(fontMetrics().height() + 4, TwipsToPixelsY(DefaultRowTwips));
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(0);
+    }
+    horizontalHeader()->setDefaultSectionSize(TwipsToPixelsX(DefaultColTwips));
+    verticalHeader()->setDefaultSectionSize(defaultRow);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+
+    delegate_ = new FlexGridDelegate(this); // owned by the grid
+    setItemDelegate(delegate_);
+
+    fixedView_ = new QTableView(this); // owned by the grid
+    fixedView_->setModel(model());
+    fixedView_->setItemDelegate(delegate_);
+    for (QHeaderView* header : {fixedView_->horizontalHeader(), fixedView_->verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(0);
+    }
+    fixedView_->horizontalHeader()->setDefaultSectionSize(TwipsToPixelsX(DefaultColTwips));
+    fixedView_->verticalHeader()->setDefaultSectionSize(defaultRow);
+    fixedView_->setFrameShape(QFrame::NoFrame);
+    fixedView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixedView_->setFocusPolicy(Qt::NoFocus);
+    fixedView_->setSelectionMode(QAbstractItemView::NoSelection);
+    fixedView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixedView_->setWordWrap(false);
+    fixedView_->setTextElideMode(Qt::ElideNone);
+    fixedView_->setAutoScroll(false);
+    fixedView_->viewport()->setMouseTracking(true);
+    fixedView_->viewport()->installEventFilter(this);
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int size) { fixedView_->setColumnWidth(col, size); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        fixedView_->horizontalScrollBar()->setValue(value);
+        emit Scroll();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        ApplyFixedRowHiding(first, last);
+        ApplyFixedRowHiding(0, fixedRows_ + (last - first + 1));
+        for (int r = first; r <= last; ++r)
+            if (rowHeightMin_ > 0 && rowHeight(r) < TwipsToPixelsY(rowHeightMin_))
+                setRowHeight(r, TwipsToPixelsY(rowHeightMin_));
+        LayoutFixedView();
+    });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] {
+        ApplyFixedRowHiding(0, fixedRows_);
+        LayoutFixedView();
+    });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { SyncFixedViewColumns(); });
+
+    ResizeColumnData();
+    ApplyFixedRowHiding(0, Rows() - 1);
+    SyncSelection();
+    LayoutFixedView();
+}
+
+FlexGrid::~FlexGrid()
+{
+    if (fixedView_)
+        fixedView_->viewport()->removeEventFilter(this);
+}
+
+// ---- Size ----
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 0 || rows == Rows())
+        return;
+    if (rows < fixedRows_)
+        fixedRows_ = rows;
+    setRowCount(rows);
+    ApplyFixedRowHiding(0, fixedRows_);
+    ClampCurrent();
+    SyncSelection();
+    LayoutFixedView();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 0 || cols == Cols())
+        return;
+    if (cols < fixedCols_)
+        fixedCols_ = cols;
+    setColumnCount(cols);
+    ResizeColumnData();
+    SyncFixedViewColumns();
+    ClampCurrent();
+    SyncSelection();
+}
+
+void FlexGrid::setFixedRows(int rows)
+{
+    rows = std::clamp(rows, 0, Rows());
+    const int old = fixedRows_;
+    fixedRows_ = rows;
+    ApplyFixedRowHiding(0, std::max(old, rows));
+    if (row_ < rows && Rows() > rows)
+        row_ = rowSel_ = rows;
+    SyncSelection();
+    LayoutFixedView();
+    viewport()->update();
+}
+
+void FlexGrid::setFixedCols(int cols)
+{
+    cols = std::clamp(cols, 0, Cols());
+    fixedCols_ = cols;
+    if (col_ < cols && Cols() > cols)
+        col_ = colSel_ = cols;
+    if (byRow_)
+        colSel_ = Cols() - 1;
+    SyncSelection();
+    viewport()->update();
+    fixedView_->viewport()->update();
+}
+
+// ---- Texts ----
+
+QTableWidgetItem* FlexGrid::Item(int row, int col)
+{
+    QTableWidgetItem* existing = item(row, col);
+    if (existing)
+        return existing;
+    auto created = std::make_unique<QTableWidgetItem>();
+    created->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    QTableWidgetItem* raw = created.get();
+    setItem(row, col, created.release()); // the table owns its items
+    return raw;
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    if (!ValidCell(row, col))
+        return {};
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (!ValidCell(row, col))
+        return;
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell && text.isEmpty())
+        return;
+    Item(row, col)->setText(text);
+}
+
+void FlexGrid::setFormatString(const QString& format)
+{
+    formatString_ = format;
+    const int semicolon = format.indexOf(QLatin1Char(';'));
+    const QString columnPart = semicolon < 0 ? format : format.left(semicolon);
+    const QString rowPart = semicolon < 0 ? QString() : format.mid(semicolon + 1);
+
+    auto split = [](QString part, int& alignment) {
+        alignment = -1;
+        if (!part.isEmpty()) {
+            const QChar c = part.at(0);
+            if (c == QLatin1Char('<'))
+                alignment = AlignLeftCenter;
+            else if (c == QLatin1Char('^'))
+                alignment = AlignCenterCenter;
+            else if (c == QLatin1Char('>'))
+                alignment = AlignRightCenter;
+            if (alignment >= 0)
+                part.remove(0, 1);
+        }
+        return part;
+    };
+
+    if (!columnPart.isEmpty()) {
+        const QStringList parts = columnPart.split(QLatin1Char('|'));
+        if (Cols() < parts.size())
+            setCols(int(parts.size()));
+        if (Rows() < 1)
+            setRows(1);
+        const QFontMetrics metrics(font());
+        for (int c = 0; c < parts.size(); ++c) {
+            int alignment = -1;
+            const QString caption = split(parts.at(c), alignment);
+            setTextMatrix(0, c, caption);
+            if (alignment >= 0) {
+                colAlign_[std::size_t(c)] = alignment;
+                fixedAlign_[std::size_t(c)] = alignment;
+            }
+            colTwips_[std::size_t(c)] = PixelsToTwipsX(metrics.horizontalAdvance(caption) + CaptionPadding);
+            ApplyColumnWidth(c);
+        }
+    }
+    if (!rowPart.isEmpty()) {
+        const QStringList parts = rowPart.split(QLatin1Char('|'));
+        if (Rows() < parts.size())
+            setRows(int(parts.size()));
+        if (Cols() < 1)
+            setCols(1);
+        for (int r = 1; r < parts.size(); ++r) {
+            int alignment = -1;
+            setTextMatrix(r, 0, split(parts.at(r), alignment));
+        }
+    }
+    viewport()->update();
+    fixedView_->viewport()->update();
+}
+
+void FlexGrid::Clear()
+{
+    clearContents();
+    SyncSelection();
+}
+
+void FlexGrid::AddItem(const QString& itemText, int index)
+{
+    int row = (index < 0 || index > Rows()) ? Rows() : index;
+    row = std::max(row, std::min(fixedRows_, Rows()));
+    insertRow(row);
+    const QStringList cells = itemText.split(QLatin1Char('\t'));
+    for (int c = 0; c < std::min(int(cells.size()), Cols()); ++c)
+        setTextMatrix(row, c, cells.at(c));
+    ClampCurrent();
+    SyncSelection();
+}
+
+bool FlexGrid::RemoveItem(int row)
+{
+    if (row < fixedRows_ || row >= Rows() || Rows() - fixedRows_ <= 1)
+        return false;
+    removeRow(row);
+    if (row_ > row)
+        --row_;
+    if (rowSel_ > row)
+        --rowSel_;
+    ClampCurrent();
+    SyncSelection();
+    return true;
+}
+
+void FlexGrid::Fill(const QStringList& headers, const std::vector<QStringList>& rows)
+{
+    const bool redraw = redraw_;
+    setRedraw(false);
+    clearContents();
+    const int dataRows = std::max(int(rows.size()), fixedRows_ > 0 ? 1 : 0);
+    setCols(fixedCols_ + int(headers.size()));
+    setRows(fixedRows_ + dataRows);
+    if (fixedRows_ > 0)
+        for (int i = 0; i < headers.size(); ++i)
+            setTextMatrix(fixedRows_ - 1, fixedCols_ + i, headers.at(i));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QStringList& values = rows[r];
+        for (int i = 0; i < std::min(values.size(), headers.size()); ++i)
+            setTextMatrix(fixedRows_ + int(r), fixedCols_ + i, values.at(i));
+    }
+    SetCurrentSilently(fixedRows_, fixedCols_);
+    setRedraw(redraw);
+}
+
+// ---- Layout ----
+
+void FlexGrid::ResizeColumnData()
+{
+    const std::size_t cols = std::size_t(Cols());
+    colTwips_.resize(cols, -1);
+    colAlign_.resize(cols, AlignGeneral);
+    fixedAlign_.resize(cols, AlignGeneral);
+}
+
+void FlexGrid::ApplyColumnWidth(int col)
+{
+    const int twips = colTwips_[std::size_t(col)];
+    const int pixels = twips < 0 ? horizontalHeader()->defaultSectionSize() : TwipsToPixelsX(twips);
+    const bool hidden = twips >= 0 && pixels <= 0;
+    for (QTableView* view : {static_cast<QTableView*>(this), fixedView_}) {
+        if (hidden) {
+            view->setColumnHidden(col, true);
+        } else {
+            view->setColumnHidden(col, false);
+            view->setColumnWidth(col, pixels);
+        }
+    }
+}
+
+void FlexGrid::SyncFixedViewColumns()
+{
+    if (!fixedView_)
+        return;
+    for (int c = 0; c < Cols(); ++c) {
+        fixedView_->setColumnHidden(c, isColumnHidden(c));
+        if (!isColumnHidden(c))
+            fixedView_->setColumnWidth(c, columnWidth(c));
+    }
+}
+
+int FlexGrid::ColWidth(int col) const
+{
+    if (col < 0 || col >= Cols())
+        return 0;
+    const int twips = colTwips_[std::size_t(col)];
+    return twips >= 0 ? twips : PixelsToTwipsX(columnWidth(col));
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    colTwips_[std::size_t(col)] = twips < 0 ? -1 : twips;
+    ApplyColumnWidth(col);
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    if (row < 0 || row >= Rows())
+        return 0;
+    return PixelsToTwipsY(row < fixedRows_ ? fixedView_->rowHeight(row) : rowHeight(row));
+}
+
+void FlexGrid::setRowHeightTwips(int row, int twips)
+{
+    if (row < 0 || row >= Rows())
+        return;
+    const int pixels = std::max(TwipsToPixelsY(std::max(twips, 0)), TwipsToPixelsY(rowHeightMin_));
+    if (row < fixedRows_) {
+        fixedView_->setRowHeight(row, pixels);
+        LayoutFixedView();
+    } else {
+        setRowHeight(row, pixels);
+    }
+}
+
+void FlexGrid::setRowHeightMin(int twips)
+{
+    rowHeightMin_ = std::max(twips, 0);
+    const int pixels = TwipsToPixelsY(rowHeightMin_);
+    for (QTableView* view : {static_cast<QTableView*>(this), fixedView_}) {
+        if (view->verticalHeader()->defaultSectionSize() < pixels)
+            view->verticalHeader()->setDefaultSectionSize(pixels);
+    }
+    for (int r = 0; r < Rows(); ++r) {
+        QTableView* view = r < fixedRows_ ? fixedView_ : static_cast<QTableView*>(this);
+        if (view->rowHeight(r) < pixels)
+            view->setRowHeight(r, pixels);
+    }
+    LayoutFixedView();
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    return col >= 0 && col < Cols() ? colAlign_[std::size_t(col)] : AlignGeneral;
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    if (col < 0 || col >= Cols() || alignment < AlignLeftTop || alignment > AlignGeneral)
+        return;
+    colAlign_[std::size_t(col)] = alignment;
+    viewport()->update();
+}
+
+int FlexGrid::FixedAlignment(int col) const
+{
+    return col >= 0 && col < Cols() ? fixedAlign_[std::size_t(col)] : AlignGeneral;
+}
+
+void FlexGrid::setFixedAlignment(int col, int alignment)
+{
+    if (col < 0 || col >= Cols() || alignment < AlignLeftTop || alignment > AlignGeneral)
+        return;
+    fixedAlign_[std::size_t(col)] = alignment;
+    viewport()->update();
+    fixedView_->viewport()->update();
+}
+
+QRect FlexGrid::CellRect(int row, int col) const
+{
+    if (!ValidCell(row, col))
+        return {};
+    const QRect data = viewport()->geometry();
+    const int x = data.left() + columnViewportPosition(col);
+    const int width = isColumnHidden(col) ? 0 : columnWidth(col);
+    if (row < fixedRows_) {
+        const QRect fixed = fixedView_->geometry();
+        return {x, fixed.top() + fixedView_->rowViewportPosition(row), width, fixedView_->rowHeight(row)};
+    }
+    return {x, data.top() + rowViewportPosition(row), width, rowHeight(row)};
+}
+
+int FlexGrid::ColPos(int col) const
+{
+    if (col < 0 || col >= Cols())
+        return 0;
+    return PixelsToTwipsX(viewport()->geometry().left() + columnViewportPosition(col));
+}
+
+int FlexGrid::RowPos(int row) const
+{
+    if (row < 0 || row >= Rows())
+        return 0;
+    return PixelsToTwipsY(CellRect(row, 0).top());
+}
+
+int FlexGrid::CellWidth() const { return PixelsToTwipsX(CellRect(row_, col_).width()); }
+int FlexGrid::CellHeight() const { return PixelsToTwipsY(CellRect(row_, col_).height()); }
+
+void FlexGrid::ApplyFixedRowHiding(int first, int last)
+{
+    last = std::min(last, Rows() - 1);
+    for (int r = std::max(first, 0); r <= last; ++r)
+        if (isRowHidden(r) != (r < fixedRows_))
+            setRowHidden(r, r < fixedRows_);
+}
+
+void FlexGrid::LayoutFixedView()
+{
+    if (!fixedView_)
+        return;
+    int height = 0;
+    for (int r = 0; r < std::min(fixedRows_, Rows()); ++r)
+        height += fixedView_->rowHeight(r);
+    const QMargins margins(0, height, 0, 0);
+    if (viewportMargins() != margins)
+        setViewportMargins(margins);
+    const QRect data = viewport()->geometry();
+    fixedView_->setGeometry(data.left(), data.top() - height, data.width(), height);
+    fixedView_->setVisible(height > 0);
+    fixedView_->verticalScrollBar()->setValue(0);
+    fixedView_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    LayoutFixedView();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    LayoutFixedView();
+}
+
+// ---- Current cell and selection ----
+
+void FlexGrid::MoveTo(int row, int col)
+{
+    if (!ValidCell(row, col))
+        return;
+    if (row == row_ && col == col_) {
+        rowSel_ = row;
+        colSel_ = byRow_ ? Cols() - 1 : col;
+        SyncSelection();
+        return;
+    }
+    emit LeaveCell();
+    if (!ValidCell(row, col)) { // the handler may have removed rows
+        ClampCurrent();
+        SyncSelection();
+        return;
+    }
+    row_ = row;
+    col_ = col;
+    rowSel_ = row;
+    colSel_ = byRow_ ? Cols() - 1 : col;
+    SyncSelection();
+    emit EnterCell();
+    emit RowColChange();
+    emit SelChange();
+}
+
+void FlexGrid::SetCurrentSilently(int row, int col)
+{
+    row_ = row;
+    col_ = col;
+    rowSel_ = row;
+    colSel_ = byRow_ ? Cols() - 1 : col;
+    ClampCurrent();
+    SyncSelection();
+}
+
+void FlexGrid::ClampCurrent()
+{
+    const int lastRow = Rows() - 1;
+    const int lastCol = Cols() - 1;
+    const int firstRow = std::min(fixedRows_, std::max(lastRow, 0));
+    const int firstCol = std::min(fixedCols_, std::max(lastCol, 0));
+    row_ = std::clamp(row_, firstRow, std::max(lastRow, firstRow));
+    col_ = std::clamp(col_, firstCol, std::max(lastCol, firstCol));
+    rowSel_ = std::clamp(rowSel_, 0, std::max(lastRow, 0));
+    colSel_ = byRow_ ? std::max(lastCol, 0) : std::clamp(colSel_, 0, std::max(lastCol, 0));
+}
+
+void FlexGrid::SyncSelection()
+{
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection)
+        return;
+    QItemSelection range;
+    if (ValidCell(row_, col_)) {
+        const int r1 = std::min(row_, rowSel_);
+        const int r2 = std::max(row_, rowSel_);
+        int c1 = std::min(col_, colSel_);
+        int c2 = std::max(col_, colSel_);
+        if (byRow_) {
+            c1 = fixedCols_;
+            c2 = Cols() - 1;
+        }
+        const bool single = !byRow_ && r1 == r2 && c1 == c2;
+        if (!single && c1 <= c2 && ValidCell(r2, c2))
+            range.select(model()->index(r1, c1), model()->index(r2, c2));
+        selection->setCurrentIndex(model()->index(row_, col_), QItemSelectionModel::NoUpdate);
+    }
+    selection->select(range, QItemSelectionModel::ClearAndSelect);
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < 0 || row >= Rows())
+        return;
+    MoveTo(row, col_);
+}
+
+void FlexGrid::setCol(int col)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    MoveTo(row_, col);
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    if (row < 0 || row >= Rows())
+        return;
+    rowSel_ = row;
+    SyncSelection();
+    emit SelChange();
+}
+
+void FlexGrid::setColSel(int col)
+{
+    if (col < 0 || col >= Cols())
+        return;
+    colSel_ = col;
+    SyncSelection();
+    emit SelChange();
+}
+
+void FlexGrid::setSelectionModeByRow(bool byRow)
+{
+    byRow_ = byRow;
+    colSel_ = byRow ? std::max(Cols() - 1, 0) : col_;
+    SyncSelection();
+}
+
+int FlexGrid::TopRow() const
+{
+    return std::min(fixedRows_ + verticalScrollBar()->value(), std::max(Rows() - 1, 0));
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < fixedRows_ || row >= Rows())
+        return;
+    verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+int FlexGrid::VisibleColumnFrom(int col, int step) const
+{
+    for (int c = col; c >= fixedCols_ && c < Cols(); c += step)
+        if (!isColumnHidden(c))
+            return c;
+    return -1;
+}
+
+void FlexGrid::EnsureVisible(int row, int col)
+{
+    if (row < fixedRows_ || !ValidCell(row, col))
+        return;
+    int c = isColumnHidden(col) ? VisibleColumnFrom(fixedCols_, 1) : col;
+    if (c < 0)
+        return;
+    scrollTo(model()->index(row, c), QAbstractItemView::EnsureVisible);
+}
+
+// ---- Colours ----
+
+quint32 FlexGrid::CellBackColor(int row, int col) const
+{
+    if (!ValidCell(row, col))
+        return 0;
+    const QTableWidgetItem* cell = item(row, col);
+    const QVariant value = cell ? cell->data(BackRole) : QVariant();
+    if (value.isValid())
+        return value.value<quint32>();
+    return IsFixed(row, col) ? backColorFixed_ : backColor_;
+}
+
+void FlexGrid::setCellBackColor(int row, int col, quint32 color)
+{
+    if (ValidCell(row, col))
+        Item(row, col)->setData(BackRole, QVariant::fromValue(color));
+}
+
+quint32 FlexGrid::CellForeColor(int row, int col) const
+{
+    if (!ValidCell(row, col))
+        return 0;
+    const QTableWidgetItem* cell = item(row, col);
+    const QVariant value = cell ? cell->data(ForeRole) : QVariant();
+    if (value.isValid())
+        return value.value<quint32>();
+    return IsFixed(row, col) ? foreColorFixed_ : foreColor_;
+}
+
+void FlexGrid::setCellForeColor(int row, int col, quint32 color)
+{
+    if (ValidCell(row, col))
+        Item(row, col)->setData(ForeRole, QVariant::fromValue(color));
+}
+
+bool FlexGrid::CellFontBold(int row, int col) const
+{
+    if (!ValidCell(row, col))
+        return false;
+    const QTableWidgetItem* cell = item(row, col);
+    return cell && cell->data(BoldRole).toBool();
+}
+
+void FlexGrid::setCellFontBold(int row, int col, bool bold)
+{
+    if (ValidCell(row, col) && (bold || item(row, col)))
+        Item(row, col)->setData(BoldRole, bold);
+}
+
+namespace {
+
+void Repaint(FlexGrid* grid, QTableView* fixedView)
+{
+    grid->viewport()->update();
+    fixedView->viewport()->update();
+}
+
+} // namespace
+
+void FlexGrid::setBackColor(quint32 color) { backColor_ = color; Repaint(this, fixedView_); }
+void FlexGrid::setForeColor(quint32 color) { foreColor_ = color; Repaint(this, fixedView_); }
+void FlexGrid::setBackColorFixed(quint32 color) { backColorFixed_ = color; Repaint(this, fixedView_); }
+void FlexGrid::setForeColorFixed(quint32 color) { foreColorFixed_ = color; Repaint(this, fixedView_); }
+void FlexGrid::setBackColorSel(quint32 color) { backColorSel_ = color; Repaint(this, fixedView_); }
+void FlexGrid::setForeColorSel(quint32 color) { foreColorSel_ = color; Repaint(this, fixedView_); }
+
+void FlexGrid::setRedraw(bool redraw)
+{
+    redraw_ = redraw;
+    setUpdatesEnabled(redraw);
+}
+
+// ---- Mouse ----
+
+int FlexGrid::RowAtData(int viewportY) const
+{
+    const int row = rowAt(viewportY);
+    if (row >= 0)
+        return row;
+    return Rows() > 0 ? Rows() - 1 : -1;
+}
+
+int FlexGrid::ColAtData(int viewportX) const
+{
+    const int col = columnAt(viewportX);
+    if (col >= 0)
+        return col;
+    return Cols() > 0 ? Cols() - 1 : -1;
+}
+
+void FlexGrid::HandleMouse(MouseKind kind, QMouseEvent* event, int row, int col, const QPoint& gridPos)
+{
+    mouseRow_ = row;
+    mouseCol_ = col;
+    const int shift = VbShift(event->modifiers());
+    const int x = PixelsToTwipsX(gridPos.x());
+    const int y = PixelsToTwipsY(gridPos.y());
+    const bool dataCell = ValidCell(row, col) && !IsFixed(row, col);
+    switch (kind) {
+    case MouseKind::Press:
+        pressedOnGrid_ = event->button() == Qt::LeftButton;
+        if (focusPolicy() & Qt::ClickFocus)
+            setFocus(Qt::MouseFocusReason);
+        emit MouseDown(VbButton(event->button()), shift, x, y);
+        if (event->button() == Qt::LeftButton && dataCell) {
+            if (event->modifiers() & Qt::ShiftModifier) {
+                rowSel_ = row;
+                colSel_ = byRow_ ? Cols() - 1 : col;
+                SyncSelection();
+                emit SelChange();
+            } else {
+                MoveTo(row, col);
+            }
+        }
+        break;
+    case MouseKind::Move:
+        if ((event->buttons() & Qt::LeftButton) && pressedOnGrid_ && dataCell
+            && (row != rowSel_ || (!byRow_ && col != colSel_))) {
+            rowSel_ = row;
+            colSel_ = byRow_ ? Cols() - 1 : col;
+            SyncSelection();
+            emit SelChange();
+        }
+        emit MouseMove(VbButton(event->buttons()), shift, x, y);
+        break;
+    case MouseKind::Release:
+        emit MouseUp(VbButton(event->button()), shift, x, y);
+        if (event->button() == Qt::LeftButton && pressedOnGrid_)
+            emit Click();
+        pressedOnGrid_ = false;
+        break;
+    case MouseKind::DoubleClick:
+        emit MouseDown(VbButton(event->button()), shift, x, y);
+        if (event->button() == Qt::LeftButton) {
+            if (dataCell)
+                MoveTo(row, col);
+            emit DblClick();
+        }
+        pressedOnGrid_ = false; // the release that follows is no second click
+        break;
+    }
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    HandleMouse(MouseKind::Press, event, RowAtData(pos.y()), ColAtData(pos.x()), viewport()->mapTo(this, pos));
+    event->accept();
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    HandleMouse(MouseKind::Move, event, RowAtData(pos.y()), ColAtData(pos.x()), viewport()->mapTo(this, pos));
+    event->accept();
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    HandleMouse(MouseKind::Release, event, RowAtData(pos.y()), ColAtData(pos.x()), viewport()->mapTo(this, pos));
+    event->accept();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    HandleMouse(MouseKind::DoubleClick, event, RowAtData(pos.y()), ColAtData(pos.x()),
+                viewport()->mapTo(this, pos));
+    event->accept();
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!fixedView_ || watched != fixedView_->viewport())
+        return QTableWidget::eventFilter(watched, event);
+    MouseKind kind;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: kind = MouseKind::Press; break;
+    case QEvent::MouseMove: kind = MouseKind::Move; break;
+    case QEvent::MouseButtonRelease: kind = MouseKind::Release; break;
+    case QEvent::MouseButtonDblClick: kind = MouseKind::DoubleClick; break;
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    default: return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = mouse->position().toPoint();
+    int row = fixedView_->rowAt(pos.y());
+    if (row < 0 || row >= fixedRows_)
+        row = fixedRows_ - 1;
+    int col = fixedView_->columnAt(pos.x());
+    if (col < 0)
+        col = Cols() - 1;
+    HandleMouse(kind, mouse, row, col, fixedView_->viewport()->mapTo(this, pos));
+    return true;
+}
+
+// ---- Keys ----
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    int keyCode = VbKeyCode(*event);
+    const int shift = VbShift(event->modifiers());
+    emit KeyDown(keyCode, shift);
+    const int typed = KeyAscii(*event);
+    int keyAscii = typed;
+    if (typed != 0)
+        emit KeyPress(keyAscii);
+    if (keyCode == 0 || (typed != 0 && keyAscii == 0)) {
+        event->accept();
+        return;
+    }
+
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const int lastRow = Rows() - 1;
+    const int fromRow = extend ? rowSel_ : row_;
+    const int fromCol = extend && !byRow_ ? colSel_ : col_;
+    int row = fromRow;
+    int col = fromCol;
+    const int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) - 1);
+    switch (event->key()) {
+    case Qt::Key_Up: row = std::max(fromRow - 1, fixedRows_); break;
+    case Qt::Key_Down: row = std::min(fromRow + 1, lastRow); break;
+    case Qt::Key_PageUp: row = std::max(fromRow - page, fixedRows_); break;
+    case Qt::Key_PageDown: row = std::min(fromRow + page, lastRow); break;
+    case Qt::Key_Left: {
+        const int c = VisibleColumnFrom(fromCol - 1, -1);
+        col = c >= 0 ? c : fromCol;
+        break;
+    }
+    case Qt::Key_Right: {
+        const int c = VisibleColumnFrom(fromCol + 1, 1);
+        col = c >= 0 ? c : fromCol;
+        break;
+    }
+    case Qt::Key_Home: {
+        const int c = VisibleColumnFrom(fixedCols_, 1);
+        col = c >= 0 ? c : fromCol;
+        if (ctrl)
+            row = fixedRows_;
+        break;
+    }
+    case Qt::Key_End: {
+        const int c = VisibleColumnFrom(Cols() - 1, -1);
+        col = c >= 0 ? c : fromCol;
+        if (ctrl)
+            row = lastRow;
+        break;
+    }
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!ValidCell(row, col) || IsFixed(row, col))
+        return;
+    if (extend) {
+        rowSel_ = row;
+        if (!byRow_)
+            colSel_ = col;
+        SyncSelection();
+        emit SelChange();
+    } else {
+        MoveTo(row, col);
+    }
+    EnsureVisible(row, col);
+}
+
+void FlexGrid::keyReleaseEvent(QKeyEvent* event)
+{
+    int keyCode = VbKeyCode(*event);
+    emit KeyUp(keyCode, VbShift(event->modifiers()));
+    event->ignore();
+}
+
+} // namespace ui

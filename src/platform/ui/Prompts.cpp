@@ -1,0 +1,381 @@
+#include "ui/Prompts.h"
+
+#include "ui/Units.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace ui {
+
+PromptService::~PromptService() = default;
+
+namespace {
+
+PromptService*& Current()
+{
+    static QtPrompts qtPrompts;
+    static PromptService* current = &qtPrompts;
+    return current;
+}
+
+QString TitleOrProgram(const QString& title)
+{
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+QMessageBox::StandardButtons ToQt(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon ToQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The answer a box gives when it is closed without a choice (Escape, the window's close button).
+Answer NegativeAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+    case Buttons::RetryCancel: return Answer::Cancel;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    }
+    return Answer::Cancel;
+}
+
+bool HasButton(Buttons buttons, Answer answer)
+{
+    switch (buttons) {
+    case Buttons::Ok: return answer == Answer::Ok;
+    case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
+    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel: return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
+    case Buttons::RetryCancel: return answer == Answer::Retry || answer == Answer::Cancel;
+    case Buttons::AbortRetryIgnore: return answer == Answer::Abort || answer == Answer::Retry || answer == Answer::Ignore;
+    }
+    return false;
+}
+
+Answer FromQt(int button, Buttons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return NegativeAnswer(buttons);
+    }
+}
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+} // namespace
+
+PromptService& Prompts() { return *Current(); }
+
+ScopedPrompts::ScopedPrompts(PromptService& service) : previous_(Current()) { Current() = &service; }
+
+ScopedPrompts::~ScopedPrompts() { Current() = previous_; }
+
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    return Prompts().Message(text, buttons, icon, title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, std::optional<QPoint> screenTwips)
+{
+    return Prompts().Input(prompt, title, defaultText, screenTwips).value_or(QString());
+}
+
+int ShowModal(QDialog& dialog) { return Prompts().ShowModal(dialog); }
+
+QString QtFileFilter(const QString& filter)
+{
+    if (!filter.contains(QLatin1Char('|')))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        const QString pattern = i + 1 < parts.size() ? parts.at(i + 1).trimmed() : QString();
+        if (description.isEmpty() && pattern.isEmpty())
+            continue;
+        QString qtPatterns = pattern;
+        qtPatterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (pattern.isEmpty() || description.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
+            entries << description;
+        else if (description.isEmpty())
+            entries << QLatin1Char('(') + qtPatterns + QLatin1Char(')');
+        else
+            entries << description + QStringLiteral(" (") + qtPatterns + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+// ---- QtPrompts ----
+
+Answer QtPrompts::Message(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    QMessageBox box(ToQt(icon), TitleOrProgram(title), text, ToQt(buttons), DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    return FromQt(box.exec(), buttons);
+}
+
+std::optional<QString> QtPrompts::Input(const QString& prompt, const QString& title, const QString& defaultText,
+                                        std::optional<QPoint> screenTwips)
+{
+    QInputDialog dialog(DialogParent());
+    dialog.setWindowTitle(TitleOrProgram(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    if (screenTwips) {
+        dialog.adjustSize();
+        dialog.move(TwipsToPixelsX(screenTwips->x()), TwipsToPixelsY(screenTwips->y()));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QString QtPrompts::SaveFileName(const QString& title, const QString& filter, const QString& defaultName)
+{
+    return QFileDialog::getSaveFileName(DialogParent(), TitleOrProgram(title), defaultName, QtFileFilter(filter));
+}
+
+QString QtPrompts::OpenFileName(const QString& title, const QString& filter, const QString& defaultName)
+{
+    return QFileDialog::getOpenFileName(DialogParent(), TitleOrProgram(title), defaultName, QtFileFilter(filter));
+}
+
+std::optional<QColor> QtPrompts::PickColor(const QColor& initial, const QString& title)
+{
+    const QColor color = QColorDialog::getColor(initial, DialogParent(), TitleOrProgram(title));
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+int QtPrompts::ShowModal(QDialog& dialog) { return dialog.exec(); }
+
+// ---- ScriptedPrompts ----
+
+ScriptedPrompts& ScriptedPrompts::Answer(ui::Answer answer)
+{
+    messages_.push_back(answer);
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerInput(std::optional<QString> text)
+{
+    inputs_.push_back(std::move(text));
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerFile(QString path)
+{
+    files_.push_back(std::move(path));
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerColor(std::optional<QColor> color)
+{
+    colors_.push_back(std::move(color));
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::OnModal(std::function<void(QDialog&)> handler)
+{
+    modals_.push_back(std::move(handler));
+    return *this;
+}
+
+std::vector<Prompt> ScriptedPrompts::Unscripted() const
+{
+    std::vector<Prompt> result;
+    for (const Prompt& prompt : shown_)
+        if (!prompt.scripted)
+            result.push_back(prompt);
+    return result;
+}
+
+QStringList ScriptedPrompts::Texts() const
+{
+    QStringList texts;
+    for (const Prompt& prompt : shown_)
+        if (prompt.kind == Prompt::Kind::Message)
+            texts << prompt.text;
+    return texts;
+}
+
+QString ScriptedPrompts::LastText() const
+{
+    const QStringList texts = Texts();
+    return texts.isEmpty() ? QString() : texts.last();
+}
+
+int ScriptedPrompts::Pending() const
+{
+    return int(messages_.size() + inputs_.size() + files_.size() + colors_.size() + modals_.size());
+}
+
+void ScriptedPrompts::Clear()
+{
+    messages_.clear();
+    inputs_.clear();
+    files_.clear();
+    colors_.clear();
+    modals_.clear();
+    shown_.clear();
+}
+
+ui::Answer ScriptedPrompts::Message(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::Message;
+    prompt.text = text;
+    prompt.title = title;
+    prompt.icon = icon;
+    prompt.buttons = buttons;
+    if (!messages_.empty()) {
+        prompt.answer = messages_.front();
+        messages_.pop_front();
+    } else {
+        prompt.scripted = false;
+        if (buttons == Buttons::Ok)
+            prompt.answer = ui::Answer::Ok;
+        else if (HasButton(buttons, defaultAnswer_))
+            prompt.answer = defaultAnswer_;
+        else
+            prompt.answer = NegativeAnswer(buttons);
+    }
+    shown_.push_back(prompt);
+    return prompt.answer;
+}
+
+std::optional<QString> ScriptedPrompts::Input(const QString& promptText, const QString& title,
+                                              const QString& defaultText, std::optional<QPoint>)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::Input;
+    prompt.text = promptText;
+    prompt.title = title;
+    prompt.defaultText = defaultText;
+    std::optional<QString> answer;
+    if (!inputs_.empty()) {
+        answer = inputs_.front();
+        inputs_.pop_front();
+    } else {
+        prompt.scripted = false;
+    }
+    prompt.answer = answer ? ui::Answer::Ok : ui::Answer::Cancel;
+    prompt.answerText = answer.value_or(QString());
+    shown_.push_back(prompt);
+    return answer;
+}
+
+QString ScriptedPrompts::FileAnswer(Prompt::Kind kind, const QString& title, const QString& filter,
+                                    const QString& defaultName)
+{
+    Prompt prompt;
+    prompt.kind = kind;
+    prompt.text = filter;
+    prompt.title = title;
+    prompt.defaultText = defaultName;
+    if (!files_.empty()) {
+        prompt.answerText = files_.front();
+        files_.pop_front();
+    } else {
+        prompt.scripted = false;
+    }
+    prompt.answer = prompt.answerText.isEmpty() ? ui::Answer::Cancel : ui::Answer::Ok;
+    shown_.push_back(prompt);
+    return prompt.answerText;
+}
+
+QString ScriptedPrompts::SaveFileName(const QString& title, const QString& filter, const QString& defaultName)
+{
+    return FileAnswer(Prompt::Kind::SaveFile, title, filter, defaultName);
+}
+
+QString ScriptedPrompts::OpenFileName(const QString& title, const QString& filter, const QString& defaultName)
+{
+    return FileAnswer(Prompt::Kind::OpenFile, title, filter, defaultName);
+}
+
+std::optional<QColor> ScriptedPrompts::PickColor(const QColor& initial, const QString& title)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::Color;
+    prompt.title = title;
+    prompt.defaultText = initial.name();
+    std::optional<QColor> answer;
+    if (!colors_.empty()) {
+        answer = colors_.front();
+        colors_.pop_front();
+    } else {
+        prompt.scripted = false;
+    }
+    prompt.answer = answer ? ui::Answer::Ok : ui::Answer::Cancel;
+    prompt.answerText = answer ? answer->name() : QString();
+    shown_.push_back(prompt);
+    return answer;
+}
+
+int ScriptedPrompts::ShowModal(QDialog& dialog)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::Modal;
+    prompt.text = dialog.objectName();
+    prompt.title = dialog.windowTitle();
+    std::function<void(QDialog&)> handler;
+    if (!modals_.empty()) {
+        handler = std::move(modals_.front());
+        modals_.pop_front();
+    } else {
+        prompt.scripted = false;
+    }
+    // Recorded before the handler runs, so that prompts shown from inside the dialog come after it.
+    const std::size_t at = shown_.size();
+    shown_.push_back(prompt);
+
+    dialog.setResult(0);
+    dialog.show();
+    if (handler)
+        handler(dialog);
+    if (dialog.isVisible())
+        dialog.reject();
+    const int result = dialog.result();
+    shown_[at].answer = result == QDialog::Accepted ? ui::Answer::Ok : ui::Answer::Cancel;
+    shown_[at].answerText = QString::number(result);
+    shown_[at].title = dialog.windowTitle();
+    return result;
+}
+
+} // namespace ui

@@ -1,0 +1,208 @@
+#include "suitedb/PasswordCipher.h"
+#include "suitedb/PasswordHash.h"
+#include "suitedb/Procedures.h"
+#include "suitedb/SuiteDb.h"
+#include "support/SuiteFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A copy of the compiled-in schema, procedures and demo data, that a test can add steps to.
+class SourceCopy {
+public:
+    SourceCopy()
+    {
+        QDirIterator it(QStringLiteral(":/suitedb"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString to = dir_.path() + from.mid(QStringLiteral(":/suitedb").size());
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            QFile::copy(from, to);
+            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+    void Write(const QString& relative, const QString& text)
+    {
+        const QString path = dir_.path() + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    }
+    suitedb::Source Source(int maxVersion = 1 << 30) const { return {dir_.path(), maxVersion}; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST(SuiteDb, UpgradeOfAnOlderDatabaseKeepsItsRows)
+{
+    SourceCopy source;
+    source.Write("schema/PATIENT_DATA/900.sql",
+                 "ALTER TABLE tbMaster ADD COLUMN Nickname VARCHAR(20);\n"
+                 "CREATE TABLE tbLater (Code VARCHAR(5) PRIMARY KEY);\n");
+    source.Write("demo/PATIENT_DATA/900.sql", "INSERT INTO tbLater (Code) VALUES ('X');\n");
+
+    // A demo database as an older program made it: without step 900.
+    testsupport::SuiteDb old(true, source.Source(899));
+    old.Conn().Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES (?, ?)", {"00000001", "SANTOS"});
+    EXPECT_EQ(suitedb::SchemaVersion(old.Folder(), "PATIENT_DATA"), 1);
+
+    const QStringList applied = suitedb::Upgrade(old.Folder(), source.Source());
+    EXPECT_EQ(applied, QStringList{"PATIENT_DATA 900"});
+    EXPECT_EQ(suitedb::SchemaVersion(old.Folder(), "PATIENT_DATA"), 900);
+    auto conn = suitedb::Open(old.Folder(), testsupport::TestCipher(), source.Source());
+    db::Recordset rs = conn->OpenRecordset("SELECT LastName, Nickname FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {"00000001"});
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Text("LastName"), "SANTOS");
+    EXPECT_TRUE(rs.IsNull("Nickname"));
+    EXPECT_EQ(conn->OpenRecordset("SELECT Code FROM PATIENT_DATA..tbLater").Text(0), "X") << "demo rows of the new step";
+    // A second upgrade has nothing left to do; users and rights survived.
+    EXPECT_TRUE(suitedb::Upgrade(old.Folder(), source.Source()).isEmpty());
+    EXPECT_EQ(conn->OpenRecordset("SELECT COUNT(*) FROM Password..tbPasswordMaster").Value(0).toInt(), 3);
+}
+
+TEST(SuiteDb, CreateRefusesAFolderThatHoldsADatabase)
+{
+    testsupport::SuiteDb suite;
+    suitedb::CreateOptions options;
+    options.cipher = testsupport::TestCipher();
+    EXPECT_THROW(suitedb::Create(suite.Folder(), options), db::Error);
+}
+
+TEST(SuiteDb, EveryDatabaseIsReachableByItsNameInAnyCase)
+{
+    testsupport::SuiteDb suite;
+    for (const auto& d : suitedb::Databases()) {
+        EXPECT_NO_THROW(suite.Conn().OpenRecordset(
+            QStringLiteral("SELECT COUNT(*) FROM %1..er_schema_version").arg(d.name.toLower())))
+            << d.name.toStdString();
+    }
+}
+
+class Procedures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        source.Write("schema/STATION/901.sql",
+                     "CREATE TABLE tbCounter (Name VARCHAR(10) PRIMARY KEY, Counter INTEGER);\n"
+                     "INSERT INTO tbCounter VALUES ('ID', 41);\n"
+                     "CREATE TABLE tbNotes (Code VARCHAR(10) PRIMARY KEY, Note VARCHAR(50));\n");
+        source.Write("procedures/STATION.sql",
+                     "-- test procedures\n"
+                     "CREATE PROCEDURE sp_NextNumber @Name, @Number OUTPUT\n"
+                     "AS\n"
+                     "UPDATE tbCounter SET Counter = Counter + 1 WHERE Name = @Name;\n"
+                     "SELECT @Number = CONCAT('N', Counter) FROM STATION..tbCounter WHERE Name = @name;\n"
+                     "GO\n"
+                     "CREATE PROCEDURE sp_AddTwoNotes @Code, @Note\n"
+                     "AS\n"
+                     "INSERT INTO STATION..tbNotes (Code, Note) VALUES (@Code, @Note);\n"
+                     "INSERT INTO STATION..tbNotes (Code, Note) VALUES (CONCAT(@Code, '-2'), @Note);\n"
+                     "SELECT Code, Note FROM STATION..tbNotes WHERE Note = @Note ORDER BY Code;\n"
+                     "GO\n");
+        suite = std::make_unique<testsupport::SuiteDb>(false, source.Source());
+    }
+    int Notes() { return suite->Conn().OpenRecordset("SELECT COUNT(*) FROM STATION..tbNotes").Value(0).toInt(); }
+    SourceCopy source;
+    std::unique_ptr<testsupport::SuiteDb> suite;
+};
+
+TEST_F(Procedures, CommandReturnsOutputParameters)
+{
+    db::Command cmd(suite->Conn(), "STATION..sp_NextNumber");
+    cmd.Append("@Name", db::Command::Type::VarChar, db::Command::Direction::Input, 10, "ID");
+    cmd.Append("@Number", db::Command::Type::VarChar, db::Command::Direction::Output, 10);
+    cmd.Execute();
+    EXPECT_EQ(cmd.Parameter("@Number").toString(), "N42");
+    cmd.Execute();
+    EXPECT_EQ(cmd.Parameter("@number").toString(), "N43");
+}
+
+TEST_F(Procedures, ResultOfTheLastSelectAndNamesInAnyCase)
+{
+    db::Recordset rs = suite->Conn().ExecuteProcedure("station..SP_ADDTWONOTES", {"A", "hello"});
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Text("Code"), "A");
+    rs.MoveNext();
+    EXPECT_EQ(rs.Text("Code"), "A-2");
+}
+
+TEST_F(Procedures, AFailingProcedureLeavesNothingHalfDone)
+{
+    suite->Conn().Execute("INSERT INTO STATION..tbNotes (Code, Note) VALUES (?, ?)", {"B-2", "taken"});
+    // Alone: its own transaction.
+    EXPECT_THROW(suite->Conn().ExecuteProcedure("STATION..sp_AddTwoNotes", {"B", "x"}), db::Error);
+    EXPECT_EQ(Notes(), 1);
+    // Inside the caller's transaction: its savepoint, and the caller's earlier work stays until the caller decides.
+    db::Transaction tx(suite->Conn());
+    suite->Conn().Execute("INSERT INTO STATION..tbNotes (Code, Note) VALUES (?, ?)", {"C", "mine"});
+    EXPECT_THROW(suite->Conn().ExecuteProcedure("STATION..sp_AddTwoNotes", {"B", "x"}), db::Error);
+    EXPECT_EQ(Notes(), 2);
+    tx.Rollback();
+    EXPECT_EQ(Notes(), 1);
+}
+
+TEST_F(Procedures, UnknownProcedureAndTooManyArguments)
+{
+    EXPECT_THROW(suite->Conn().ExecuteProcedure("STATION..sp_NoSuch"), db::Error);
+    EXPECT_THROW(suite->Conn().ExecuteProcedure("STATION..sp_AddTwoNotes", {"A", "b", "c"}), db::Error);
+    EXPECT_THROW(suite->Conn().ExecuteProcedure("STATION..sp_X; DROP TABLE tbNotes"), db::Error);
+}
+
+TEST(ProcedureFile, MalformedFilesNameTheirLine)
+{
+    EXPECT_THROW(suitedb::ParseProcedureFile("STATION", "SELECT 1;\n"), db::Error);
+    EXPECT_THROW(suitedb::ParseProcedureFile("STATION", "CREATE PROCEDURE sp_A @A\nSELECT 1;\n"), db::Error);
+    const auto defs = suitedb::ParseProcedureFile(
+        "STATION", "CREATE PROCEDURE sp_A @A varchar(10), @B int = 0,\n  @C OUTPUT\nAS\nSELECT 'a;b' AS x; -- c;\nGO\n");
+    ASSERT_EQ(defs.size(), 1u);
+    EXPECT_EQ(defs[0].parameters, (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(defs[0].outputs, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(defs[0].statements.size(), 1);
+    EXPECT_FALSE(defs[0].writes);
+}
+
+TEST(PasswordCipher, EnciphersAsTheSuiteDoes)
+{
+    suitedb::CipherSettings c;
+    c.key = "ABCDEFGHIJKLM";
+    c.start = 0x10;
+    c.modulus = 256;
+    // Empty: the start value alone.
+    EXPECT_EQ(suitedb::CipherPassword("E", c, ""), "10");
+    // 'a' (97): (97 + 16) % 256 = 113 = 0x71; XOR 'A' (65) = 0x30.
+    EXPECT_EQ(suitedb::CipherPassword("E", c, "a"), "1030");
+    // A value below 16 is written with a blank: 'A' + 0 ... choose start 0, char 'A' (65) XOR key 'A' = 0.
+    c.start = 0;
+    EXPECT_EQ(suitedb::CipherPassword("E", c, "A"), "00 0");
+    // The 14th character uses the key's first character again.
+    const QString fourteen = suitedb::CipherPassword("E", c, "AAAAAAAAAAAAAA");
+    EXPECT_EQ(fourteen.size(), 2 + 28);
+    // A modulus below 256 folds the sum back.
+    c.modulus = 100;
+    c.start = 90;
+    // 'A' (65) + 90 = 155 % 100 = 55; XOR 65 = 118 = 0x76.
+    EXPECT_EQ(suitedb::CipherPassword("E", c, "A"), "5A76");
+    EXPECT_EQ(suitedb::AnsiCode(QChar(0x20AC)), 0x80);
+    EXPECT_EQ(suitedb::AnsiCode(QChar(0x00D1)), 0xD1);
+}
+
+TEST(PasswordHash, SaltedAndVerified)
+{
+    const QString a = suitedb::HashPassword("secret", 10);
+    const QString b = suitedb::HashPassword("secret", 10);
+    EXPECT_NE(a, b) << "salted";
+    EXPECT_FALSE(a.contains("secret"));
+    EXPECT_TRUE(suitedb::VerifyPassword("secret", a));
+    EXPECT_FALSE(suitedb::VerifyPassword("Secret", a));
+    EXPECT_FALSE(suitedb::VerifyPassword("secret", "garbage"));
+}
+
+} // namespace

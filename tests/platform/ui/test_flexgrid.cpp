@@ -1,0 +1,320 @@
+#include "ui/FlexGrid.h"
+#include "ui/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+using ui::FlexGrid;
+
+// Presses and releases the left button over a cell, on whichever part of the grid shows it.
+void ClickCell(FlexGrid& grid, int row, int col, bool doubleClick = false)
+{
+    const QPoint center = grid.CellRect(row, col).center();
+    QWidget* target = grid.childAt(center);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(&grid, center);
+    const QPointF global = target->mapToGlobal(local);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (doubleClick) {
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+}
+
+void PressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// A shown grid with a header row, a hidden fixed column and `rows` data rows of three columns.
+struct ShownGrid {
+    explicit ShownGrid(int rows)
+    {
+        grid.resize(400, 200);
+        std::vector<QStringList> data;
+        for (int r = 1; r <= rows; ++r)
+            data.push_back({QString("H%1").arg(r), QString("N%1").arg(r), QString::number(r * 10)});
+        grid.Fill({"Hospital #", "Name", "Amount"}, data);
+        grid.setColWidth(0, 0);
+        grid.show();
+        QApplication::processEvents();
+    }
+    FlexGrid grid;
+};
+
+TEST(FlexGrid, IndicesIncludeTheFixedHeaderRow)
+{
+    FlexGrid grid;
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+
+    grid.setCols(4);
+    grid.setFormatString(" |<Code|<Description|>Amount");
+    grid.setTextMatrix(1, 1, "LB001");
+    grid.setTextMatrix(1, 3, "150.00");
+    EXPECT_EQ(grid.TextMatrix(0, 0), " ");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Code");
+    EXPECT_EQ(grid.TextMatrix(0, 3), "Amount");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "LB001");
+    EXPECT_EQ(grid.TextMatrix(5, 1), "") << "out of range reads empty";
+    EXPECT_EQ(grid.ColAlignment(1), FlexGrid::AlignLeftCenter);
+    EXPECT_EQ(grid.ColAlignment(3), FlexGrid::AlignRightCenter);
+    EXPECT_EQ(grid.FixedAlignment(1), FlexGrid::AlignLeftCenter) << "the caption is aligned as its column";
+    EXPECT_EQ(grid.ColAlignment(0), FlexGrid::AlignGeneral);
+}
+
+TEST(FlexGrid, FormatStringAddsColumnsButNeverRemovesThem)
+{
+    FlexGrid grid;
+    grid.setCols(16);
+    grid.setFormatString(" |<CODE|<DESCRIPTION                                      |<QTY|^STAT");
+    EXPECT_EQ(grid.Cols(), 16);
+    EXPECT_EQ(grid.TextMatrix(0, 4), "STAT");
+    EXPECT_EQ(grid.ColAlignment(4), FlexGrid::AlignCenterCenter);
+    EXPECT_GT(grid.ColWidth(2), 3 * grid.ColWidth(1)) << "a column takes its caption's width, blanks included";
+
+    FlexGrid small;
+    small.setFormatString("  |<Hospital #|<ADM. Num.|< Patient Name|");
+    EXPECT_EQ(small.Cols(), 5);
+    EXPECT_EQ(small.TextMatrix(0, 3), " Patient Name");
+    EXPECT_EQ(small.TextMatrix(0, 4), "");
+
+    small.setFormatString("|A|B;|First|Second");
+    EXPECT_EQ(small.Rows(), 3);
+    EXPECT_EQ(small.TextMatrix(1, 0), "First");
+    EXPECT_EQ(small.TextMatrix(2, 0), "Second");
+}
+
+TEST(FlexGrid, ColumnWidthsAreTwipsAndZeroHides)
+{
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.setColWidth(1, 1500);
+    EXPECT_EQ(grid.ColWidth(1), 1500);
+    EXPECT_EQ(grid.columnWidth(1), ui::TwipsToPixelsX(1500));
+    for (int twips : {0, 1}) {
+        grid.setColWidth(0, twips);
+        EXPECT_TRUE(grid.isColumnHidden(0)) << twips;
+        EXPECT_EQ(grid.ColWidth(0), twips) << "the width set is what reads back";
+    }
+    grid.setColWidth(0, 300);
+    EXPECT_FALSE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.columnWidth(0), ui::TwipsToPixelsX(300));
+}
+
+TEST(FlexGrid, ChangingRowsKeepsTheTextsThatRemain)
+{
+    FlexGrid grid;
+    grid.setRows(5);
+    for (int r = 0; r < 5; ++r)
+        grid.setTextMatrix(r, 1, QString("r%1").arg(r));
+    grid.setRows(3);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "r2");
+    grid.setRows(6);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "r0");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "r2");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "") << "a row given back is empty";
+    EXPECT_EQ(grid.TextMatrix(4, 1), "");
+
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "") << "Clear empties the fixed cells too";
+}
+
+TEST(FlexGrid, CellColoursAreWindowsColourValues)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    EXPECT_EQ(grid.CellForeColor(1, 1), ui::vbWindowText);
+    EXPECT_EQ(grid.CellBackColor(1, 1), ui::vbWindowBackground);
+    EXPECT_EQ(grid.CellBackColor(0, 1), ui::vbButtonFace) << "fixed cells";
+
+    grid.setCellBackColor(2, 1, 0xFEE2C5);
+    grid.setCellForeColor(2, 1, ui::vbBlue);
+    grid.setCellFontBold(2, 2, true);
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.setCellForeColor(0x008000); // the current cell
+    EXPECT_EQ(grid.CellBackColor(2, 1), 0xFEE2C5u);
+    EXPECT_EQ(grid.CellForeColor(2, 1), ui::vbBlue);
+    EXPECT_EQ(grid.CellForeColor(2, 2), 0x008000u);
+    EXPECT_TRUE(grid.CellFontBold(2, 2));
+    EXPECT_FALSE(grid.CellFontBold(2, 1));
+
+    // What is painted is the colour the value names: 0xFEE2C5 is red 197, green 226, blue 254.
+    grid.resize(300, 150);
+    grid.setCol(1); // the single current cell is not highlighted, but keep it off the painted cell anyway
+    const QRect cell = grid.CellRect(2, 1);
+    const QImage image = grid.grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(cell.left() + 3, cell.top() + 2)), QColor(197, 226, 254));
+
+    grid.Clear();
+    EXPECT_EQ(grid.CellBackColor(2, 1), ui::vbWindowBackground) << "Clear forgets the cell colours";
+    EXPECT_FALSE(grid.CellFontBold(2, 2));
+}
+
+TEST(FlexGrid, AddItemAndRemoveItem)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.AddItem("1\tLB001\tCBC");
+    grid.AddItem("2\tXR001\tCHEST PA", 2);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "XR001") << "cells from column 0 on, inserted before row 2";
+    EXPECT_EQ(grid.TextMatrix(3, 2), "CBC");
+
+    grid.setRow(3);
+    EXPECT_TRUE(grid.RemoveItem(1));
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Row(), 2) << "the current row follows its row";
+    EXPECT_EQ(grid.TextMatrix(2, 2), "CBC");
+    EXPECT_FALSE(grid.RemoveItem(0)) << "the fixed row stays";
+    EXPECT_TRUE(grid.RemoveItem(2));
+    EXPECT_FALSE(grid.RemoveItem(1)) << "the last data row cannot be removed";
+    EXPECT_EQ(grid.Rows(), 2);
+}
+
+TEST(FlexGrid, FillShowsTheResultBelowTheHeaderRow)
+{
+    FlexGrid grid;
+    grid.setColWidth(1, 2000);
+    grid.Fill({"HospNum", "IdNum"}, {{"0001", "ER1"}, {"0002", "ER2"}, {"0003"}});
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "HospNum");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "IdNum");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "ER2");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "") << "a short row leaves its last cells empty";
+    EXPECT_EQ(grid.ColWidth(1), 2000) << "widths stay";
+
+    grid.Fill({"HospNum", "IdNum"}, {});
+    EXPECT_EQ(grid.Rows(), 2) << "an empty result leaves one empty data row";
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "IdNum");
+}
+
+// Each cell event with the current cell at the time it came.
+struct CellEvents {
+    explicit CellEvents(FlexGrid& g) : grid(g)
+    {
+        QObject::connect(&grid, &FlexGrid::LeaveCell, [this] { log << QString("leave %1,%2").arg(grid.Row()).arg(grid.Col()); });
+        QObject::connect(&grid, &FlexGrid::EnterCell, [this] { log << QString("enter %1,%2").arg(grid.Row()).arg(grid.Col()); });
+        QObject::connect(&grid, &FlexGrid::Click, [this] { log << "click"; });
+        QObject::connect(&grid, &FlexGrid::DblClick, [this] { log << "dblclick"; });
+    }
+    FlexGrid& grid;
+    QStringList log;
+};
+
+TEST(FlexGrid, ChangingTheCurrentCellRaisesLeaveThenEnter)
+{
+    FlexGrid grid;
+    grid.setRows(4);
+    grid.setCols(4);
+    CellEvents events(grid);
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.setRow(3); // no change, no events
+    EXPECT_EQ(events.log, QStringList({"leave 1,1", "enter 3,1", "leave 3,1", "enter 3,2"}));
+    grid.setColSel(3);
+    EXPECT_EQ(grid.ColSel(), 3);
+    grid.setRow(2);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 2) << "setting Row resets the selection to the current cell";
+}
+
+TEST(FlexGrid, ClickSetsMouseRowAndTheCurrentCell)
+{
+    ShownGrid shown(5);
+    FlexGrid& grid = shown.grid;
+    CellEvents events(grid);
+    ClickCell(grid, 3, 2);
+    EXPECT_EQ(grid.MouseRow(), 3);
+    EXPECT_EQ(grid.MouseCol(), 2);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(events.log, QStringList({"leave 1,1", "enter 3,2", "click"}));
+
+    events.log.clear();
+    ClickCell(grid, 0, 2, true);
+    EXPECT_EQ(grid.MouseRow(), 0) << "the header row answers as row 0";
+    EXPECT_EQ(grid.Row(), 3) << "a click on a fixed cell does not move the current cell";
+    EXPECT_EQ(events.log, QStringList({"click", "dblclick"}));
+}
+
+TEST(FlexGrid, HeaderRowStaysInPlaceWhenTheRowsScroll)
+{
+    ShownGrid shown(60);
+    FlexGrid& grid = shown.grid;
+    const QRect headerBefore = grid.CellRect(0, 1);
+    grid.setTopRow(20);
+    EXPECT_EQ(grid.TopRow(), 20);
+    EXPECT_EQ(grid.CellRect(0, 1), headerBefore);
+    EXPECT_EQ(grid.CellRect(20, 1).top(), headerBefore.bottom() + 1) << "row 20 shows right below the header";
+    ClickCell(grid, 0, 1);
+    EXPECT_EQ(grid.MouseRow(), 0);
+    ClickCell(grid, 21, 1);
+    EXPECT_EQ(grid.MouseRow(), 21);
+    EXPECT_EQ(grid.TextMatrix(grid.Row(), 1), "H21");
+}
+
+TEST(FlexGrid, ArrowKeysMoveTheCurrentCellUnlessKeyDownStopsThem)
+{
+    ShownGrid shown(5);
+    FlexGrid& grid = shown.grid;
+    int stopCode = 0;
+    QList<int> codes;
+    QObject::connect(&grid, &FlexGrid::KeyDown, [&](int& keyCode, int) {
+        codes << keyCode;
+        if (keyCode == stopCode)
+            keyCode = 0;
+    });
+    PressKey(&grid, Qt::Key_Down);
+    PressKey(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    PressKey(&grid, Qt::Key_Left);
+    PressKey(&grid, Qt::Key_Left);
+    EXPECT_EQ(grid.Col(), 1) << "never onto the hidden fixed column";
+    PressKey(&grid, Qt::Key_Up);
+    PressKey(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 1) << "never onto the header row";
+    stopCode = 40;
+    PressKey(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(codes, QList<int>({40, 39, 37, 37, 38, 38, 40}));
+}
+
+TEST(FlexGrid, RowSelectionHighlightsTheWholeRow)
+{
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.setRows(3);
+    grid.setSelectionModeByRow(true);
+    grid.setRow(2);
+    EXPECT_EQ(grid.ColSel(), 3);
+    EXPECT_TRUE(grid.selectionModel()->isSelected(grid.model()->index(2, 1)));
+    EXPECT_TRUE(grid.selectionModel()->isSelected(grid.model()->index(2, 3)));
+    EXPECT_FALSE(grid.selectionModel()->isSelected(grid.model()->index(1, 1)));
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// er-suitedb: creates, upgrades and fills an embedded suite database.
+//
+//   er-suitedb create DIR [--demo] [--demo-password P]
+//   er-suitedb upgrade DIR
+//   er-suitedb add-user DIR CODE NAME [--departments 33] [--station ER]   (the password is read from standard input)
+//   er-suitedb generate DIR --visits N
+//   er-suitedb folder        (prints the embedded database folder of the program's settings)
+//
+// The password cipher is the program's own setting (the settings file in the user's configuration folder).
+
+#include "login/Settings.h"
+#include "suitedb/SuiteDb.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+int Usage()
+{
+    std::cerr << "usage:\n"
+                 "  er-suitedb create DIR [--demo] [--demo-password P]\n"
+                 "  er-suitedb upgrade DIR\n"
+                 "  er-suitedb add-user DIR CODE NAME [--departments 33] [--station ER]\n"
+                 "  er-suitedb generate DIR --visits N\n";
+    return 2;
+}
+
+QString Option(const QStringList& args, const QString& name, const QString& fallback = {})
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
+}
+
+QString ReadPassword(const char* prompt)
+{
+    const bool tty = isatty(STDIN_FILENO);
+    termios old{};
+    if (tty) {
+        std::cerr << prompt << std::flush;
+        tcgetattr(STDIN_FILENO, &old);
+        termios quiet = old;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &old);
+        std::cerr << "\n";
+    }
+    return QString::fromStdString(line);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumira"));
+    QCoreApplication::setApplicationName(QStringLiteral("er-station"));
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("folder")) {
+        // The embedded database folder the program's settings name (run.sh creates the demo database there).
+        std::cout << login::LoadSettings().embeddedFolder.toStdString() << "\n";
+        return 0;
+    }
+    if (args.size() < 2)
+        return Usage();
+    const QString command = args[0];
+    const QString dir = args[1];
+    try {
+        const login::ProgramSettings settings = login::LoadSettings();
+        if (command == QLatin1String("create")) {
+            suitedb::CreateOptions options;
+            options.demo = args.contains(QStringLiteral("--demo"));
+            options.demoPassword = Option(args, QStringLiteral("--demo-password"));
+            if (options.demo && options.demoPassword.isEmpty())
+                options.demoPassword = suitedb::RandomPassword();
+            options.cipher = settings.cipher;
+            suitedb::Create(dir, options);
+            std::cout << "Created the suite database in " << dir.toStdString() << "\n";
+            if (options.demo) {
+                std::cout << "Demo users (department 33 is the ER):\n";
+                for (const auto& u : suitedb::DemoUsers())
+                    std::cout << "  " << u.code.toStdString() << "  password " << options.demoPassword.toStdString()
+                              << "  (" << u.lastName.toStdString() << ", " << u.firstName.toStdString()
+                              << "; department " << u.departments.toStdString() << ")\n";
+            }
+            return 0;
+        }
+        if (command == QLatin1String("upgrade")) {
+            const QStringList steps = suitedb::Upgrade(dir);
+            std::cout << (steps.isEmpty() ? "Already up to date.\n" : "Applied: " + steps.join(QStringLiteral(", ")).toStdString() + "\n");
+            return 0;
+        }
+        if (command == QLatin1String("add-user")) {
+            if (args.size() < 4)
+                return Usage();
+            suitedb::DemoUser user;
+            user.code = args[2].trimmed().toUpper();
+            const QStringList name = args[3].split(u',');
+            user.lastName = name.value(0).trimmed().toUpper();
+            user.firstName = name.value(1).trimmed().toUpper();
+            user.middleName = name.value(2).trimmed().toUpper();
+            for (const QString& part : {user.firstName, user.middleName, user.lastName})
+                if (!part.isEmpty())
+                    user.initial += part.at(0);
+            user.departments = Option(args, QStringLiteral("--departments"), QStringLiteral("33"));
+            user.station = Option(args, QStringLiteral("--station"), QStringLiteral("ER"));
+            const QString password = ReadPassword("Password: ");
+            if (isatty(STDIN_FILENO) && ReadPassword("Again: ") != password) {
+                std::cerr << "The passwords differ; nothing was changed.\n";
+                return 1;
+            }
+            auto conn = suitedb::Open(dir, settings.cipher);
+            suitedb::AddUser(*conn, user, password, settings.cipher);
+            std::cout << "User " << user.code.toStdString() << " added.\n";
+            return 0;
+        }
+        if (command == QLatin1String("generate")) {
+            bool ok = false;
+            const int visits = Option(args, QStringLiteral("--visits")).toInt(&ok);
+            if (!ok || visits <= 0)
+                return Usage();
+            auto conn = suitedb::Open(dir, settings.cipher);
+            QElapsedTimer t;
+            t.start();
+            suitedb::Generate(*conn, visits, [&](int done) {
+                std::cerr << "\r" << done << " visits" << std::flush;
+            });
+            std::cerr << "\n";
+            std::cout << "Generated " << visits << " visits in " << t.elapsed() / 1000.0 << " s\n";
+            return 0;
+        }
+    } catch (const db::Error& e) {
+        std::cerr << "er-suitedb: " << e.Description().toStdString() << "\n";
+        return 1;
+    }
+    return Usage();
+}
