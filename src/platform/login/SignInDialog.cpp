@@ -2,6 +2,7 @@
 
 #include "login/clsCurrentuser.h"
 #include "ui/Prompts.h"
+#include "ui/Window.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -73,6 +74,12 @@ bool SignInDialog::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void SignInDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ui::CenterOnScreen(this);
 }
 
 void SignInDialog::cmdOK_Click()

@@ -127,3 +127,26 @@ TEST(ProgramFiles, DriveLetterPathsMapIntoThePrivateDataFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SignIn, UserSettingsAskThePasswordAgain)
+{
+    ASSERT_EQ(user->SignIn("NURSE9", "s3cret"), "");
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    auto typing = [](const char* password) {
+        return [password](QDialog& d) {
+            d.findChild<QLineEdit*>("txtPassword")->setText(password);
+            d.accept();
+        };
+    };
+    prompts.OnModal(typing("s3cret"));
+    EXPECT_TRUE(user->checkusersettings());
+    prompts.OnModal(typing("wrong"));
+    EXPECT_FALSE(user->checkusersettings());
+    prompts.OnModal([](QDialog& d) { d.reject(); });
+    EXPECT_FALSE(user->checkusersettings());
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The er-suitedb tool as run.sh and an administrator use it.
+#include "login/Settings.h"
+#include "login/clsCurrentuser.h"
+#include "suitedb/SuiteDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+class Tool : public ::testing::Test {
+protected:
+    struct Result {
+        int code;
+        QString out, err;
+    };
+    Result Run(const QStringList& args, const QByteArray& input = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        p.setProcessEnvironment(env);
+        p.start(ER_SUITEDB_PATH, args);
+        p.write(input);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+    login::ProgramSettings Settings()
+    {
+        login::SetSettingsFilePath(home.filePath("config/Lumira/er-station/er-station.ini"));
+        login::ProgramSettings s = login::LoadSettings();
+        login::SetSettingsFilePath({});
+        s.embeddedFolder = folder();
+        return s;
+    }
+    QString folder() const { return home.filePath("db"); }
+    QTemporaryDir home;
+};
+
+TEST_F(Tool, CreateAddUserSignInUpgradeGenerate)
+{
+    const Result folderOf = Run({"folder"});
+    EXPECT_EQ(folderOf.code, 0);
+    EXPECT_EQ(folderOf.out.trimmed(), home.filePath("data/Lumira/er-station/suitedb"));
+
+    Result created = Run({"create", folder(), "--demo", "--demo-password", "Demo-123"});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_TRUE(created.out.contains("NURSE1")) << "the demo users are printed";
+    EXPECT_TRUE(created.out.contains("Demo-123"));
+    EXPECT_NE(Run({"create", folder()}).code, 0) << "an existing database is never overwritten";
+
+    ASSERT_EQ(Run({"add-user", folder(), "nurse7", "Ramos, Liza, Cruz"}, "Pw 7\n").code, 0);
+    login::clsCurrentuser user(Settings());
+    user.setPasswordDeptCode("33");
+    EXPECT_EQ(user.SignIn("NURSE7", "Pw 7"), "");
+    EXPECT_EQ(user.EmployeeName(), "RAMOS, LIZA CRUZ");
+    login::clsCurrentuser demo(Settings());
+    demo.setPasswordDeptCode("33");
+    EXPECT_EQ(demo.SignIn("SUPER1", "Demo-123"), "");
+
+    const Result upgraded = Run({"upgrade", folder()});
+    EXPECT_EQ(upgraded.code, 0);
+    EXPECT_TRUE(upgraded.out.contains("up to date"));
+
+    ASSERT_EQ(Run({"generate", folder(), "--visits", "300"}).code, 0);
+    db::Recordset rs = user.sqlconnection().OpenRecordset(
+        "SELECT (SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster) AS visits, (SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient) AS outs, "
+        "(SELECT COUNT(*) FROM PATIENT_DATA..tbMaster) AS patients");
+    EXPECT_EQ(rs.Value("visits").toInt(), 300);
+    EXPECT_EQ(rs.Value("outs").toInt(), 300);
+    EXPECT_EQ(rs.Value("patients").toInt(), 100);
+
+    EXPECT_EQ(Run({"bogus", folder()}).code, 2);
+}
+
+} // namespace
