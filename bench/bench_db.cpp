@@ -43,10 +43,10 @@ db::Connection& Conn()
             suitedb::CreateOptions o;
             o.cipher = BenchCipher();
             suitedb::Create(folder, o);
-            auto c = suitedb::Open(folder, BenchCipher());
+            auto c = suitedb::Open(folder);
             suitedb::Generate(*c, kVisits);
         }
-        auto c = suitedb::Open(folder, BenchCipher());
+        auto c = suitedb::Open(folder);
         auto* catalog = dynamic_cast<suitedb::Catalog*>(c->Catalog());
         for (auto& def : suitedb::ParseProcedureFile(
                  "PATIENT_DATA", "CREATE PROCEDURE sp_Bench_GetVisit @IdNum\nAS\n"

@@ -23,10 +23,10 @@ SuiteDb::SuiteDb(bool demo, const suitedb::Source& source) : source_(source)
     options.passwordIterations = 10;
     options.source = source;
     suitedb::Create(folder_, options);
-    connection_ = suitedb::Open(folder_, TestCipher(), source_);
+    connection_ = suitedb::Open(folder_, source_);
 }
 
-std::unique_ptr<db::Connection> SuiteDb::OpenAnother() const { return suitedb::Open(folder_, TestCipher(), source_); }
+std::unique_ptr<db::Connection> SuiteDb::OpenAnother() const { return suitedb::Open(folder_, source_); }
 
 void SuiteDb::AddUser(const QString& code, const QString& password, const QString& departments, const QString& lastName,
                       const QString& firstName)

@@ -121,7 +121,7 @@ int main(int argc, char** argv)
                 std::cerr << "The passwords differ; nothing was changed.\n";
                 return 1;
             }
-            auto conn = suitedb::Open(dir, settings.cipher);
+            auto conn = suitedb::Open(dir);
             suitedb::AddUser(*conn, user, password, settings.cipher);
             std::cout << "User " << user.code.toStdString() << " added.\n";
             return 0;
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
             const int visits = Option(args, QStringLiteral("--visits")).toInt(&ok);
             if (!ok || visits <= 0)
                 return Usage();
-            auto conn = suitedb::Open(dir, settings.cipher);
+            auto conn = suitedb::Open(dir);
             QElapsedTimer t;
             t.start();
             suitedb::Generate(*conn, visits, [&](int done) {

@@ -150,9 +150,6 @@ void Connection::Open()
             QSqlDatabase::removeDatabase(name_);
             Throw(e);
         }
-        if (!settings_.defaultDatabase.isEmpty() && settings_.odbcConnection.contains(u'=')) {
-            // Nothing to do: the connection string names the database.
-        }
     }
 }
 

@@ -62,7 +62,7 @@ void clsCurrentuser::OpenConnection()
     if (connection_ && connection_->IsOpen())
         return;
     if (settings_.backend == db::Backend::Embedded) {
-        connection_ = suitedb::Open(settings_.embeddedFolder, settings_.cipher);
+        connection_ = suitedb::Open(settings_.embeddedFolder);
     } else {
         auto c = std::make_unique<db::Connection>(ToConnectionSettings(settings_));
         c->Open();

@@ -259,7 +259,7 @@ void Create(const QString& folder, const CreateOptions& options)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     if (options.demo) {
-        auto conn = Open(folder, options.cipher, options.source);
+        auto conn = Open(folder, options.source);
         const QString password = options.demoPassword.isEmpty() ? RandomPassword() : options.demoPassword;
         for (const DemoUser& u : DemoUsers())
             AddUser(*conn, u, password, options.cipher, options.passwordIterations);
@@ -299,7 +299,7 @@ db::ConnectionSettings EmbeddedSettings(const QString& folder)
 
 namespace {
 
-void InstallProcedures(Catalog& catalog, const CipherSettings& cipher, const Source& source)
+void InstallProcedures(Catalog& catalog, const Source& source)
 {
     for (const SuiteDatabase& d : Databases()) {
         const QString path = source.root + QStringLiteral("/procedures/") + d.name + QStringLiteral(".sql");
@@ -329,12 +329,11 @@ void InstallProcedures(Catalog& catalog, const CipherSettings& cipher, const Sou
                                                 QStringLiteral("MiddleName")},
                                                std::move(rows));
                       });
-    Q_UNUSED(cipher);
 }
 
 } // namespace
 
-std::unique_ptr<db::Connection> Open(const QString& folder, const CipherSettings& cipher, const Source& source)
+std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source)
 {
     if (!Exists(folder))
         throw db::Error(QStringLiteral("The suite database was not found in %1.").arg(QDir::toNativeSeparators(folder)));
@@ -343,7 +342,7 @@ std::unique_ptr<db::Connection> Open(const QString& folder, const CipherSettings
     auto connection = std::make_unique<db::Connection>(EmbeddedSettings(folder));
     connection->Open();
     auto catalog = std::make_shared<Catalog>(Databases().front().name);
-    InstallProcedures(*catalog, cipher, source);
+    InstallProcedures(*catalog, source);
     connection->SetProcedureCatalog(catalog);
     return connection;
 }

@@ -64,8 +64,9 @@ bool Exists(const QString& folder);
 db::ConnectionSettings EmbeddedSettings(const QString& folder);
 
 // Opens the embedded suite database: upgrades it when it is older than the program, attaches every
-// database and installs the stored procedures. `cipher` is what the sign-in protocol enciphers with.
-std::unique_ptr<db::Connection> Open(const QString& folder, const CipherSettings& cipher, const Source& source = {});
+// database and installs the stored procedures. The sign-in check compares what the suite's cipher sends with
+// the stored hash, so the embedded database never needs the cipher key itself.
+std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source = {});
 
 // Adds (or replaces) a user of the suite with a password and the departments the user may sign in to.
 void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,

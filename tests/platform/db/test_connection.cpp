@@ -155,7 +155,7 @@ TEST_F(ConnectionTest, TwoConnectionsDrawingACounterNeverShareANumber)
     std::atomic<int> failures{0};
     auto station = [&](int which) {
         try {
-            auto c = suitedb::Open(folder, testsupport::TestCipher());
+            auto c = suitedb::Open(folder);
             for (int i = 0; i < perStation; ++i) {
                 db::Transaction tx(*c);
                 c->Execute("UPDATE PATIENT_DATA..tbCounter SET Counter = Counter + 1 WHERE Name = ?", {"ER"});

@@ -57,7 +57,7 @@ TEST(SuiteDb, UpgradeOfAnOlderDatabaseKeepsItsRows)
     const QStringList applied = suitedb::Upgrade(old.Folder(), source.Source());
     EXPECT_EQ(applied, QStringList{"PATIENT_DATA 900"});
     EXPECT_EQ(suitedb::SchemaVersion(old.Folder(), "PATIENT_DATA"), 900);
-    auto conn = suitedb::Open(old.Folder(), testsupport::TestCipher(), source.Source());
+    auto conn = suitedb::Open(old.Folder(), source.Source());
     db::Recordset rs = conn->OpenRecordset("SELECT LastName, Nickname FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {"00000001"});
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.Text("LastName"), "SANTOS");
