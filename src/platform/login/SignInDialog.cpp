@@ -4,7 +4,6 @@
 #include "ui/Prompts.h"
 #include "ui/Window.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>

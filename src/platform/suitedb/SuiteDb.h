@@ -72,7 +72,7 @@ std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source
 void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,
              int iterations = 0);
 
-// Fills the database with `patients` patients and `visits` ER visits (benchmarks). `progress` receives the
+// Adds `visits` ER visits and a third as many patients (benchmarks). `progress` receives the
 // number of visits written so far.
 void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress = {});
 
