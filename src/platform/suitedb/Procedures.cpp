@@ -129,6 +129,8 @@ Catalog::Catalog(QString defaultDatabase) : defaultDatabase_(std::move(defaultDa
 void Catalog::Add(ProcedureDef def)
 {
     const QString key = def.database.toLower() + u'.' + def.name.toLower();
+    if (entries_.contains(key))
+        throw db::Error(QStringLiteral("The procedure %1..%2 is defined twice.").arg(def.database, def.name));
     if (!byName_.contains(def.name.toLower()))
         byName_.insert(def.name.toLower(), key);
     entries_.insert(key, Entry{std::move(def), {}});
@@ -141,6 +143,8 @@ void Catalog::AddNative(const QString& database, const QString& name, NativeProc
     def.name = name;
     def.writes = writes;
     const QString key = database.toLower() + u'.' + name.toLower();
+    if (entries_.contains(key))
+        throw db::Error(QStringLiteral("The procedure %1..%2 is defined twice.").arg(database, name));
     if (!byName_.contains(name.toLower()))
         byName_.insert(name.toLower(), key);
     entries_.insert(key, Entry{std::move(def), std::move(fn)});

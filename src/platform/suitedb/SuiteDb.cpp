@@ -1,4 +1,5 @@
 #include "suitedb/SuiteDb.h"
+#include "suitedb/NativeProcedures.h"
 
 #include "suitedb/PasswordHash.h"
 #include "suitedb/Procedures.h"
@@ -301,12 +302,14 @@ namespace {
 
 void InstallProcedures(Catalog& catalog, const Source& source)
 {
+    // procedures/<DB>.sql and procedures/<DB>-<topic>.sql hold the procedures of one database.
+    const QDir dir(source.root + QStringLiteral("/procedures"));
     for (const SuiteDatabase& d : Databases()) {
-        const QString path = source.root + QStringLiteral("/procedures/") + d.name + QStringLiteral(".sql");
-        if (!QFile::exists(path))
-            continue;
-        for (ProcedureDef& def : ParseProcedureFile(d.name, ReadText(path)))
-            catalog.Add(std::move(def));
+        const QStringList files = dir.entryList({d.name + QStringLiteral(".sql"), d.name + QStringLiteral("-*.sql")},
+                                                QDir::Files, QDir::Name);
+        for (const QString& f : files)
+            for (ProcedureDef& def : ParseProcedureFile(d.name, ReadText(dir.filePath(f))))
+                catalog.Add(std::move(def));
     }
     // The sign-in check: the user, the password as the suite's cipher sends it, and the department. A row with
     // the user's names means the user of that department has that password.
@@ -329,6 +332,11 @@ void InstallProcedures(Catalog& catalog, const Source& source)
                                                 QStringLiteral("MiddleName")},
                                                std::move(rows));
                       });
+    InstallNativeStation(catalog);
+    InstallNativePatients(catalog);
+    InstallNativeLookups(catalog);
+    InstallNativeCharging(catalog);
+    InstallNativeServices(catalog);
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "core/clsParameters.h"
+
+namespace core {
+
+void clsParameters::LoadParameters() {}
+
+} // namespace core

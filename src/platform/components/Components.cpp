@@ -1,0 +1,1 @@
+// The suite's component libraries, written for this station.

@@ -1,0 +1,1 @@
+// The report runtime: definitions, rendering, viewer, print and export.

@@ -1,0 +1,7 @@
+#include "suitedb/NativeProcedures.h"
+
+namespace suitedb {
+
+void InstallNativeCharging(Catalog&) {}
+
+} // namespace suitedb

@@ -1,0 +1,7 @@
+#include "suitedb/NativeProcedures.h"
+
+namespace suitedb {
+
+void InstallNativeLookups(Catalog&) {}
+
+} // namespace suitedb

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "suitedb/Procedures.h"
+
+namespace suitedb {
+
+// Procedures of the embedded database written in C++, where SQL cannot do the job. Each file installs its own.
+void InstallNativeStation(Catalog& catalog);   // rights, logs, settings
+void InstallNativePatients(Catalog& catalog);  // patient master, admissions and out-patient visits
+void InstallNativeLookups(Catalog& catalog);   // patient and admission look-ups
+void InstallNativeCharging(Catalog& catalog);  // requests, exams, charging and credit memos
+void InstallNativeServices(Catalog& catalog);  // the other shared services
+
+} // namespace suitedb

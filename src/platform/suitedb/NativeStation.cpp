@@ -1,0 +1,7 @@
+#include "suitedb/NativeProcedures.h"
+
+namespace suitedb {
+
+void InstallNativeStation(Catalog&) {}
+
+} // namespace suitedb
