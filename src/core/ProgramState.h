@@ -9,6 +9,8 @@
 #include "login/clsCurrentuser.h"
 
 #include <QDateTime>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 
 namespace core {
@@ -92,6 +94,9 @@ inline QDateTime ServerNow;
 
 inline QString StationCode = QStringLiteral("ER");
 inline QString StationName = QStringLiteral("Emergency Room");
+
+// The main window (mdiERMenu) once it is shown; windows of the program are its children.
+inline QPointer<QWidget> MainForm;
 
 // ---- What the sign-in dialogs leave behind for the action they confirmed.
 inline QString ValidatedUserID;

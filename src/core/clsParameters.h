@@ -5,8 +5,10 @@
 
 namespace core {
 
-// The station's named parameters, read from the key-value rows of STATION..tbNurseSetup that are in force.
-// Every property has its default until LoadParameters finds its row.
+// The station's named parameters, read from the key-value rows of STATION..tbNurseSetup that are in force
+// (status '1'). Every property has its default until LoadParameters finds its row. Keys match exactly, letter
+// case counting; a Boolean is switched on only by the value "1", except the five Require... properties, which are
+// on by default and switched off only by "0".
 class clsParameters {
 public:
     bool ShowRegisteredBy() const { return m_ShowRegisteredBy; }
@@ -101,9 +103,11 @@ public:
     bool PxDiagnosisPerService() const { return m_PxDiagnosisPerService; }
     bool ERAdmissionRec() const { return m_ERAdmissionRec; }
     bool ERExcludeCashInRateI() const { return m_ERExcludeCashInRateI; }
-    bool Field() const { return m_Field; }
 
-    // Reads the rows again; reports a failure through ShowErrorBox and stops there.
+    // Puts every property back to its default and reads the rows again, in the order the server returns them.
+    // The key "ERRequireRadioReason" sets the program-wide HospRequireRadioReason. A failure (no connection, a
+    // failing query, a "RadioPortableAmount" that is no number or does not fit 32 bits) is shown through
+    // ShowErrorBox and ends the load: the rows not read yet are not applied.
     void LoadParameters();
 
 private:
@@ -199,7 +203,6 @@ private:
     bool m_PxDiagnosisPerService = false;
     bool m_ERAdmissionRec = false;
     bool m_ERExcludeCashInRateI = false;
-    bool m_Field = false;
 };
 
 } // namespace core

@@ -68,13 +68,14 @@ TEST_F(Tool, CreateAddUserSignInUpgradeGenerate)
     EXPECT_EQ(upgraded.code, 0);
     EXPECT_TRUE(upgraded.out.contains("up to date"));
 
+    const char* counts = "SELECT (SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster) AS visits, (SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient) AS outs, "
+                         "(SELECT COUNT(*) FROM PATIENT_DATA..tbMaster) AS patients";
+    db::Recordset before = user.sqlconnection().OpenRecordset(counts);
     ASSERT_EQ(Run({"generate", folder(), "--visits", "300"}).code, 0);
-    db::Recordset rs = user.sqlconnection().OpenRecordset(
-        "SELECT (SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster) AS visits, (SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient) AS outs, "
-        "(SELECT COUNT(*) FROM PATIENT_DATA..tbMaster) AS patients");
-    EXPECT_EQ(rs.Value("visits").toInt(), 300);
-    EXPECT_EQ(rs.Value("outs").toInt(), 300);
-    EXPECT_EQ(rs.Value("patients").toInt(), 100);
+    db::Recordset rs = user.sqlconnection().OpenRecordset(counts);
+    EXPECT_EQ(rs.Value("visits").toInt() - before.Value("visits").toInt(), 300) << "added beside the demo rows";
+    EXPECT_EQ(rs.Value("outs").toInt() - before.Value("outs").toInt(), 300);
+    EXPECT_EQ(rs.Value("patients").toInt() - before.Value("patients").toInt(), 100);
 
     EXPECT_EQ(Run({"bogus", folder()}).code, 2);
 }

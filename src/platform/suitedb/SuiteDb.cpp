@@ -385,7 +385,9 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
     const QDateTime start = QDateTime(QDate::currentDate().addYears(-10), QTime(0, 0));
     const qint64 span = start.secsTo(QDateTime::currentDateTime());
     const int batch = 20000;
-    db::Recordset last = connection.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM PATIENT_DATA..tbMaster"));
+    // New numbers follow the highest in use, so generated rows never meet the demo rows.
+    db::Recordset last = connection.OpenRecordset(
+        QStringLiteral("SELECT ISNULL(MAX(CAST(HospNum AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbMaster"));
     const int firstPatient = last.Value(0).toInt();
     for (int done = 0; done < patients;) {
         db::Transaction tx(connection);
@@ -402,7 +404,8 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
         }
         tx.Commit();
     }
-    db::Recordset lastVisit = connection.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM PATIENT_DATA..tbERMaster"));
+    db::Recordset lastVisit = connection.OpenRecordset(QStringLiteral(
+        "SELECT ISNULL(MAX(CAST(REPLACE(IdNum, 'B', '') AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbOutPatient"));
     const int firstVisit = lastVisit.Value(0).toInt();
     for (int done = 0; done < visits;) {
         db::Transaction tx(connection);

@@ -51,14 +51,14 @@ TEST(SuiteDb, UpgradeOfAnOlderDatabaseKeepsItsRows)
 
     // A demo database as an older program made it: without step 900.
     testsupport::SuiteDb old(true, source.Source(899));
-    old.Conn().Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES (?, ?)", {"00000001", "SANTOS"});
-    EXPECT_EQ(suitedb::SchemaVersion(old.Folder(), "PATIENT_DATA"), 1);
+    old.Conn().Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES (?, ?)", {"T0000001", "SANTOS"});
+    EXPECT_LT(suitedb::SchemaVersion(old.Folder(), "PATIENT_DATA"), 900);
 
     const QStringList applied = suitedb::Upgrade(old.Folder(), source.Source());
     EXPECT_EQ(applied, QStringList{"PATIENT_DATA 900"});
     EXPECT_EQ(suitedb::SchemaVersion(old.Folder(), "PATIENT_DATA"), 900);
     auto conn = suitedb::Open(old.Folder(), source.Source());
-    db::Recordset rs = conn->OpenRecordset("SELECT LastName, Nickname FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {"00000001"});
+    db::Recordset rs = conn->OpenRecordset("SELECT LastName, Nickname FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {"T0000001"});
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.Text("LastName"), "SANTOS");
     EXPECT_TRUE(rs.IsNull("Nickname"));

@@ -1,0 +1,131 @@
+#include "core/frmReportViewer.h"
+
+#include "core/ProgramState.h"
+#include "core/modReports.h"
+
+#include "reports/ReportViewer.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+
+namespace core {
+
+void ReportExportControls::Create(QWidget* window)
+{
+    cmdExport = new QPushButton(QStringLiteral("Export"), window);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdExport->setGeometry(4, 2, 80, 24);
+
+    pctMore = new QFrame(window);
+    pctMore->setObjectName(QStringLiteral("pctMore"));
+    pctMore->setAutoFillBackground(true);
+    QPalette pal = pctMore->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pctMore->setPalette(pal);
+    pctMore->setFrameShape(QFrame::Box);
+    pctMore->setGeometry(4, 28, 330, 84);
+
+    auto picture = [&](const char* name, QStyle::StandardPixmap icon, int top) {
+        auto* b = new QToolButton(pctMore);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(window->style()->standardIcon(icon));
+        b->setIconSize(QSize(28, 28));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(6, top, 34, 34);
+        return b;
+    };
+    imgExcel = picture("imgExcel", QStyle::SP_FileDialogDetailedView, 4);
+    imgRTF = picture("imgRTF", QStyle::SP_FileIcon, 44);
+    lblExcel = new QLabel(QStringLiteral("Export Report to Microsoft Excel Document"), pctMore);
+    lblExcel->setObjectName(QStringLiteral("lblExcel"));
+    lblExcel->setGeometry(46, 4, 280, 34);
+    lblRTF = new QLabel(QStringLiteral("Export Report to Rich Text Format"), pctMore);
+    lblRTF->setObjectName(QStringLiteral("lblRTF"));
+    lblRTF->setGeometry(46, 44, 280, 34);
+    pctMore->hide();
+}
+
+void ReportExportControls::Raise()
+{
+    cmdExport->raise();
+    pctMore->raise();
+}
+
+frmReportViewer::frmReportViewer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmReportViewer"));
+    CRViewer1 = new reports::ReportViewer(this);
+    CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    controls.Create(this);
+    controls.Raise();
+    controls.cmdExport->installEventFilter(this);
+    connect(controls.cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(controls.imgExcel, &QToolButton::clicked, this, [this] { imgExcel_Click(); });
+    connect(controls.imgRTF, &QToolButton::clicked, this, [this] { imgRTF_Click(); });
+    resize(900, 700);
+}
+
+frmReportViewer::~frmReportViewer() = default; // Unload: the window's report is released with it
+
+void frmReportViewer::Form_Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (Zoom == 0)
+        Zoom = 125;
+    CRViewer1->SetReport(report_);
+    CRViewer1->SetDisplayGroupTree(ShowGroupTree);
+    CRViewer1->SetEnableGroupTree(ShowGroupTree);
+    CRViewer1->SetZoom(Zoom);
+    Form_Resize();
+}
+
+void frmReportViewer::Form_Resize()
+{
+    CRViewer1->setGeometry(0, 0, width(), height());
+    controls.Raise();
+}
+
+void frmReportViewer::cmdExport_Click() { controls.pctMore->setVisible(!controls.pctMore->isVisible()); }
+
+void frmReportViewer::cmdExport_LostFocus() { controls.pctMore->hide(); }
+
+void frmReportViewer::imgExcel_Click()
+{
+    controls.pctMore->hide();
+    ExportReportWindow(*CRViewer1, ReportExportFormat::Excel, lastExportFile_);
+}
+
+void frmReportViewer::imgRTF_Click()
+{
+    controls.pctMore->hide();
+    ExportReportWindow(*CRViewer1, ReportExportFormat::RichText, lastExportFile_);
+}
+
+void frmReportViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Form_Load();
+}
+
+void frmReportViewer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+bool frmReportViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == controls.cmdExport && event->type() == QEvent::FocusOut)
+        cmdExport_LostFocus();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace core

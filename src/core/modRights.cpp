@@ -1,0 +1,47 @@
+#include "core/modRights.h"
+
+#include "core/ProgramState.h"
+#include "ui/Prompts.h"
+
+namespace core {
+
+namespace {
+
+QString EmployeeRightsOf(const QString& employeeId)
+{
+    db::Recordset rs = Conn().OpenRecordset(
+        QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {employeeId});
+    return rs.IsEOF() ? QString() : rs.Text(0);
+}
+
+} // namespace
+
+QString ReadEmployeeRights(const QString& employeeId) { return EmployeeRightsOf(employeeId.trimmed()); }
+
+bool HasUserRight(const QString& code, const QString& employeeId)
+{
+    QString employee = employeeId.trimmed();
+    // Right "26" is only ever granted to a named user: an empty ID finds no row.
+    if (employee.isEmpty() && code != QLatin1String("26") && CurrentUser)
+        employee = CurrentUser->EmployeeCode().trimmed();
+    const QString rights = EmployeeRightsOf(employee);
+    if (rights.size() <= 1)
+        return false;
+    const QString wanted = code.trimmed();
+    const QStringList pieces = rights.split(u'|');
+    for (qsizetype i = 1; i < pieces.size(); ++i)
+        if (pieces[i].trimmed() == wanted)
+            return true;
+    return false;
+}
+
+bool CheckUserRight(const UserRightTest& test, const QString& employeeId)
+{
+    if (HasUserRight(test.code.toString(), employeeId))
+        return true;
+    if (!test.refusal.isEmpty())
+        ui::MsgBox(test.refusal.toString(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+    return false;
+}
+
+} // namespace core

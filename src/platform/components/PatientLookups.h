@@ -1,0 +1,40 @@
+#pragma once
+
+// Reads shared by the records of the patient look-up library: the code tables behind the coded members.
+
+#include "components/PatientMaster.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+class Connection;
+}
+
+namespace components::lookups {
+
+// The library's connection; db::Error when InitConnection has not given one.
+db::Connection& Require(db::Connection* connection);
+
+// A date column's value; null for a missing, empty or unreadable date.
+QDateTime DateOf(const QVariant& value);
+// The server's date.
+QDate ServerToday(db::Connection& c);
+// A flag column: NULL and unreadable values read as `nullValue`, numbers as non-zero, texts "1", "True", "Y".
+bool FlagOf(const QVariant& value, bool nullValue);
+
+CodeRecord CivilStatus(db::Connection& c, const QString& code);
+CodeRecord Nationality(db::Connection& c, const QString& code);
+CodeRecord Religion(db::Connection& c, const QString& code);
+// Town and province of a zip code (BUILD_FILE..tbCoAddress); both empty when unknown.
+void TownAndProvince(db::Connection& c, const QString& zipCode, QString& town, QString& province);
+// The account: the company of TBCOCOMPANY; a personal account (the patient's own number) has no company.
+AccountRecord Account(db::Connection& c, const QString& accountNumber, const QString& hospitalNumber);
+DoctorRecord Doctor(db::Connection& c, const QString& code);
+CodeRecord Service(db::Connection& c, const QString& code);
+CodeRecord Station(db::Connection& c, const QString& code);
+CodeRecord RoomClass(db::Connection& c, const QString& code);
+
+} // namespace components::lookups

@@ -1,1 +1,0 @@
-// The report runtime: definitions, rendering, viewer, print and export.
