@@ -113,9 +113,18 @@ Document Paginate(const Content& content)
     int y = margin;
     int bodyTop = margin;
 
+    // The report header opens the first page, above the page header and the column captions.
+    std::size_t first = 0;
     auto startPage = [&] {
         d.pages.emplace_back();
         y = margin;
+        if (d.pages.size() == 1) {
+            if (!content.body.empty() && content.body[0].kind == BandKind::ReportHeader && content.body[0].depth == 0) {
+                Place(d.pages.back(), content.body[0], margin, y);
+                y += content.body[0].height;
+                first = 1;
+            }
+        }
         if (content.pageHeader) {
             Place(d.pages.back(), *content.pageHeader, margin, y);
             y += content.pageHeader->height;
@@ -127,7 +136,7 @@ Document Paginate(const Content& content)
         bodyTop = y;
     };
     startPage();
-    for (std::size_t i = 0; i < content.body.size(); ++i) {
+    for (std::size_t i = first; i < content.body.size(); ++i) {
         const Band& band = content.body[i];
         int needed = band.height;
         // A group header keeps its first line with it.

@@ -109,6 +109,8 @@ TEST_F(ReportRuntime, RendersHeaderParametersGroupsTotalsAndSubreportToPdf)
           "03/01/2024 09:15 AM", "V-1", "03/02/2024 11:59 PM", "V-3", "Entries of NURSE1", "User NURSE2", "V-2",
           "All entries", "Summary for station ER", "Nurse", "Page 1 of 1"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << "\n" << texts.join('|').toStdString();
+    // The report header opens the first page, above the column captions.
+    EXPECT_LT(texts.indexOf("MY HOSPITAL"), texts.indexOf("Visit No."));
     // The day after DateTo and the other station are outside the report.
     EXPECT_FALSE(texts.contains("V-4"));
     EXPECT_FALSE(texts.contains("V-5"));
@@ -327,11 +329,19 @@ TEST_F(ReportRuntime, PicturesArePlacedInTheirSectionAndSizedFromTheirResolution
     report->SectionAt(reports::SectionId::PageHeader).height = 2500;
     const reports::Document doc = report->Render();
     int pictures = 0;
+    int hospitalBottom = -1;
+    for (const reports::Element& e : doc.pages[0].elements)
+        if (e.type == reports::Element::Type::Text && e.text == "MY HOSPITAL")
+            hospitalBottom = e.rect.bottom();
     for (const reports::Element& e : doc.pages[0].elements)
         if (e.type == reports::Element::Type::Picture) {
             ++pictures;
-            EXPECT_EQ(e.rect, QRect(720 + 500, 720, 4000, 2000));
+            EXPECT_EQ(e.rect.left(), 720 + 500);
+            EXPECT_EQ(e.rect.size(), QSize(4000, 2000));
+            // On the first page the page header follows the report header.
+            EXPECT_GT(e.rect.top(), hospitalBottom);
         }
+    EXPECT_GE(hospitalBottom, 0);
     EXPECT_EQ(pictures, 1);
     EXPECT_THROW(report->AddPicture(reports::SectionId::PageHeader, Path("none.jpg"), 0, 0, 1, 1), reports::Error);
 }
