@@ -1,6 +1,7 @@
 #include "core/frmCMRemarks.h"
 
 #include "core/ProgramState.h"
+#include "core/UserPicker.h"
 #include "core/modGlobals.h"
 #include "db/Error.h"
 #include "ui/FlexGrid.h"
@@ -87,26 +88,18 @@ void frmCMRemarks::Form_Load()
     grid.setColWidth(2, 2500);
     lblDoctor->setText(QStringLiteral("List of CM Remarks"));
 
-    std::vector<QStringList> rows;
-    QStringList headers;
     try {
         db::Recordset rs = Conn().OpenProcedure(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {CancellationRemarks});
-        headers = rs.FieldNames();
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            QStringList row;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                row << rs.Text(i);
-            rows.push_back(row);
+        if (rs.IsEOF()) {
+            grid.setEnabled(false);
+            return;
         }
+        BindRecordsetToGrid(grid, rs);
     } catch (const db::Error& e) {
         ShowErrorBox(e.Description());
-        rows.clear();
-    }
-    if (rows.empty()) {
         grid.setEnabled(false);
         return;
     }
-    grid.Fill(headers, rows);
     grid.setEnabled(true);
     grid.setFocus();
 }

@@ -21,22 +21,6 @@
 
 namespace core {
 
-namespace {
-
-// The dark band at the top of the sign-in windows.
-void MakeHeaderBand(QLabel* label)
-{
-    ui::SetBackColor(label, ui::RGB(0, 0, 128));
-    ui::SetForeColor(label, ui::vbWhite);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-}
-
-} // namespace
-
 frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTransaction_UserValidation"));
@@ -45,7 +29,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
 
     lblHeading[0] = new QLabel(QStringLiteral("Access Code Entry"), this);
     lblHeading[0]->setObjectName(QStringLiteral("lblHeading(0)"));
-    MakeHeaderBand(lblHeading[0]);
+    ui::MakeHeaderBand(lblHeading[0]);
     ui::SetGeometryTwips(lblHeading[0], 0, 0, WindowWidth, 420);
     lblHeading[1] = new QLabel(QStringLiteral("Please sign in to validate user..."), this);
     lblHeading[1]->setObjectName(QStringLiteral("lblHeading(1)"));

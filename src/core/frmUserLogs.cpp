@@ -50,18 +50,6 @@ constexpr std::array<std::pair<const char*, const char*>, 8> kTransactionTypes{{
     {"Edit Patient Profile", "H"},
 }};
 
-void MakeHeaderBand(QLabel* label)
-{
-    label->setAutoFillBackground(true);
-    ui::SetBackColor(label, DarkBlue);
-    ui::SetForeColor(label, ui::vbWhite);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 // A label that acts as a button: underlined, a pointing hand, the click on release.
 void MakeLabelButton(QLabel* label)
 {
@@ -123,7 +111,7 @@ frmUserLogs::frmUserLogs(QWidget* parent) : QDialog(parent)
 
     lblHeader = new QLabel(QStringLiteral("ER User Logs -  Search Options"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    MakeHeaderBand(lblHeader);
+    ui::MakeHeaderBand(lblHeader, Qt::AlignLeft | Qt::AlignVCenter);
     ui::SetGeometryTwips(lblHeader, 0, 0, WindowWidth, 420);
 
     Option1 = new ui::OptionGroup(this);

@@ -27,18 +27,6 @@ namespace {
 constexpr int WindowWidth = 6600;
 constexpr int WindowHeight = 6960;
 
-void MakeHeaderBand(QLabel* label)
-{
-    label->setAutoFillBackground(true);
-    ui::SetBackColor(label, ui::RGB(0, 0, 128));
-    ui::SetForeColor(label, ui::vbWhite);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 const QString kNotification = QStringLiteral("Notification");
 
 } // namespace
@@ -56,7 +44,7 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
 
     lblHeader = new QLabel(QStringLiteral("Add/Edit User Rights "), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    MakeHeaderBand(lblHeader);
+    ui::MakeHeaderBand(lblHeader, Qt::AlignLeft | Qt::AlignVCenter);
     ui::SetGeometryTwips(lblHeader, 0, 0, WindowWidth, 420);
 
     fraSearch = new QGroupBox(QStringLiteral("1. Search User"), this);

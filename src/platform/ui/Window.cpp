@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -139,6 +140,18 @@ int WidthTwips(const QWidget* widget)
 int HeightTwips(const QWidget* widget)
 {
     return widget ? PixelsToTwipsY(widget->height() + FrameExtra(widget).height()) : 0;
+}
+
+void MakeHeaderBand(QLabel* label, Qt::Alignment alignment)
+{
+    label->setAutoFillBackground(true);
+    SetBackColor(label, RGB(0, 0, 128));
+    SetForeColor(label, vbWhite);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    label->setFont(font);
+    label->setAlignment(alignment);
 }
 
 } // namespace ui

@@ -3,7 +3,10 @@
 // Placing and sizing windows and controls the way the station's windows are designed: in twips, centred, without
 // title bar.
 
+#include <Qt>
+
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace ui {
@@ -24,6 +27,9 @@ void SetWidthTwips(QWidget* widget, int twips);
 void SetSizeTwips(QWidget* widget, int width, int height);
 void MoveTwips(QWidget* widget, int left, int top);
 void SetGeometryTwips(QWidget* widget, int left, int top, int width, int height);
+
+// The dark-blue heading band of the station's dialogs: white bold text, a fifth larger than the window's.
+void MakeHeaderBand(QLabel* label, Qt::Alignment alignment = Qt::AlignCenter);
 int LeftTwips(const QWidget* widget);
 int TopTwips(const QWidget* widget);
 int WidthTwips(const QWidget* widget);
