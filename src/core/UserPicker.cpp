@@ -1,7 +1,9 @@
 #include "core/UserPicker.h"
 
 #include "core/ProgramState.h"
+#include "core/modGlobals.h"
 #include "db/Recordset.h"
+#include "db/Value.h"
 #include "ui/FlexGrid.h"
 
 #include <QDateTime>
@@ -15,7 +17,7 @@ QString CellText(const QVariant& value)
     if (db::IsNull(value))
         return QString();
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        return db::FormatDateText(value.toDateTime(), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
     return value.toString();
 }
 
@@ -55,6 +57,17 @@ bool FindUsers(ui::FlexGrid& grdUsers, QWidget& fmeUsers, const QString& typedEm
     grdUsers.setRow(1);
     grdUsers.setFocus();
     return true;
+}
+
+void ShowUserSearch(ui::FlexGrid& grdUsers, QWidget& fmeUsers, const QString& typedEmployeeId)
+{
+    fmeUsers.show();
+    fmeUsers.raise();
+    try {
+        FindUsers(grdUsers, fmeUsers, typedEmployeeId);
+    } catch (const std::exception& error) {
+        ShowErrorBox(error);
+    }
 }
 
 std::optional<PickedUser> UserAtRow(const ui::FlexGrid& grdUsers, int row)

@@ -24,6 +24,10 @@ namespace core {
 // Returns whether a user was found. Database errors (db::Error) reach the caller.
 bool FindUsers(ui::FlexGrid& grdUsers, QWidget& fmeUsers, const QString& typedEmployeeId);
 
+// What Enter in txtEmployeeID and the search button do: shows the user frame over its neighbours and runs
+// FindUsers; a database error is shown with ShowErrorBox and the window goes on.
+void ShowUserSearch(ui::FlexGrid& grdUsers, QWidget& fmeUsers, const QString& typedEmployeeId);
+
 struct PickedUser {
     QString code; // column 1
     QString name; // column 2

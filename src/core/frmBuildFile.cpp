@@ -153,13 +153,7 @@ void frmBuildFile::txtEmployeeID_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    fmeUsers->show();
-    fmeUsers->raise();
-    try {
-        FindUsers(*grdUsers, *fmeUsers, txtEmployeeID->text());
-    } catch (const std::exception& error) {
-        ShowErrorBox(error);
-    }
+    ShowUserSearch(*grdUsers, *fmeUsers, txtEmployeeID->text());
 }
 
 void frmBuildFile::grdUsers_DblClick()

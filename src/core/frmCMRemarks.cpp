@@ -23,12 +23,7 @@ frmCMRemarks::frmCMRemarks(QWidget* parent) : QDialog(parent)
 
     lblDoctor = new QLabel(this);
     lblDoctor->setObjectName(QStringLiteral("lblDoctor"));
-    ui::SetBackColor(lblDoctor, ui::RGB(0, 0, 128));
-    ui::SetForeColor(lblDoctor, ui::vbWhite);
-    QFont font = lblDoctor->font();
-    font.setBold(true);
-    lblDoctor->setFont(font);
-    lblDoctor->setAlignment(Qt::AlignCenter);
+    ui::MakeHeaderBand(lblDoctor);
     ui::SetGeometryTwips(lblDoctor, 0, 0, 4020, 375);
 
     mshFlexCMRemarks = new ui::FlexGrid(this);

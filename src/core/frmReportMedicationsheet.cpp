@@ -4,8 +4,6 @@
 
 #include "reports/ReportViewer.h"
 
-#include <QEvent>
-#include <QFrame>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
@@ -18,10 +16,8 @@ frmReportMedicationsheet::frmReportMedicationsheet(QWidget* parent)
     setObjectName(QStringLiteral("frmReportMedicationsheet"));
     CRViewer1 = new reports::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
-    controls.Create(this);
-    controls.Raise();
+    controls.Create(this, CRViewer1);
     controls.cmdExport->setAutoDefault(false);
-    controls.cmdExport->installEventFilter(this);
     connect(controls.cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(controls.imgExcel, &QToolButton::clicked, this, [this] { imgExcel_Click(); });
     connect(controls.imgRTF, &QToolButton::clicked, this, [this] { imgRTF_Click(); });
@@ -49,21 +45,13 @@ void frmReportMedicationsheet::Form_Resize()
     controls.Raise();
 }
 
-void frmReportMedicationsheet::cmdExport_Click() { controls.pctMore->setVisible(!controls.pctMore->isVisible()); }
+void frmReportMedicationsheet::cmdExport_Click() { controls.TogglePanel(); }
 
-void frmReportMedicationsheet::cmdExport_LostFocus() { controls.pctMore->hide(); }
+void frmReportMedicationsheet::cmdExport_LostFocus() { controls.HidePanel(); }
 
-void frmReportMedicationsheet::imgExcel_Click()
-{
-    controls.pctMore->hide();
-    ExportReportWindow(*CRViewer1, ReportExportFormat::Excel, lastExportFile_);
-}
+void frmReportMedicationsheet::imgExcel_Click() { controls.Export(ReportExportFormat::Excel); }
 
-void frmReportMedicationsheet::imgRTF_Click()
-{
-    controls.pctMore->hide();
-    ExportReportWindow(*CRViewer1, ReportExportFormat::RichText, lastExportFile_);
-}
+void frmReportMedicationsheet::imgRTF_Click() { controls.Export(ReportExportFormat::RichText); }
 
 void frmReportMedicationsheet::showEvent(QShowEvent* event)
 {
@@ -75,13 +63,6 @@ void frmReportMedicationsheet::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     Form_Resize();
-}
-
-bool frmReportMedicationsheet::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == controls.cmdExport && event->type() == QEvent::FocusOut)
-        cmdExport_LostFocus();
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace core

@@ -34,11 +34,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::shared_ptr<const reports::Report> report_;
-    QString lastExportFile_;
     bool loaded_ = false;
 };
 

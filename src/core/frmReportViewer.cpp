@@ -1,6 +1,5 @@
 #include "core/frmReportViewer.h"
 
-#include "core/ProgramState.h"
 #include "core/modReports.h"
 
 #include "reports/ReportViewer.h"
@@ -15,8 +14,9 @@
 
 namespace core {
 
-void ReportExportControls::Create(QWidget* window)
+void ReportExportControls::Create(QWidget* window, reports::ReportViewer* viewer)
 {
+    viewer_ = viewer;
     cmdExport = new QPushButton(QStringLiteral("Export"), window);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setGeometry(4, 2, 80, 24);
@@ -49,6 +49,8 @@ void ReportExportControls::Create(QWidget* window)
     lblRTF->setObjectName(QStringLiteral("lblRTF"));
     lblRTF->setGeometry(46, 44, 280, 34);
     pctMore->hide();
+    Raise();
+    cmdExport->installEventFilter(this);
 }
 
 void ReportExportControls::Raise()
@@ -57,14 +59,29 @@ void ReportExportControls::Raise()
     pctMore->raise();
 }
 
+void ReportExportControls::TogglePanel() { pctMore->setVisible(!pctMore->isVisible()); }
+
+void ReportExportControls::HidePanel() { pctMore->hide(); }
+
+void ReportExportControls::Export(ReportExportFormat format)
+{
+    HidePanel();
+    ExportReportWindow(*viewer_, format, lastExportFile_);
+}
+
+bool ReportExportControls::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmdExport && event->type() == QEvent::FocusOut)
+        HidePanel();
+    return QObject::eventFilter(watched, event);
+}
+
 frmReportViewer::frmReportViewer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmReportViewer"));
     CRViewer1 = new reports::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
-    controls.Create(this);
-    controls.Raise();
-    controls.cmdExport->installEventFilter(this);
+    controls.Create(this, CRViewer1);
     connect(controls.cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(controls.imgExcel, &QToolButton::clicked, this, [this] { imgExcel_Click(); });
     connect(controls.imgRTF, &QToolButton::clicked, this, [this] { imgRTF_Click(); });
@@ -93,21 +110,13 @@ void frmReportViewer::Form_Resize()
     controls.Raise();
 }
 
-void frmReportViewer::cmdExport_Click() { controls.pctMore->setVisible(!controls.pctMore->isVisible()); }
+void frmReportViewer::cmdExport_Click() { controls.TogglePanel(); }
 
-void frmReportViewer::cmdExport_LostFocus() { controls.pctMore->hide(); }
+void frmReportViewer::cmdExport_LostFocus() { controls.HidePanel(); }
 
-void frmReportViewer::imgExcel_Click()
-{
-    controls.pctMore->hide();
-    ExportReportWindow(*CRViewer1, ReportExportFormat::Excel, lastExportFile_);
-}
+void frmReportViewer::imgExcel_Click() { controls.Export(ReportExportFormat::Excel); }
 
-void frmReportViewer::imgRTF_Click()
-{
-    controls.pctMore->hide();
-    ExportReportWindow(*CRViewer1, ReportExportFormat::RichText, lastExportFile_);
-}
+void frmReportViewer::imgRTF_Click() { controls.Export(ReportExportFormat::RichText); }
 
 void frmReportViewer::showEvent(QShowEvent* event)
 {
@@ -119,13 +128,6 @@ void frmReportViewer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-bool frmReportViewer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == controls.cmdExport && event->type() == QEvent::FocusOut)
-        cmdExport_LostFocus();
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace core

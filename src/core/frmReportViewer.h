@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/modReports.h"
 #include "reports/Report.h"
 
-#include <QDialog>
+#include <QObject>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -20,8 +22,12 @@ namespace core {
 
 // The export button and its panel, alike in both report windows: "Export" near the top-left corner over the
 // viewer, and below it the white panel pctMore (hidden at first) with the picture buttons imgExcel and imgRTF and
-// their labels. The picture buttons take no focus, so that a click on them leaves the focus on cmdExport.
-struct ReportExportControls {
+// their labels. They also carry what both windows do with them: the button shows and hides the panel, the panel
+// hides when the button loses the focus, and a picture button exports the viewer's report (the window's last
+// choice of file proposed again). The picture buttons take no focus, so that a click on them leaves the focus on
+// cmdExport.
+class ReportExportControls : public QObject {
+public:
     QPushButton* cmdExport = nullptr;
     QFrame* pctMore = nullptr;
     QToolButton* imgExcel = nullptr;
@@ -29,8 +35,21 @@ struct ReportExportControls {
     QLabel* lblExcel = nullptr;
     QLabel* lblRTF = nullptr;
 
-    void Create(QWidget* window);
+    // Builds the controls over `viewer` in `window`; the panel hides when cmdExport loses the focus. The window
+    // connects the buttons to its own handlers.
+    void Create(QWidget* window, reports::ReportViewer* viewer);
     void Raise();
+    void TogglePanel();
+    void HidePanel();
+    // Hides the panel, then the save dialog and the export (ExportReportWindow).
+    void Export(ReportExportFormat format);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    reports::ReportViewer* viewer_ = nullptr;
+    QString lastExportFile_;
 };
 
 // The modeless report window, a child of the main window, opened maximised. Zoom and ShowGroupTree are set before
@@ -60,11 +79,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::shared_ptr<const reports::Report> report_;
-    QString lastExportFile_;
     bool loaded_ = false;
 };
 

@@ -80,10 +80,7 @@ void frmSupervisorAccessCode::showEvent(QShowEvent* event)
 void frmSupervisorAccessCode::Form_Load()
 {
     loaded_ = true;
-    SupervisorID.clear();
-    SupervisorName.clear();
-    if (!ValidationReasonPending)
-        ValidationRemarks.clear();
+    ClearResults();
     txtUserID->clear();
     txtAccessCode->clear();
     txtUserID->setFocus();
@@ -95,17 +92,17 @@ void frmSupervisorAccessCode::done(int result)
     loaded_ = false;
 }
 
-void frmSupervisorAccessCode::Refuse()
+void frmSupervisorAccessCode::ClearResults()
 {
     SupervisorID.clear();
     SupervisorName.clear();
-    if (!ValidationReasonPending)
+    if (!keepUserReason_)
         ValidationRemarks.clear();
 }
 
 void frmSupervisorAccessCode::reject()
 {
-    Refuse();
+    ClearResults();
     QDialog::reject();
 }
 
@@ -133,30 +130,28 @@ void frmSupervisorAccessCode::CheckAccessCode()
     try {
         name = core::ValidateAccessCode(txtUserID->text(), txtAccessCode->text());
         // The right is the supervisor's, who signed in here, not that of the user signed in to the program.
-        supervisory = name && !supervisor.isEmpty() && HasUserRight(SupervisoryRight, supervisor);
+        supervisory = name && !supervisor.isEmpty() && HasUserRight(rights::Supervisor.code.toString(), supervisor);
     } catch (const db::Error& e) {
-        Refuse();
+        ClearResults();
         ShowErrorBox(e.Description());
         return;
     }
     if (!name) {
-        Refuse();
+        ClearResults();
         ui::MsgBox(UnauthorizedUserMessage(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
         done(QDialog::Rejected);
         return;
     }
     if (!supervisory) {
-        Refuse();
-        ui::MsgBox(QStringLiteral("Sorry, you don't have supervisory rights."), ui::Buttons::Ok, ui::Icon::Information,
+        ClearResults();
+        ui::MsgBox(rights::Supervisor.refusal.toString(), ui::Buttons::Ok, ui::Icon::Information,
                    QStringLiteral("Notification"));
         done(QDialog::Rejected);
         return;
     }
     SupervisorID = supervisor;
     SupervisorName = *name;
-    if (ValidationReasonPending)
-        ValidationReasonPending = false; // the user's reason stays the reason of this action
-    else
+    if (!keepUserReason_)
         ValidationRemarks = QStringLiteral("Allowed ");
     done(QDialog::Accepted);
 }

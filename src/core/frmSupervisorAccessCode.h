@@ -4,9 +4,9 @@
 // of a discharge or the registration of a blocklisted patient.
 //
 // When it closes, SupervisorID holds the supervisor who allowed the action (empty: nobody) and SupervisorName the
-// supervisor's name. ValidationRemarks becomes "Allowed ", unless the user who confirmed the action has just given
-// its reason in the user-validation dialog: that reason stays. The user who confirmed (ValidatedUserID,
-// ValidatedUserName) is never touched.
+// supervisor's name. ValidationRemarks becomes "Allowed " (emptied on a refusal), unless the dialog keeps the
+// reason the user who confirmed this action has just given in the user-validation dialog. The user who confirmed
+// (ValidatedUserID, ValidatedUserName) is never touched.
 
 #include <QDialog>
 
@@ -25,6 +25,11 @@ public:
     static constexpr int WindowHeight = 2640;
 
     explicit frmSupervisorAccessCode(QWidget* parent = nullptr);
+
+    // Set before showing when ValidationRemarks holds the reason of the action the supervisor allows: the
+    // reason then stays as it is.
+    bool KeepUserReason() const { return keepUserReason_; }
+    void setKeepUserReason(bool keep) { keepUserReason_ = keep; }
 
     // lblHeading(1) is the prompt; a caller may give another before showing the window.
     std::array<QLabel*, 2> lblHeading{};
@@ -48,8 +53,10 @@ protected:
 
 private:
     void CheckAccessCode();
-    void Refuse();
+    // Nobody allowed the action: SupervisorID, SupervisorName and (unless it is kept) ValidationRemarks empty.
+    void ClearResults();
 
+    bool keepUserReason_ = false;
     bool loaded_ = false;
 };
 

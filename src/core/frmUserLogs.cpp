@@ -358,13 +358,7 @@ void frmUserLogs::chkUser_Click() { dtpUser_Change(); }
 
 void frmUserLogs::cmdSearch_Click()
 {
-    fmeUsers->show();
-    fmeUsers->raise();
-    try {
-        FindUsers(*grdUsers, *fmeUsers, txtEmployeeID->text());
-    } catch (const std::exception& error) {
-        ShowErrorBox(error);
-    }
+    ShowUserSearch(*grdUsers, *fmeUsers, txtEmployeeID->text());
 }
 
 void frmUserLogs::txtEmployeeID_KeyPress(int& keyAscii)

@@ -157,13 +157,7 @@ QString frmUserRights::ItemCode(int index) const
 
 void frmUserRights::cmdSearch_Click()
 {
-    fmeUsers->show();
-    fmeUsers->raise();
-    try {
-        FindUsers(*grdUsers, *fmeUsers, txtEmployeeID->text());
-    } catch (const std::exception& error) {
-        ShowErrorBox(error);
-    }
+    ShowUserSearch(*grdUsers, *fmeUsers, txtEmployeeID->text());
 }
 
 void frmUserRights::txtEmployeeID_KeyPress(int& keyAscii)
@@ -225,7 +219,7 @@ void frmUserRights::LoadEmployeeRights()
     const QStringList pieces = rights.split(u'|');
     for (qsizetype p = 1; p < pieces.size(); ++p) {
         for (int i = 0; i < lstRights->count(); ++i) {
-            if (ItemCode(i) == pieces[p]) {
+            if (ItemCode(i) == pieces[p].trimmed()) { // as HasUserRight reads it
                 lstRights->item(i)->setCheckState(Qt::Checked);
                 break;
             }

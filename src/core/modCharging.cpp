@@ -3,8 +3,8 @@
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
+#include "core/modRequestChecks.h"
 
-#include "ui/Prompts.h"
 #include "vb/Vb.h"
 
 #include <QLabel>
@@ -99,15 +99,8 @@ QString GetPackageRate(const QString& packageCode, const QString& rateLetter)
 
 bool CheckItemPostedToday(const QString& idNum, const QString& itemCode, const QString& revenueId)
 {
-    db::Recordset rs = Conn().OpenProcedure(QStringLiteral("STATION..Nurse_CheckExam_Posted"),
-                                            {idNum.trimmed(), itemCode.trimmed(), revenueId.trimmed()});
-    if (rs.IsEOF())
-        return false;
-    const ui::Answer answer = ui::MsgBox(QStringLiteral("This Item has been POSTED TODAY AT ") +
-                                             FieldText(rs.Value(QStringLiteral("ProcessDate"))).trimmed() +
-                                             QStringLiteral("! Do you wish to REPEAT it ?"),
-                                         ui::Buttons::YesNo, ui::Icon::Critical, QStringLiteral("Message "));
-    return answer == ui::Answer::No;
+    return DeclinedToRepeatPostedToday(QStringLiteral("This Item has been POSTED TODAY AT "), idNum, itemCode,
+                                       revenueId);
 }
 
 QString GetInventoryType(const QString& locationId)
@@ -240,8 +233,7 @@ qint32 GetDrugOnHand(const QString& locationId, const QString& itemCode)
     db::Recordset rs = Conn().OpenProcedure(QStringLiteral("INVENTORY..Drug_Invent"), {locationId, itemCode});
     if (rs.IsEOF())
         return 0;
-    const QVariant onHand = rs.Value(QStringLiteral("OnHand"));
-    return db::IsNull(onHand) ? 0 : vb::CLng(FieldNumber(onHand, 0));
+    return vb::CLng(FieldNumber(rs.Value(QStringLiteral("OnHand")), 0));
 }
 
 double GetHMORate(const QString& idNum, const QString& roomCode, const QString& revenueId, const QString& itemCode)

@@ -7,7 +7,6 @@
 #include "ui/Prompts.h"
 #include "ui/Units.h"
 #include "vb/Conversion.h"
-#include "vb/DateTime.h"
 #include "vb/Format.h"
 #include "vb/Strings.h"
 
@@ -41,12 +40,13 @@ void ShowErrorBox(const QString& description)
                u"Notification"_s);
 }
 
-void ShowErrorBox(const std::exception& error)
+void ShowErrorBox(const std::exception& error) { ShowErrorBox(ErrorDescription(error)); }
+
+QString ErrorDescription(const std::exception& error)
 {
     if (const auto* dbError = dynamic_cast<const db::Error*>(&error))
-        ShowErrorBox(dbError->Description());
-    else
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        return dbError->Description();
+    return QString::fromUtf8(error.what());
 }
 
 // ---- The server date ----
@@ -74,11 +74,8 @@ void WriteStationLog(const QString& idNum, const QString& remarks, const QString
                        "VALUES (?, GETDATE(), ?, ?, HOST_NAME(), ?)"_s,
                        {idNum, remarks, userId, stationId});
     } catch (const std::exception& error) {
-        const QString description = dynamic_cast<const db::Error*>(&error)
-                                        ? static_cast<const db::Error&>(error).Description()
-                                        : QString::fromUtf8(error.what());
         WriteToLogSafely(u"Station log row not written (%1; visit %2, user %3, station %4, remarks %5)"_s.arg(
-            description, idNum, userId, stationId, remarks));
+            ErrorDescription(error), idNum, userId, stationId, remarks));
     } catch (...) {
         WriteToLogSafely(u"Station log row not written (visit %1, user %2, station %3, remarks %4)"_s.arg(
             idNum, userId, stationId, remarks));

@@ -18,6 +18,9 @@ namespace core {
 void ShowErrorBox(const QString& description);
 void ShowErrorBox(const std::exception& error);
 
+// The text an error box shows for an error: a database error's description, otherwise the error's message.
+QString ErrorDescription(const std::exception& error);
+
 // Runs "select GETDATE() AS Tdate" and keeps the answer in ServerNow. Errors reach the caller.
 void RefreshServerDate();
 

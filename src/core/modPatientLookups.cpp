@@ -37,18 +37,11 @@ bool FlagValue(const QVariant& value)
 
 bool IsOutPatientNumber(const QString& idNum) { return vb::Right(idNum, 1) == QLatin1String("B"); }
 
-QString ErrorDescription(const std::exception& error)
-{
-    if (const auto* dbError = dynamic_cast<const db::Error*>(&error))
-        return dbError->Description();
-    return QString::fromStdString(error.what());
-}
-
-// The look-ups that report their own failure: critical, "Warning".
+// The look-ups that report their own failure: critical, "Warning". A db::Error's what() is its description.
 void ShowEdpWarning(const std::exception& error)
 {
-    ui::MsgBox(ErrorDescription(error) + QStringLiteral("\n\nPlease notify the EDP department."), ui::Buttons::Ok,
-               ui::Icon::Critical, QStringLiteral("Warning"));
+    ui::MsgBox(QString::fromUtf8(error.what()) + QStringLiteral("\n\nPlease notify the EDP department."),
+               ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Warning"));
 }
 
 // A billing date that is set: neither absent nor the zero date.
@@ -66,7 +59,7 @@ bool IsDepartmentCleared(const QString& idNum, const QString& departmentCode)
 {
     const db::Recordset rs = Conn().OpenProcedure(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"),
                                                   {vb::Trim(idNum), vb::Trim(departmentCode)});
-    return !rs.IsEOF() && !rs.IsNull(QStringLiteral("ClearDate")) && !rs.Text(QStringLiteral("ClearDate")).isEmpty();
+    return !FirstText(rs, QStringLiteral("ClearDate")).isEmpty();
 }
 
 bool IsERCashBasis(const QString& idNum)

@@ -18,8 +18,8 @@ const QString kNotification = QStringLiteral("Notification");
 
 QString Cell(const ui::FlexGrid& grid, int row, int col) { return grid.TextMatrix(row, col).trimmed(); }
 
-// Exactly two rows with cell (1, 1) empty.
-bool IsEmptyGrid(const ui::FlexGrid& grid) { return grid.Rows() == 2 && grid.TextMatrix(1, 1).isEmpty(); }
+// Exactly two rows with cell (1, 1) empty or blank.
+bool IsEmptyGrid(const ui::FlexGrid& grid) { return grid.Rows() == 2 && Cell(grid, 1, 1).isEmpty(); }
 
 bool IsMember(const ui::FlexGrid& profileGrid, const QString& code)
 {
@@ -55,17 +55,15 @@ QListWidgetItem* FindListItem(QListWidget& list, const QString& text, const QStr
 // Takes the item out of the laboratory list and adds it again at the end, unticked and unselected.
 void GiveBackToList(QListWidget& list, const QString& text, const QString& indexText)
 {
-    std::unique_ptr<QListWidgetItem> fresh;
-    if (QListWidgetItem* old = FindListItem(list, text, indexText)) {
-        fresh.reset(old->clone());
-        delete list.takeItem(list.row(old));
-    } else {
-        fresh = std::make_unique<QListWidgetItem>(text);
-    }
-    if (fresh->flags() & Qt::ItemIsUserCheckable)
-        fresh->setCheckState(Qt::Unchecked);
-    QListWidgetItem* added = fresh.release();
-    list.addItem(added);
+    std::unique_ptr<QListWidgetItem> item;
+    if (QListWidgetItem* old = FindListItem(list, text, indexText))
+        item.reset(list.takeItem(list.row(old)));
+    else
+        item = std::make_unique<QListWidgetItem>(text);
+    if (item->flags() & Qt::ItemIsUserCheckable)
+        item->setCheckState(Qt::Unchecked);
+    QListWidgetItem* added = item.get();
+    list.addItem(item.release());
     added->setSelected(false);
     list.viewport()->update();
 }
@@ -78,7 +76,7 @@ bool LoadProfileList(const QString& examCode, ui::FlexGrid& profileGrid)
     const bool found = !rs.IsEOF();
     for (; !rs.IsEOF(); rs.MoveNext()) {
         int row = 1;
-        if (!profileGrid.TextMatrix(1, 1).isEmpty()) {
+        if (!Cell(profileGrid, 1, 1).isEmpty()) {
             profileGrid.setRows(profileGrid.Rows() + 1);
             row = profileGrid.Rows() - 1;
         }

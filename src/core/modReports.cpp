@@ -68,7 +68,7 @@ void PrepareReport(const QString& reportPath, const QList<QVariant>& parameters)
         const QSize size = reports::PictureSizeHiMetric(picture); // hundredths of a millimetre
         const int width = int(vb::Round(size.width() * 400.0 / 1000));
         const int height = int(vb::Round(size.height() * 400.0 / 1000));
-        report->AddPicture(reports::SectionId::PageHeader, TraumaPictureFile, 500, 0, width, height);
+        report->AddPicture(reports::SectionId::PageHeader, TraumaPictureFile, picture, 500, 0, width, height);
         report->SectionAt(reports::SectionId::PageHeader).height = height + 500;
     }
 

@@ -45,18 +45,23 @@ bool IsRequestPending(const QString& idNum, const QString& itemCode, const QStri
     return true;
 }
 
-bool CheckRequestProcessedToday(const QString& idNum, const QString& itemCode, const QString& revenueId)
+bool DeclinedToRepeatPostedToday(const QString& messageHead, const QString& idNum, const QString& itemCode,
+                                 const QString& revenueId)
 {
     db::Recordset rs = Conn().OpenProcedure(QStringLiteral("STATION..Nurse_CheckExam_Posted"),
                                             {idNum.trimmed(), itemCode.trimmed(), revenueId.trimmed()});
     if (rs.IsEOF())
         return false;
-    const ui::Answer answer =
-        ui::MsgBox(QStringLiteral("This request has been PROCESSED TODAY AT ") +
-                       FieldText(rs.Value(QStringLiteral("ProcessDate"))).trimmed() +
-                       QStringLiteral("! Do you wish to REPEAT it ?"),
-                   ui::Buttons::YesNo, ui::Icon::Critical, kMessageTitle);
+    const ui::Answer answer = ui::MsgBox(messageHead + FieldText(rs.Value(QStringLiteral("ProcessDate"))).trimmed() +
+                                             QStringLiteral("! Do you wish to REPEAT it ?"),
+                                         ui::Buttons::YesNo, ui::Icon::Critical, kMessageTitle);
     return answer == ui::Answer::No;
+}
+
+bool CheckRequestProcessedToday(const QString& idNum, const QString& itemCode, const QString& revenueId)
+{
+    return DeclinedToRepeatPostedToday(QStringLiteral("This request has been PROCESSED TODAY AT "), idNum, itemCode,
+                                       revenueId);
 }
 
 QString GetLabExamSpecimen(const QString& labExamCode, QString& specimenCode)

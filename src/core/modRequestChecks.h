@@ -27,6 +27,13 @@ bool IsRequestPending(const QString& idNum, const QString& itemCode, const QStri
 // True when the item was processed today and the user declined to repeat it.
 bool CheckRequestProcessedToday(const QString& idNum, const QString& itemCode, const QString& revenueId);
 
+// The question of both posted-today checks (this one and CheckItemPostedToday): when
+// STATION..Nurse_CheckExam_Posted gives a row for the visit, item and department (all trimmed), asks messageHead +
+// the row's ProcessDate + "! Do you wish to REPEAT it ?" (critical, Yes and No, "Message "). True when the user
+// answers No.
+bool DeclinedToRepeatPostedToday(const QString& messageHead, const QString& idNum, const QString& itemCode,
+                                 const QString& revenueId);
+
 // The exam's specimen: its description, "None" (no specimen: code "0") or "" (several: code ""). Sets
 // RequestSpecimen and MultiSpecimen.
 QString GetLabExamSpecimen(const QString& labExamCode, QString& specimenCode);

@@ -5,18 +5,13 @@
 
 namespace core {
 
-namespace {
-
-QString EmployeeRightsOf(const QString& employeeId)
+QString ReadEmployeeRights(const QString& employeeId)
 {
-    db::Recordset rs = Conn().OpenRecordset(
-        QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {employeeId});
+    const db::Recordset rs = Conn().OpenRecordset(
+        QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"),
+        {employeeId.trimmed()});
     return rs.IsEOF() ? QString() : rs.Text(0);
 }
-
-} // namespace
-
-QString ReadEmployeeRights(const QString& employeeId) { return EmployeeRightsOf(employeeId.trimmed()); }
 
 bool HasUserRight(const QString& code, const QString& employeeId)
 {
@@ -24,7 +19,7 @@ bool HasUserRight(const QString& code, const QString& employeeId)
     // Right "26" is only ever granted to a named user: an empty ID finds no row.
     if (employee.isEmpty() && code != QLatin1String("26") && CurrentUser)
         employee = CurrentUser->EmployeeCode().trimmed();
-    const QString rights = EmployeeRightsOf(employee);
+    const QString rights = ReadEmployeeRights(employee);
     if (rights.size() <= 1)
         return false;
     const QString wanted = code.trimmed();

@@ -2,7 +2,6 @@
 
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
-#include "db/Error.h"
 #include "vb/Conversion.h"
 #include "vb/Strings.h"
 
@@ -24,9 +23,8 @@ namespace {
 
 // How a column's value becomes its setting.
 enum class Kind {
-    Text,        // the value as text; Null cannot be read
+    Text,        // the value as text
     SiteCode,    // the text upper-cased, then trimmed of blanks
-    JoinedText,  // the text, Null giving the empty text
     Boolean,     // a bit or number: not zero; a text: True / False in any letter case, or a number
     Integer,     // a 16-bit Integer, rounded half to even
     Double,
@@ -92,7 +90,8 @@ const Column HospitalColumns[] = {
 // AllowZeroOnHand when it can be read, so it has no reset of its own.
 const Column NursingColumns[] = {
     {u"ERClinicalDFSTAT", &NurseClinicalDFSTAT, Kind::Boolean, Reset::Cleared},
-    {u"ERAutoRemarks", &NurseAutoRemarks, Kind::JoinedText, Reset::Cleared},
+    // A Null leaves its reset, the empty text, which is what the remarks are when there are none.
+    {u"ERAutoRemarks", &NurseAutoRemarks, Kind::Text, Reset::Cleared},
     {u"HideERPatientType", &NurseHideERPatientType, Kind::Boolean, Reset::Cleared},
     {u"HideERAssessmentEntry", &NurseHideERAssessmentEntry, Kind::Boolean, Reset::Cleared},
     {u"HideERPackage", &NurseHideERPackage, Kind::Boolean, Reset::Cleared},
@@ -155,18 +154,12 @@ bool ToBoolean(const QVariant& value)
 void ReadColumn(const db::Recordset& row, const Column& column)
 {
     try {
-        const int index = row.FieldIndex(QString::fromUtf16(column.name));
-        if (index < 0)
+        const std::optional<QVariant> read = row.TryValue(QString::fromUtf16(column.name));
+        if (!read)
             return;
-        const QVariant& value = row.Value(index);
-        if (vb::IsNull(value)) {
-            if (column.kind == Kind::JoinedText)
-                *std::get<QString*>(column.target) = QString();
-            return;
-        }
+        const QVariant& value = *read;
         switch (column.kind) {
         case Kind::Text:
-        case Kind::JoinedText:
             *std::get<QString*>(column.target) = vb::CStr(value);
             break;
         case Kind::SiteCode:
@@ -187,13 +180,6 @@ void ReadColumn(const db::Recordset& row, const Column& column)
     }
 }
 
-QString DescriptionOf(const std::exception& error)
-{
-    if (const auto* dbError = dynamic_cast<const db::Error*>(&error))
-        return dbError->Description();
-    return QString::fromUtf8(error.what());
-}
-
 // Reads the first row of the query into the columns. Returns the error's description when the query failed,
 // nullopt when it ran (with or without a row).
 std::optional<QString> ReadFirstRow(const QString& sql, std::span<const Column> columns)
@@ -202,7 +188,7 @@ std::optional<QString> ReadFirstRow(const QString& sql, std::span<const Column> 
     try {
         rs = Conn().OpenRecordset(sql);
     } catch (const std::exception& error) {
-        return DescriptionOf(error);
+        return ErrorDescription(error);
     } catch (...) {
         return u"unknown error"_s;
     }
@@ -241,9 +227,10 @@ void LoadHospitalSettings()
         if (const auto error = ReadFirstRow(u"Select * from STATION..tbNursing_Settings"_s, NursingColumns)) {
             NurseNoRequestingAfterFinalNotice = lastNoRequestingAfterFinalNotice;
             NurseDisableERRegistrationIfOPD = lastDisableERRegistrationIfOPD;
-            StockOnHandCheck = lastStockOnHandCheck;
-            failures << u"Nursing settings not read (%1): the final-notice, ER-registration-only and stock check "
-                        "switches keep their last values"_s.arg(*error);
+            // The hospital row just read may switch the check on; a failed nursing query never switches it off.
+            StockOnHandCheck = StockOnHandCheck || lastStockOnHandCheck;
+            failures << u"Nursing settings not read (%1): the final-notice and ER-registration-only switches keep "
+                        "their last values, and the stock check stays on when it was on"_s.arg(*error);
         }
         // Logged under the parameters as last loaded, before they are read again.
         for (const QString& failure : failures)

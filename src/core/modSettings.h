@@ -9,8 +9,9 @@ namespace core {
 // Refreshes every hospital and nursing setting and then the program parameters (AppParams.LoadParameters).
 // Reports nothing and never fails: a value that cannot be read (missing column, Null, no conversion) keeps the
 // value it was reset to, or, for the values the loader does not reset, the value of the last load that read it.
-// When a table cannot be queried at all, the switches that guard cancellations, requests after a final notice,
-// edits of non-ER visits and the stock check keep their last values, and the failure goes to the local log.
+// When a table cannot be queried at all, the switches that guard cancellations, requests after a final notice and
+// edits of non-ER visits keep their last values, the stock check stays on when it was on (or when the hospital row
+// read in this load switches it on), and the failure goes to the local log.
 void LoadHospitalSettings();
 
 } // namespace core

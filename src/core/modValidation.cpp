@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <map>
+#include <utility>
 
 namespace core {
 
@@ -42,13 +43,23 @@ bool ShowUserValidation(SignInFor kind, QWidget* parent)
     return !ValidatedUserID.trimmed().isEmpty();
 }
 
-bool ShowSupervisorAccessCode(const QString& prompt, QWidget* parent)
+namespace {
+
+bool ShowSupervisor(const QString& prompt, QWidget* parent, bool keepUserReason)
 {
     frmSupervisorAccessCode dialog(DialogParent(parent));
+    dialog.setKeepUserReason(keepUserReason);
     if (!prompt.isEmpty())
         dialog.lblHeading[1]->setText(prompt);
     ui::ShowModal(dialog);
     return !SupervisorID.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool ShowSupervisorAccessCode(const QString& prompt, QWidget* parent)
+{
+    return ShowSupervisor(prompt, parent, false);
 }
 
 // ---- Give-up questions ----
@@ -203,6 +214,8 @@ bool RequireUserValidationWithRight(const QString& rightCode, SignInFor kind)
 
 bool RequireSupervisorForCancel(SupervisorGiveUp caller)
 {
+    // The reason the user just gave belongs to this action only, whether a supervisor is asked or not.
+    const bool keepUserReason = std::exchange(ValidationReasonPending, false);
     if (!HospSupervisorForCancel) {
         SupervisorID.clear();
         SupervisorName.clear();
@@ -210,13 +223,10 @@ bool RequireSupervisorForCancel(SupervisorGiveUp caller)
     }
     const GiveUpQuestion& question = Question(caller);
     for (;;) {
-        if (ShowSupervisorAccessCode())
+        if (ShowSupervisor(QString(), nullptr, keepUserReason))
             return true;
-        if (!question.AskAgain()) {
-            // The action is abandoned: the reason typed for it belongs to no later action.
-            ValidationReasonPending = false;
+        if (!question.AskAgain())
             return false;
-        }
     }
 }
 

@@ -23,8 +23,9 @@ namespace core {
 inline QString SupervisorName;
 
 // True while ValidationRemarks holds the reason the user typed at the last showing of the user-validation dialog
-// and no supervisor has allowed that action yet: the supervisor dialog then leaves the reason in place instead of
-// replacing it by "Allowed ".
+// and the supervisor step of that action (RequireSupervisorForCancel) has not run yet. That step takes the flag:
+// its supervisor dialog then leaves the reason in place instead of replacing it by "Allowed ". A supervisor
+// dialog shown on its own (ShowSupervisorAccessCode) always gives "Allowed ".
 inline bool ValidationReasonPending = false;
 
 // What the user-validation dialog confirms: a save, post or reprint, or a cancellation, revocation or return (the
@@ -33,8 +34,6 @@ enum class SignInFor { Confirmation, Cancellation };
 
 // The department whose users may confirm actions of the station.
 inline const QString ValidationDeptCode = QStringLiteral("33");
-// The supervisory right.
-inline const QString SupervisoryRight = QStringLiteral("29");
 
 // "Unauthorized user for this department(ER-Emergency Room)", from the trimmed StationCode and StationName.
 QString UnauthorizedUserMessage();

@@ -236,6 +236,13 @@ TEST_F(ExamProfiles, DroppingAProfileRemovesOnlyItsOwnMembers)
     EXPECT_EQ(ProfileRows(), "NONAME||P3|");
 }
 
+TEST_F(ExamProfiles, ABlankFirstCellIsAnEmptyProfileGrid)
+{
+    profile_.setTextMatrix(1, 1, QStringLiteral("  "));
+    ASSERT_TRUE(core::LoadProfileList("P2", profile_));
+    EXPECT_EQ(ProfileRows(), "BUN|BLOOD UREA NITROGEN|P2|RENAL PROFILE / CREA|CREATININE|P2|RENAL PROFILE");
+}
+
 TEST_F(ExamProfiles, ADatabaseErrorReachesTheCaller)
 {
     session_.Conn().ExecuteNative(

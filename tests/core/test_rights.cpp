@@ -242,6 +242,11 @@ TEST_F(RightsWindow, PickingLoadsTheEmployeesRightsAndSelectAllTicksEveryItem)
     // An employee without a row opens with nothing checked.
     Pick("NURSE3", "NURSE3");
     EXPECT_TRUE(Checked().isEmpty());
+
+    // Codes stored with blanks are the rights HasUserRight grants: they show checked, so a save keeps them.
+    SetRights(session.Conn(), "NURSE3", "|3 | 29");
+    Pick("NURSE3", "NURSE3");
+    EXPECT_EQ(Checked(), (QStringList{"3", "29"}));
 }
 
 TEST_F(RightsWindow, SaveStoresTheCheckedCodesInListOrderAndLogsTheChange)

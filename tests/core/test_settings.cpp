@@ -395,6 +395,18 @@ TEST_F(Settings, FailedNursingQueryKeepsItsSwitchesAndTheLastStockCheck)
     EXPECT_FALSE(core::HospSupervisorForCancel) << "the hospital row was read";
 }
 
+TEST_F(Settings, FailedNursingQueryStillTakesTheHospitalStockCheck)
+{
+    Hospital({{{"AllowZeroOnHand", 0}}});
+    Nursing({{{"ERShowZeroOnHand", 0}}});
+    core::LoadHospitalSettings();
+    ASSERT_FALSE(core::StockOnHandCheck);
+    Drop("STATION", "tbNursing_Settings");
+    Hospital({{{"AllowZeroOnHand", 1}}});
+    core::LoadHospitalSettings();
+    EXPECT_TRUE(core::StockOnHandCheck) << "the hospital row read in this load switches the check on";
+}
+
 TEST_F(Settings, WithoutAConnectionOnlyTheParameterStepReports)
 {
     Hospital({{{"Company", "Lumira General Hospital"}, {"IsAllowEntryOfReasonForCancellation", 1}}});

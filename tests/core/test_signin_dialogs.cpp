@@ -548,6 +548,22 @@ TEST_F(SignInDialogs, AnAbandonedSupervisorStepLeavesNoReasonForTheNextAction)
     EXPECT_EQ(core::ValidationRemarks, "Allowed ");
 }
 
+TEST_F(SignInDialogs, AReasonWithoutASupervisorStepIsNotKeptByALaterSupervisorSignIn)
+{
+    core::HospReasonForCancel = true;
+    // The hospital asks no supervisor for this cancellation: the reason is this action's alone.
+    core::HospSupervisorForCancel = false;
+    prompts.OnModal(UserSignsIn("NURSE2", "secret", "WRONG PATIENT"));
+    ASSERT_TRUE(core::RequireUserValidation(core::UserGiveUp::ChargeRevokeSelected));
+    ASSERT_TRUE(core::RequireSupervisorForCancel(core::SupervisorGiveUp::ChargeRevokeSelected));
+    EXPECT_EQ(core::ValidationRemarks, "WRONG PATIENT");
+
+    // A later action that asks only a supervisor (a blocklisted registration) reads "Allowed ".
+    prompts.OnModal(SupervisorSignsIn("SUPER1", "boss"));
+    ASSERT_TRUE(core::ShowSupervisorAccessCode());
+    EXPECT_EQ(core::ValidationRemarks, "Allowed ");
+}
+
 // ---- The caller patterns ----
 
 TEST_F(SignInDialogs, AskAgainCallersAndTheirGiveUpQuestions)

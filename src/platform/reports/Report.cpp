@@ -153,13 +153,6 @@ QVariant ConvertParameter(const ParameterField& field, const QVariant& value)
     return {};
 }
 
-QString ParameterText(const QVariant& v, const QString& format)
-{
-    if (db::IsNull(v))
-        return {};
-    return FormatValue(v, format);
-}
-
 // A row of the query and where its fields are.
 struct RowContext {
     const QHash<QString, int>* index = nullptr; // lower-case field name -> position
@@ -270,6 +263,16 @@ std::optional<QVariant> Report::ParameterValue(int index) const
     return values_[std::size_t(index)];
 }
 
+QVariant Report::EffectiveParameterValue(int index) const
+{
+    if (index < 0 || index >= ParameterCount())
+        return {};
+    if (const auto& value = values_[std::size_t(index)])
+        return *value;
+    const ParameterField& field = def_.parameters[std::size_t(index)];
+    return field.defaultValue.isValid() ? ConvertParameter(field, field.defaultValue) : QVariant();
+}
+
 QStringList Report::SubreportNames() const
 {
     QStringList names;
@@ -309,6 +312,12 @@ void Report::AddPicture(SectionId id, const QString& file, int left, int top, in
     const QImage image = reader.read();
     if (image.isNull())
         throw Error(QStringLiteral("The picture file %1 cannot be loaded: %2").arg(file, reader.errorString()));
+    AddPicture(id, file, image, left, top, width, height);
+}
+
+void Report::AddPicture(SectionId id, const QString& file, const QImage& image, int left, int top, int width,
+                        int height)
+{
     SectionAt(id).pictures.push_back(PictureItem{file, left, top, width, height});
     pictures_[int(id) - 1].push_back(image);
 }
@@ -332,9 +341,7 @@ std::vector<std::vector<QVariant>> Report::Rows(QStringList& columns) const
     db::Args args;
     for (int index : def_.queryBindings) {
         const ParameterField& field = def_.parameters[std::size_t(index)];
-        QVariant v = values_[std::size_t(index)].value_or(QVariant());
-        if (!values_[std::size_t(index)] && field.defaultValue.isValid())
-            v = ConvertParameter(field, field.defaultValue);
+        const QVariant v = EffectiveParameterValue(index);
         if (db::IsNull(v)) {
             args.emplace_back();
         } else if (field.type == ParameterField::Type::Date) {
@@ -412,13 +419,12 @@ public:
                 QVariant v;
                 for (int i = 0; i < report_.ParameterCount(); ++i) {
                     if (report_.ParameterName(i).compare(name, Qt::CaseInsensitive) == 0) {
-                        v = report_.ParameterValue(i).value_or(QVariant());
-                        if (!report_.ParameterValue(i) && def_.parameters[std::size_t(i)].defaultValue.isValid())
-                            v = def_.parameters[std::size_t(i)].defaultValue;
+                        v = report_.EffectiveParameterValue(i);
+                        break;
                     }
                 }
                 lastValue = v;
-                out += ParameterText(v, format);
+                out += FormatValue(v, format);
             } else if (kind == u"@") {
                 bool ok = false;
                 const int i = name.toInt(&ok);

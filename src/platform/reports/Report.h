@@ -52,6 +52,9 @@ public:
     void SetParameterValues(const QList<QVariant>& values);
     // The current value; nullopt when the field has none (its default then applies, or Null).
     std::optional<QVariant> ParameterValue(int index) const;
+    // The value the report runs with: the current value, else the field's default, else Null. Throws Error for a
+    // default the field does not accept.
+    QVariant EffectiveParameterValue(int index) const;
 
     // The connection the report's query reads through: the program's own, never credentials of the report's.
     void SetConnection(db::Connection* connection) { connection_ = connection; }
@@ -61,10 +64,12 @@ public:
     QStringList SubreportNames() const;
     Report& Subreport(const QString& name);
 
-    // Sections and pictures. AddPicture loads the file now and throws Error when it cannot be read.
+    // Sections and pictures. AddPicture loads the file now and throws Error when it cannot be read; the second
+    // form places a picture the caller has already loaded from `file`.
     Section& SectionAt(SectionId id);
     const Section& SectionAt(SectionId id) const;
     void AddPicture(SectionId id, const QString& file, int left, int top, int width, int height);
+    void AddPicture(SectionId id, const QString& file, const QImage& image, int left, int top, int width, int height);
 
     // Runs the queries (the report's and its subreports') and lays the report out in bands. Throws Error.
     Content Evaluate() const;

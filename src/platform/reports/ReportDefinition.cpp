@@ -281,7 +281,8 @@ QString ResolveReportPath(const QString& path, const QStringList& searchFolders)
     if (p.isEmpty())
         return {};
     p = QDir::cleanPath(p);
-    if (QFileInfo(p).isFile())
+    // A relative name is looked for under the search folders only, never in the working directory.
+    if (QDir::isAbsolutePath(p) && QFileInfo(p).isFile())
         return QFileInfo(p).absoluteFilePath();
 
     const QStringList parts = p.split(u'/', Qt::SkipEmptyParts);

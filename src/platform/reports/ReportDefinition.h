@@ -136,8 +136,8 @@ struct Definition {
 
 // Finds the file the program names, whatever the letter case of its folders and file name and whichever slash it
 // was written with ("<program>\REPORTS\x.rpt", "<program>/Reports/X.RPT"). A path that does not lead to a file is
-// looked for by its last components ("Reports\x.rpt", then "x.rpt") under each of the search folders. Returns the
-// existing file's path, or an empty text.
+// looked for by its last components ("Reports\x.rpt", then "x.rpt") under each of the search folders; a relative
+// path is never taken from the working directory. Returns the existing file's path, or an empty text.
 QString ResolveReportPath(const QString& path, const QStringList& searchFolders);
 
 // One name inside a folder, in any letter case (an exact match first). Empty when there is none.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace suitedb {
 
@@ -104,8 +103,7 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
         params.emplace_back(sex);
     }
 
-    // The birth-date key: a year gives a range of dates; a key without a year is matched on month and day below.
-    std::optional<int> keyMonth, keyDay;
+    // The birth-date key: a year gives a range of dates; a key without a year matches the month and the day.
     if (!key.isEmpty()) {
         const QStringList parts = key.split(QLatin1Char('.'));
         const int year = parts.value(0).toInt();
@@ -127,10 +125,14 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
             params.emplace_back(Iso(from));
             params.emplace_back(Iso(to));
         } else {
-            if (month >= 1 && month <= 12)
-                keyMonth = month;
-            if (day >= 1 && day <= 31)
-                keyDay = day;
+            if (month >= 1 && month <= 12) {
+                where << QStringLiteral("MONTH(BirthDate) = ?");
+                params.emplace_back(month);
+            }
+            if (day >= 1 && day <= 31) {
+                where << QStringLiteral("DAY(BirthDate) = ?");
+                params.emplace_back(day);
+            }
         }
         criterion = true;
     }
@@ -155,9 +157,6 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
     std::vector<std::vector<QVariant>> rows;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const QDate birth = DateOf(rs.Value(4));
-        if ((keyMonth || keyDay) &&
-            (!birth.isValid() || (keyMonth && birth.month() != *keyMonth) || (keyDay && birth.day() != *keyDay)))
-            continue;
         QStringList address;
         for (int i : {5, 6})
             if (!rs.Text(i).trimmed().isEmpty())

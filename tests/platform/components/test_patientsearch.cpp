@@ -426,6 +426,17 @@ TEST_F(PatientSearchTest, MasterSearchIsAProcedureWithTypedArguments)
 
     // Only a procedure name is accepted: statement text is refused.
     EXPECT_THROW(pc.ExecuteProcedure("SELECT * FROM PATIENT_DATA..tbMaster", {}), db::Error);
+
+    // A key without a year is matched before the limit of 500 rows: patients born in other months, ahead by name,
+    // do not crowd out the one born in January.
+    {
+        db::Transaction t(Conn());
+        for (int i = 0; i < 600; ++i)
+            AddPatient(QString("7%1").arg(i, 7, 10, QChar('0')), "AAA", "BULK", "", "M", "1990-02-01 00:00:00", "");
+        t.Commit();
+    }
+    EXPECT_EQ(Hosps(pc.ExecuteProcedure(proc, {"", "", "", "", "", ".01", 0, 0})), QStringList{"00000003"});
+    EXPECT_EQ(Hosps(pc.ExecuteProcedure(proc, {"", "", "", "", "", ".01.15", 0, 0})), QStringList{"00000003"});
 }
 
 TEST(PatientDemo, TheDemoDatabaseHasPatientsVisitsAndAdmissions)

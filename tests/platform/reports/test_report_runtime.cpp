@@ -201,6 +201,14 @@ TEST_F(ReportRuntime, FindsDefinitionsInAnyLetterCaseAndWithEitherSlash)
     };
     for (const Case& c : cases)
         EXPECT_EQ(reports::ResolveReportPath(c.path, search), c.found) << c.path.toStdString();
+
+    // A file of the same name in the working directory does not stand in for the program's own.
+    Write("cwd/StationLogs.RPT", "{}");
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path("cwd")));
+    const QString found = reports::ResolveReportPath("StationLogs.RPT", search);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(found, logs);
 }
 
 TEST_F(ReportRuntime, ErrorsReachTheCaller)
