@@ -1,18 +1,35 @@
-#include "app/Startup.h"
+#include "mainwindow/ComponentTable.h"
+#include "mainwindow/mdiERMenu.h"
+#include "ui/Prompts.h"
 
 #include <QApplication>
+#include <QFont>
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lumira"));
     QApplication::setApplicationName(QStringLiteral("er-station"));
-    QApplication::setApplicationVersion(app::VersionText());
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(ER_VERSION_MAJOR).arg(ER_VERSION_MINOR).arg(ER_VERSION_PATCH));
 
-    login::clsCurrentuser currentUser;
-    auto window = app::StartStation(currentUser);
-    if (!window)
-        return 1;
+    // The station's windows are laid out in twips for a small dialog font; the grids' widths fit it.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    QApplication::setFont(font);
+
+    auto window = std::make_unique<mainwindow::mdiERMenu>();
+    try {
+        if (!window->Form_Load())
+            return 1;
+    } catch (const mainwindow::ComponentUnavailable& e) {
+        // The program ends at once: no exit sequence runs.
+        ui::MsgBox(e.Message(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+        std::_Exit(1);
+    }
     window->show();
-    return application.exec();
+    const int code = application.exec();
+    window.reset();
+    return code;
 }

@@ -1,6 +1,8 @@
 #include "support/CoreSession.h"
 
+#include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
+#include "core/modPatientLookups.h"
 
 #include <stdexcept>
 
@@ -74,6 +76,15 @@ void ResetProgramWideValues()
     core::NurseDisableERClassificationTag = false;
     core::AppParams = core::clsParameters{};
     core::ServerNow = QDateTime();
+    core::SiteCode = QString();
+    core::StationCode = QStringLiteral("ER");
+    // The current patient.
+    core::SelectedHospNum = core::SelectedIdNum = core::InOutPatient = QString();
+    core::PatientFullName = core::PatientAddress = core::PatientRoomClass = core::PatientRoomID = QString();
+    core::PatientRoomRate = core::PatientAdmissionDate = core::PatientDischargeDate = QString();
+    core::PatientAccountNo = core::PatientGuarantor = QString();
+    core::ClickedListRow = core::PatientListRow = 0;
+    core::RegOpenedFromMenu = false;
 }
 
 CoreSession::CoreSession(bool demo) : suite_(demo)

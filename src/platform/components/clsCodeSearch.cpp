@@ -81,6 +81,8 @@ void frmCodeList::cmdOK_Click()
 
 // ---- The look-up ----
 
+clsCodeSearch::clsCodeSearch() = default;
+
 clsCodeSearch::clsCodeSearch(db::Connection& connection) : connection_(&connection) {}
 
 void clsCodeSearch::Initialize_Classes()
@@ -90,6 +92,7 @@ void clsCodeSearch::Initialize_Classes()
 
 bool clsCodeSearch::SearchListing(const QString& text, int kind)
 {
+    Conn();
     switch (kind) {
     case DoctorKind:
         return SearchDoctor(text);
@@ -114,7 +117,7 @@ bool clsCodeSearch::SearchDoctor(const QString& text)
     };
     if (!typed.isEmpty()) {
         db::Recordset exact =
-            connection_->OpenRecordset(columns + QStringLiteral("WHERE DoctorID = ? AND ") + offered, {typed});
+            Conn().OpenRecordset(columns + QStringLiteral("WHERE DoctorID = ? AND ") + offered, {typed});
         if (!exact.IsEOF()) {
             take(exact);
             return true;
@@ -122,9 +125,9 @@ bool clsCodeSearch::SearchDoctor(const QString& text)
     }
     db::Recordset found =
         typed.isEmpty()
-            ? connection_->OpenRecordset(columns + QStringLiteral("WHERE ") + offered +
-                                         QStringLiteral(" ORDER BY LastName, FirstName, DoctorID"))
-            : connection_->OpenRecordset(
+            ? Conn().OpenRecordset(columns + QStringLiteral("WHERE ") + offered +
+                                   QStringLiteral(" ORDER BY LastName, FirstName, DoctorID"))
+            : Conn().OpenRecordset(
                   columns + QStringLiteral("WHERE ") + offered +
                       QStringLiteral(" AND (DoctorID LIKE CONCAT(?, '%') OR LastName LIKE CONCAT(?, '%') "
                                      "OR CONCAT(LastName, ', ', FirstName) LIKE CONCAT(?, '%')) "

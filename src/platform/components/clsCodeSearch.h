@@ -55,13 +55,15 @@ class clsCodeSearch {
 public:
     static constexpr int DoctorKind = 1;
 
+    // Without a connection until setConnection gives it one; a search before that throws db::Error.
+    clsCodeSearch();
     explicit clsCodeSearch(db::Connection& connection);
 
     // Set up as the suite expects at start-up; the embedded and the server look-up need nothing more.
     QString MTS_Server() const { return mtsServer_; }
     void setMTS_Server(const QString& server) { mtsServer_ = server; }
     void Initialize_Classes();
-    db::Connection& Connection() const { return *connection_; }
+    db::Connection& Connection() const { return Conn(); }
     void setConnection(db::Connection& connection) { connection_ = &connection; }
     QString CompanyName() const { return companyName_; }
     void setCompanyName(const QString& name) { companyName_ = name; }
@@ -86,8 +88,14 @@ public:
 
 private:
     bool SearchDoctor(const QString& text);
+    db::Connection& Conn() const
+    {
+        if (!connection_)
+            throw db::Error(QStringLiteral("The code look-up has no connection."));
+        return *connection_;
+    }
 
-    db::Connection* connection_;
+    db::Connection* connection_ = nullptr;
     QString mtsServer_;
     QString companyName_;
     QString otherSectionId_;

@@ -29,12 +29,13 @@ namespace components {
 class clsPatientSearch {
 public:
     clsPatientSearch();
+    virtual ~clsPatientSearch() = default;
     clsPatientSearch(const clsPatientSearch&) = delete;
     clsPatientSearch& operator=(const clsPatientSearch&) = delete;
 
     // Takes the program's connection. False when it is not open. The application server name is kept (the
     // embedded database has none; it is left as given).
-    bool InitConnection(db::Connection& connection, QString& appServerName);
+    virtual bool InitConnection(db::Connection& connection, QString& appServerName);
     bool IsInitialized() const { return connection_ != nullptr; }
     db::Connection* Connection() const { return connection_; }
     const QString& AppServerName() const { return appServerName_; }

@@ -14,11 +14,21 @@ QString& DataOverride()
     static QString folder;
     return folder;
 }
+QString& ResourcesOverride()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 QString ReportsFolder() { return QDir(ProgramFolder()).filePath(QStringLiteral("Reports")); }
-QString ResourcesFolder() { return QDir(ProgramFolder()).filePath(QStringLiteral("resources")); }
+QString ResourcesFolder()
+{
+    return ResourcesOverride().isEmpty() ? QDir(ProgramFolder()).filePath(QStringLiteral("resources")) : ResourcesOverride();
+}
+
+void SetResourcesFolder(const QString& folder) { ResourcesOverride() = folder; }
 
 void EnsurePrivateFolder(const QString& path)
 {

@@ -8,6 +8,7 @@ namespace login {
 QString ProgramFolder();
 QString ReportsFolder();
 QString ResourcesFolder();
+void SetResourcesFolder(const QString& folder); // tests (empty: the program folder's again)
 
 // The user's data folder, readable only by the user: the embedded database, the daily logs, temporary pictures.
 // Created on first use.

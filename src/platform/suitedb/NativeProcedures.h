@@ -10,5 +10,6 @@ void InstallNativePatients(Catalog& catalog);  // patient master, admissions and
 void InstallNativeLookups(Catalog& catalog);   // patient and admission look-ups
 void InstallNativeCharging(Catalog& catalog);  // requests, exams, charging and credit memos
 void InstallNativeServices(Catalog& catalog);  // the other shared services
+void InstallNativePatientList(Catalog& catalog); // the ER patient list
 
 } // namespace suitedb

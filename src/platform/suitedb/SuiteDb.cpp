@@ -337,6 +337,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
     InstallNativeLookups(catalog);
     InstallNativeCharging(catalog);
     InstallNativeServices(catalog);
+    InstallNativePatientList(catalog);
 }
 
 } // namespace
@@ -407,6 +408,12 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
     db::Recordset lastVisit = connection.OpenRecordset(QStringLiteral(
         "SELECT ISNULL(MAX(CAST(REPLACE(IdNum, 'B', '') AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbOutPatient"));
     const int firstVisit = lastVisit.Value(0).toInt();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+    auto dateArg = [&](const QDateTime& d) { return db::Arg(db::DateArg{d, stamp}); };
+    static const char* users[] = {"NURSE1", "SUPER1", "NURSE2", "NURSE3"};
+    // The newest visits are the ER's current patients; every older one was discharged and billed.
+    const int currentVisits = std::min(visits, kGeneratedCurrentErVisits);
     for (int done = 0; done < visits;) {
         db::Transaction tx(connection);
         for (int i = 0; i < batch && done < visits; ++i, ++done) {
@@ -415,18 +422,68 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
             const QString hosp = QStringLiteral("%1").arg(firstPatient + 1 + int(rng->bounded(patients)), 8, 10, QLatin1Char('0'));
             // Visits in time order, about 300 a day over the years.
             const QDateTime when = start.addSecs(qint64(double(span) * (double(done) + rng->generateDouble()) / double(visits)));
-            const db::DateArg date{when, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")};
-            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType) "
-                                              "VALUES (?, ?, ?, ?, 'N')"),
-                               {idnum, hosp, date, db::DateArg{when.addSecs(3 * 3600), date.format}});
-            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum, PatientClassification, ERDate) "
-                                              "VALUES (?, ?, ?, 'W', ?)"),
-                               {idnum, hosp, QStringLiteral("ER%1").arg(v, 9, 10, QLatin1Char('0')), date});
+            const QString user = QString::fromLatin1(users[rng->bounded(4)]);
+            db::Arg discharged = dateArg(when.addSecs(3 * 3600));
+            db::Arg billed = dateArg(when.addSecs(4 * 3600));
+            const bool current = done >= visits - currentVisits;
+            int state = 0; // current visits: 0 in the ER, 1 discharged and waiting for billing, 2 billed, still in the ER
+            if (current) {
+                const int r = int(rng->bounded(100));
+                state = r < 80 ? 0 : r < 92 ? 1 : 2;
+                const qint64 stay = std::max<qint64>(60, when.secsTo(now));
+                discharged = state == 1 ? dateArg(when.addSecs(stay / 2)) : db::Arg();
+                billed = state == 2 ? dateArg(when.addSecs(stay / 2)) : db::Arg();
+            }
+            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, BillingDate, OPDType, UserID) "
+                                              "VALUES (?, ?, ?, ?, ?, 'N', ?)"),
+                               {idnum, hosp, dateArg(when), discharged, billed, user});
+            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum, PatientClassification, ERDate, Dcrdate, UserID) "
+                                              "VALUES (?, ?, ?, 'W', ?, ?, ?)"),
+                               {idnum, hosp, QStringLiteral("ER%1").arg(v, 9, 10, QLatin1Char('0')), dateArg(when), discharged, user});
+            if (!current)
+                continue;
+            // Some current patients are on cash basis, some discharged ones cleared by the departments.
+            if (rng->bounded(100) < 6)
+                connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyER, CashBasisRemarks) VALUES (?, 0, ?)"),
+                                   {idnum, QStringLiteral("UNPAID BALANCE. CHARGES IN CASH ONLY.")});
+            if (state == 1 && rng->bounded(2) == 0)
+                connection.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, DepartmentID, ClearDate, ClearedBy) "
+                                                  "VALUES (?, 'ER', ?, ?)"),
+                                   {idnum, discharged, user});
         }
         tx.Commit();
         if (progress)
             progress(done);
     }
+
+    // Admissions: the in-patients still confined, and a history of discharged and billed ones.
+    db::Recordset lastAdmission = connection.OpenRecordset(
+        QStringLiteral("SELECT ISNULL(MAX(CAST(IDNum AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbPatient"));
+    const int firstAdmission = lastAdmission.Value(0).toInt();
+    const int confined = std::min(kGeneratedCurrentAdmissions, std::max(1, patients / 2));
+    const int pastAdmissions = visits / 100;
+    db::Transaction tx(connection);
+    for (int i = 0; i < confined + pastAdmissions; ++i) {
+        const QString idnum = QStringLiteral("%1").arg(firstAdmission + i + 1, 9, 10, QLatin1Char('0'));
+        const bool current = i < confined;
+        // Each confined patient once; the history picks patients at random.
+        const int patient = current ? int(qint64(i) * patients / confined) : int(rng->bounded(patients));
+        const QString hosp = QStringLiteral("%1").arg(firstPatient + 1 + patient, 8, 10, QLatin1Char('0'));
+        const QDateTime admitted = current ? now.addSecs(-qint64(rng->bounded(14 * 24 * 3600)))
+                                           : start.addSecs(qint64(double(span - 30 * 24 * 3600) * rng->generateDouble()));
+        const QDateTime discharged = admitted.addDays(1 + int(rng->bounded(10)));
+        const QString user = QString::fromLatin1(users[rng->bounded(4)]);
+        connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, BillingDate, RoomID, UserID) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {idnum, hosp, hosp, dateArg(admitted), current ? db::Arg() : dateArg(discharged),
+                            current ? db::Arg() : dateArg(discharged.addDays(1)),
+                            QString::number(200 + int(rng->bounded(300))), user});
+        if (current)
+            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, PatientClass, OkeyER, CashBasisRemarks) VALUES (?, 'P', ?, ?)"),
+                               {idnum, i % 25 == 24 ? 0 : 1,
+                                i % 25 == 24 ? db::Arg(QStringLiteral("FOR CASH BASIS PER BILLING.")) : db::Arg()});
+    }
+    tx.Commit();
 }
 
 } // namespace suitedb

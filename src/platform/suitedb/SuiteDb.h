@@ -72,8 +72,13 @@ std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source
 void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,
              int iterations = 0);
 
-// Adds `visits` ER visits and a third as many patients (benchmarks). `progress` receives the
-// number of visits written so far.
+// Adds `visits` ER visits and a third as many patients (benchmarks). The newest kGeneratedCurrentErVisits visits
+// (all of them when fewer) are the ER's current patients: most still in the ER, some discharged and waiting for
+// billing, some billed, a few on cash basis or cleared; every older visit was discharged and billed. Beside them,
+// kGeneratedCurrentAdmissions admissions still confined (at most one for every two patients) and a history of
+// discharged admissions, one for every hundred visits. `progress` receives the number of visits written so far.
+constexpr int kGeneratedCurrentErVisits = 300;
+constexpr int kGeneratedCurrentAdmissions = 150;
 void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress = {});
 
 } // namespace suitedb

@@ -450,7 +450,7 @@ TEST(PatientDemo, TheDemoDatabaseHasPatientsVisitsAndAdmissions)
                   .OpenRecordset("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE DcrDate IS NULL")
                   .Value(0)
                   .toInt(),
-              2);
+              3);
     ASSERT_TRUE(search.ValidateAdmission("000080002"));
     EXPECT_FALSE(search.Admission.OkeyXray);
     EXPECT_EQ(search.Admission.Room.Station.Description, "THIRD FLOOR NURSE STATION");

@@ -1,0 +1,198 @@
+// The main window on a large ER: reading and showing the ER patient list, and the start-up from a confirmed
+// sign-in to the shown patient list.
+//
+// The generated database (1,000,000 ER visits, 300 of them current ER patients) is made once in
+// ER_BENCH_LIST_DB (default /tmp/er-bench-list-1m) and reused.
+//
+// The start-up waits by design: its one-shot timer fires one second after the load and the splash shows for one
+// second. Both waits are left out here (the scripted prompts close the splash at once and the timer's step is
+// called directly); what is measured is the program's own work.
+
+#include "components/clsPatientSearch.h"
+#include "core/ProgramState.h"
+#include "core/modPatientLookups.h"
+#include "login/ProgramFiles.h"
+#include "login/SignInDialog.h"
+#include "login/clsCurrentuser.h"
+#include "mainwindow/ComponentTable.h"
+#include "mainwindow/frmSearch.h"
+#include "mainwindow/mdiERMenu.h"
+#include "suitedb/SuiteDb.h"
+#include "ui/FlexGrid.h"
+#include "ui/Prompts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+namespace {
+
+constexpr int kVisits = 1000000;
+
+suitedb::CipherSettings BenchCipher()
+{
+    suitedb::CipherSettings c;
+    c.key = QStringLiteral("BENCHMARKKEYS");
+    c.start = 7;
+    return c;
+}
+
+QString Folder()
+{
+    const QByteArray env = qgetenv("ER_BENCH_LIST_DB");
+    return env.isEmpty() ? QStringLiteral("/tmp/er-bench-list-1m") : QString::fromLocal8Bit(env);
+}
+
+const QString kUser = QStringLiteral("BENCH1");
+const QString kPassword = QStringLiteral("Bench-123");
+
+void EnsureDatabase()
+{
+    const QString folder = Folder();
+    if (suitedb::Exists(folder))
+        return;
+    std::cerr << "Generating " << kVisits << " visits in " << folder.toStdString() << " ...\n";
+    suitedb::CreateOptions o;
+    o.cipher = BenchCipher();
+    suitedb::Create(folder, o);
+    auto c = suitedb::Open(folder);
+    suitedb::Generate(*c, kVisits);
+    suitedb::DemoUser u{kUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {}, QStringLiteral("BN"),
+                        QStringLiteral("ER"), QStringLiteral("33")};
+    suitedb::AddUser(*c, u, kPassword, BenchCipher());
+}
+
+login::ProgramSettings Settings()
+{
+    login::ProgramSettings s;
+    s.embeddedFolder = Folder();
+    s.defaultDatabase = QStringLiteral("PATIENT_DATA");
+    s.cipher = BenchCipher();
+    return s;
+}
+
+// The log-in library for the benchmark's database, and the sign-in answered by the script. The time the
+// password check takes is recorded, so that the start-up can be measured from the confirmed sign-in on.
+struct Session {
+    QTemporaryDir data;
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope{prompts};
+    mainwindow::ScopedComponent user{QStringLiteral("Orvanta_User.clsCurrentuser"), [] {
+                                         return std::any(std::make_shared<login::clsCurrentuser>(Settings()));
+                                     }};
+    qint64 signInNs = 0;
+
+    Session()
+    {
+        login::SetDataFolder(data.path());
+        prompts.SetDefaultAnswer(ui::Answer::Ok);
+    }
+    ~Session() { login::SetDataFolder({}); }
+    void ScriptSignIn()
+    {
+        prompts.OnModal([this](QDialog& d) {
+            auto& dialog = static_cast<login::SignInDialog&>(d);
+            dialog.txtUserID->setText(kUser);
+            dialog.txtPassword->setText(kPassword);
+            QElapsedTimer t;
+            t.start();
+            dialog.cmdOK->click();
+            signInNs = t.nsecsElapsed();
+        });
+    }
+};
+
+void BM_PatientListOutPatients(benchmark::State& state)
+{
+    EnsureDatabase();
+    Session session;
+    session.ScriptSignIn();
+    mainwindow::mdiERMenu main;
+    if (!main.Form_Load()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    mainwindow::frmSearch& list = main.ShowPatientList();
+    list.optPatientType[1]->setChecked(true);
+    int rows = 0;
+    for (auto _ : state) {
+        list.cmdSearch_Click();
+        QApplication::processEvents(); // the grid paints what it shows
+        rows = list.mshflexList->Rows() - 1;
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_PatientListOutPatients)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_PatientListInPatients(benchmark::State& state)
+{
+    EnsureDatabase();
+    Session session;
+    session.ScriptSignIn();
+    mainwindow::mdiERMenu main;
+    if (!main.Form_Load()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    mainwindow::frmSearch& list = main.ShowPatientList();
+    list.optPatientType[0]->setChecked(true);
+    int rows = 0;
+    for (auto _ : state) {
+        list.cmdSearch_Click();
+        QApplication::processEvents();
+        rows = list.mshflexList->Rows() - 1;
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_PatientListInPatients)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartupFromSignInToPatientList(benchmark::State& state)
+{
+    EnsureDatabase();
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        session->ScriptSignIn();
+        session->prompts.OnModal([](QDialog& d) { d.accept(); }); // the splash
+        state.ResumeTiming();
+        QElapsedTimer total;
+        total.start();
+        auto main = std::make_unique<mainwindow::mdiERMenu>();
+        if (!main->Form_Load()) {
+            state.SkipWithError("start-up failed");
+            return;
+        }
+        main->show();
+        main->Timer1_Timer();
+        QApplication::processEvents();
+        rows = main->PatientList() ? main->PatientList()->mshflexList->Rows() - 1 : 0;
+        state.SetIterationTime(double(total.nsecsElapsed() - session->signInNs) / 1e9);
+        state.PauseTiming();
+        main.reset();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_StartupFromSignInToPatientList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The windows of one subsystem that another opens. The main window and the patient list open the chart, the
+// registration, the result and discharge windows and the report handlers of subsystems built in their own
+// folders; those folders register their windows here when the program starts, so the main window depends on no
+// later subsystem. A menu whose window is not registered stays disabled.
+//
+// A window gets the values its caller sets before showing it (by the names the window gives them: "txtPno",
+// "txtId", "IdNum" ...) and hands back what its caller reads after it closes ("Valid", "IdNum" ...).
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace core {
+
+using WindowValues = QVariantMap;
+
+struct WindowEntry {
+    // Sets the values, shows the window (modal or not, as the window is shown from the main window) and returns
+    // what the caller reads after it closes (empty for a modeless window).
+    std::function<WindowValues(const WindowValues&)> show;
+    // Unloads the window when it is open; nothing otherwise. May be empty for a window that is always modal.
+    std::function<void()> close;
+};
+
+void RegisterWindow(const QString& name, WindowEntry entry);
+void UnregisterWindow(const QString& name); // tests
+bool IsWindowBuilt(const QString& name);
+// Throws std::logic_error when the window is not registered.
+WindowValues ShowWindow(const QString& name, const WindowValues& values = {});
+// Unloads the window when it is registered and open.
+void CloseWindow(const QString& name);
+
+} // namespace core

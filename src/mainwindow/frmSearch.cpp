@@ -1,0 +1,812 @@
+#include "mainwindow/frmSearch.h"
+
+#include "components/ComponentObjects.h"
+#include "components/clsPatientSearch.h"
+#include "core/CurrentPatient.h"
+#include "core/ProgramState.h"
+#include "core/SuiteComponents.h"
+#include "core/WindowHooks.h"
+#include "core/modGlobals.h"
+#include "core/modPatientLookups.h"
+#include "db/Error.h"
+#include "db/Recordset.h"
+#include "db/Value.h"
+#include "mainwindow/mdiERMenu.h"
+#include "ui/FlexGrid.h"
+#include "ui/Keys.h"
+#include "ui/OptionGroup.h"
+#include "ui/Prompts.h"
+#include "ui/Units.h"
+#include "ui/Window.h"
+#include "vb/Conversion.h"
+#include "vb/DateTime.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace mainwindow {
+
+namespace {
+
+const QString ListProcedure = QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New");
+const QString FullFormat = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |"
+                                          "<Admission Date     |<Discharge Date    |<Billing Date       |");
+// Header texts of the two shown columns the format string leaves blank.
+const QString DaysHeader = QStringLiteral("No. of Days");
+const QString RegisteredByHeader = QStringLiteral("Registered By");
+
+constexpr int ColHospNum = 1;
+constexpr int ColIdNum = 2;
+constexpr int ColBillingDate = 6;
+constexpr int ColCashFlag = 7;
+constexpr int ColCashRemark = 8;
+constexpr int ColDays = 9;
+constexpr int ColClearance = 10;
+constexpr int ColRegisteredBy = 11;
+constexpr int ListCols = 12;
+
+constexpr quint32 EvenRowBack = 0xFEE2C5; // RGB(197, 226, 254)
+constexpr quint32 BilledFore = ui::vbBlue;
+constexpr quint32 CashFore = ui::vbRed;
+constexpr quint32 ClearanceFore = 0x008000;
+
+// The chart's tab each link opens.
+constexpr int LinkTabs[3] = {0, 2, 6};
+
+const QString ChartWindow = QStringLiteral("frmFinal");
+
+// The text a result value shows in the grid: dates (real ones, or the date texts the database returns in the date
+// columns) in the general date form, everything else as its text.
+QString CellText(const QVariant& value, bool dateColumn)
+{
+    if (db::IsNull(value))
+        return QString();
+    if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+        return vb::CStr(QVariant(vb::CDate(value)));
+    QString text = vb::CStr(value);
+    if (dateColumn && vb::IsDate(text))
+        return vb::CStr(QVariant(vb::CDate(text)));
+    return text;
+}
+
+bool IsNumberOne(const QString& text)
+{
+    const QString t = text.trimmed();
+    return vb::IsNumeric(t) && vb::CDbl(t) == 1.0;
+}
+
+QString DateValueText(const QDateTime& value)
+{
+    if (!value.isValid() || value.date() == QDate(1899, 12, 30))
+        return QString();
+    return vb::CStr(QVariant(value));
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QFrame* MakeShape(const QString& name, quint32 color, QWidget* parent)
+{
+    auto* shape = new QFrame(parent);
+    shape->setObjectName(name);
+    shape->setFrameShape(QFrame::Box);
+    shape->setAutoFillBackground(true);
+    ui::SetBackColor(shape, color);
+    return shape;
+}
+
+} // namespace
+
+frmSearch::frmSearch(mdiERMenu& main, QWidget* parent) : QWidget(parent), main_(main)
+{
+    setObjectName(QStringLiteral("frmSearch"));
+    setWindowTitle(QStringLiteral("Patient List"));
+    BuildControls();
+    Form_Load();
+}
+
+frmSearch::~frmSearch() = default;
+
+void frmSearch::BuildControls()
+{
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    ui::SetGeometryTwips(Frame1, 20, 0, 3300, 660);
+    auto* icon = new QLabel(Frame1);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
+    ui::SetGeometryTwips(icon, 120, 150, 420, 420);
+    Label1[0] = MakeLabel(QStringLiteral("Label1(0)"), QStringLiteral("Patient Searching"), Frame1);
+    QFont headingFont = Label1[0]->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
+    Label1[0]->setFont(headingFont);
+    ui::SetGeometryTwips(Label1[0], 660, 180, 2500, 330);
+
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::StyledPanel);
+    ui::SetGeometryTwips(Frame2, 20, 680, 3300, 660);
+    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Patient Type"), Frame2);
+    ui::SetGeometryTwips(Label2, 120, 40, 2000, 240);
+    Line2 = new QFrame(Frame2);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Sunken);
+    ui::SetGeometryTwips(Line2, 120, 280, 3060, 30);
+    patientTypeGroup_ = new ui::OptionGroup(this);
+    const QString typeCaptions[2] = {QStringLiteral("In Patient"), QStringLiteral("Out Patient")};
+    for (int i = 0; i < 2; ++i) {
+        optPatientType[std::size_t(i)] = new QRadioButton(typeCaptions[i], Frame2);
+        optPatientType[std::size_t(i)]->setObjectName(QStringLiteral("optPatientType(%1)").arg(i));
+        ui::SetGeometryTwips(optPatientType[std::size_t(i)], 240 + i * 1560, 340, 1440, 270);
+        patientTypeGroup_->Add(i, optPatientType[std::size_t(i)]);
+    }
+    optPatientType[1]->setChecked(true);
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::StyledPanel);
+    Picture1->setAutoFillBackground(true);
+    ui::SetBackColor(Picture1, ui::vbWhite);
+    ui::SetGeometryTwips(Picture1, 20, 1360, 3300, 7000);
+
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    Label6[0] = MakeLabel(QStringLiteral("Label6(0)"), QStringLiteral("Search Category"), Picture1);
+    Label6[0]->setFont(boldFont);
+    ui::SetGeometryTwips(Label6[0], 120, 120, 3000, 255);
+    const QString boxCaptions[3] = {QStringLiteral("Enter Lastname :"), QStringLiteral("Enter Hospital Number :"),
+                                    QStringLiteral("Enter Admission Number :")};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* caption = MakeLabel(QStringLiteral("Label3(%1)").arg(i), boxCaptions[i], Picture1);
+        ui::SetGeometryTwips(caption, 120, 420 + i * 660, 3000, 240);
+        txtSearch[std::size_t(i)] = new QLineEdit(Picture1);
+        txtSearch[std::size_t(i)]->setObjectName(QStringLiteral("txtSearch(%1)").arg(i));
+        ui::SetGeometryTwips(txtSearch[std::size_t(i)], 120, 660 + i * 660, 3000, 315);
+        caption->setBuddy(txtSearch[std::size_t(i)]);
+    }
+    cmdSearch = new QPushButton(QStringLiteral("&Search"), Picture1);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch->setAutoDefault(false);
+    ui::SetGeometryTwips(cmdSearch, 1920, 2400, 1200, 375);
+
+    Label6[1] = MakeLabel(QStringLiteral("Label6(1)"), QStringLiteral("Clinical Procedures"), Picture1);
+    Label6[1]->setFont(boldFont);
+    ui::SetGeometryTwips(Label6[1], 120, 2940, 3000, 255);
+    const QString linkCaptions[3] = {QStringLiteral("Send Requests / Post charges"),
+                                     QStringLiteral("View Clinical Results"), QStringLiteral("Clinical Summary")};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* link = MakeLabel(QStringLiteral("lblProcedures(%1)").arg(i), linkCaptions[i], Picture1);
+        ui::SetForeColor(link, ui::vbBlue);
+        link->setCursor(Qt::PointingHandCursor);
+        ui::SetGeometryTwips(link, 240, 3240 + i * 300, 2880, 255);
+        link->installEventFilter(this);
+        lblProcedures[std::size_t(i)] = link;
+    }
+
+    lbl1 = MakeLabel(QStringLiteral("lbl1"), QStringLiteral("Rec. No."), Picture1);
+    ui::SetGeometryTwips(lbl1, 120, 4260, 840, 255);
+    lblRecNum = MakeLabel(QStringLiteral("lblRecNum"), QString(), Picture1);
+    ui::SetGeometryTwips(lblRecNum, 1000, 4260, 2120, 255);
+
+    lblLegend[0] = MakeLabel(QStringLiteral("lblLegend(0)"), QStringLiteral("LEGEND:"), Picture1);
+    lblLegend[0]->setFont(boldFont);
+    ui::SetGeometryTwips(lblLegend[0], 120, 4680, 3000, 255);
+    Shape1 = MakeShape(QStringLiteral("Shape1"), BilledFore, Picture1);
+    ui::SetGeometryTwips(Shape1, 240, 5010, 195, 195);
+    Label1[2] = MakeLabel(QStringLiteral("Label1(2)"), QStringLiteral("Billed Patient"), Picture1);
+    ui::SetGeometryTwips(Label1[2], 540, 4980, 2500, 255);
+    Shape2 = MakeShape(QStringLiteral("Shape2"), CashFore, Picture1);
+    ui::SetGeometryTwips(Shape2, 240, 5310, 195, 195);
+    Label1[1] = MakeLabel(QStringLiteral("Label1(1)"), QStringLiteral("Cash Basis Patient"), Picture1);
+    ui::SetGeometryTwips(Label1[1], 540, 5280, 2500, 255);
+    Shape3 = MakeShape(QStringLiteral("Shape3"), ClearanceFore, Picture1);
+    ui::SetGeometryTwips(Shape3, 240, 5610, 195, 195);
+    Label1[3] = MakeLabel(QStringLiteral("Label1(3)"), QStringLiteral("With Clearance"), Picture1);
+    ui::SetGeometryTwips(Label1[3], 540, 5580, 2500, 255);
+    Shape3->hide();
+    Label1[3]->hide();
+    lblLegend[1] = MakeLabel(QStringLiteral("lblLegend(1)"), QString(), Picture1);
+    lblLegend[1]->setWordWrap(true);
+    lblLegend[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::SetForeColor(lblLegend[1], CashFore);
+    ui::SetGeometryTwips(lblLegend[1], 120, 5940, 3000, 960);
+
+    mshflexList = new ui::FlexGrid(this);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    mshflexList->setFixedRows(1);
+    mshflexList->setFixedCols(1);
+    mshflexList->setSelectionModeByRow(true);
+    mshflexList->viewport()->setMouseTracking(true);
+    mshflexList->viewport()->installEventFilter(this);
+
+    setTabOrder(txtSearch[0], txtSearch[1]);
+    setTabOrder(txtSearch[1], txtSearch[2]);
+    setTabOrder(txtSearch[2], cmdSearch);
+    setTabOrder(cmdSearch, mshflexList);
+
+    // Events.
+    ui::KeyFilter::OnWindow(this, ui::KeyMode::DropApostrophe);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmSearch::cmdSearch_Click);
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = txtSearch[std::size_t(i)];
+        box->installEventFilter(this);
+        ui::KeyHook* hook = ui::KeyHook::OnWidget(box);
+        connect(hook, &ui::KeyHook::KeyDown, this, [this](int& keyCode, int) {
+            if (keyCode == 13)
+                cmdSearch_Click();
+        });
+        if (i == 0)
+            connect(hook, &ui::KeyHook::KeyPress, this, &frmSearch::txtSearch0_KeyPress);
+    }
+    connect(patientTypeGroup_, &ui::OptionGroup::Click, this, &frmSearch::optPatientType_Click);
+    connect(mshflexList, &ui::FlexGrid::EnterCell, this, &frmSearch::CellEntry);
+    connect(mshflexList, &ui::FlexGrid::Click, this, &frmSearch::PatientListSelection);
+    connect(mshflexList, &ui::FlexGrid::DblClick, this, &frmSearch::mshflexList_DblClick);
+    connect(mshflexList, &ui::FlexGrid::KeyDown, this, &frmSearch::mshflexList_KeyDown);
+    connect(mshflexList, &ui::FlexGrid::MouseDown, this, &frmSearch::mshflexList_MouseDown);
+    connect(mshflexList, &ui::FlexGrid::MouseMove, this, &frmSearch::mshflexList_MouseMove);
+
+    ui::SetSizeTwips(this, 15000, 9000);
+}
+
+// ---- Load, layout, unload
+
+void frmSearch::Form_Load()
+{
+    ResetPatientList();
+    const bool disableCash = core::NurseDisableERCash;
+    const bool withClearance = core::AppParams.ERShowWithClearance();
+    Shape3->setVisible(withClearance);
+    Label1[3]->setVisible(withClearance);
+    const bool cashLegend = !(core::AppParams.ERHideCashLegend() || disableCash);
+    Shape2->setVisible(cashLegend);
+    Label1[1]->setVisible(cashLegend);
+    if (disableCash)
+        lblLegend[1]->hide();
+}
+
+void frmSearch::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmSearch::Form_Resize()
+{
+    const int innerWidth = ui::PixelsToTwipsX(width());
+    const int innerHeight = ui::PixelsToTwipsY(height());
+    ui::MoveTwips(Frame1, 20, ui::TopTwips(Frame1));
+    ui::MoveTwips(Frame2, 20, ui::TopTwips(Frame2));
+    ui::SetHeightTwips(Frame2, ui::HeightTwips(Frame1));
+    ui::SetGeometryTwips(Picture1, 20, ui::TopTwips(Picture1), ui::WidthTwips(Frame1),
+                         std::max(0, innerHeight - ui::TopTwips(Picture1)));
+    const int gridLeft = ui::WidthTwips(Frame2) + 100;
+    ui::SetGeometryTwips(mshflexList, gridLeft, 0, std::max(0, innerWidth - gridLeft), innerHeight);
+}
+
+void frmSearch::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+void frmSearch::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    try {
+        main_.ToolbarButton(QStringLiteral("Result"))->setVisible(false);
+        for (const char* menu : {"mnuInfo", "mnuLedger", "mnuRS", "mnuResult"})
+            main_.SetMenuEnabled(QString::fromLatin1(menu), false);
+        main_.SetMenuVisible(QStringLiteral("mnuReprintLab"), false);
+    } catch (const std::exception&) {
+        // The main window is going away with the list.
+    }
+}
+
+// ---- Searching
+
+void frmSearch::ResetPatientList()
+{
+    core::PatientListRow = 0;
+    lblLegend[1]->clear();
+    lblLegend[1]->hide();
+    const bool showType = !core::NurseHideERPatientType;
+    Label2->setVisible(showType);
+    Line2->setVisible(showType);
+    optPatientType[0]->setVisible(showType);
+    optPatientType[1]->setVisible(showType);
+    SetLinksEnabled(false);
+
+    SetHoverRow(-1);
+    mshflexList->setRows(2);
+    mshflexList->setCols(7);
+    mshflexList->Clear();
+    mshflexList->setFormatString(FullFormat.left(FullFormat.size() - 1));
+    const int widths[7] = {1, 960, 960, 3840, 2160, 2160, 2160};
+    for (int c = 0; c < 7; ++c)
+        mshflexList->setColWidth(c, widths[c]);
+    mshflexList->setEnabled(false);
+    cmdSearch_Click();
+}
+
+void frmSearch::cmdSearch_Click()
+{
+    LoadPatientList();
+    core::PatientListRow = 1;
+    QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!window && isWindow())
+        window = this;
+    if (window) {
+        if (window->isVisible())
+            window->showMaximized();
+        else
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    }
+}
+
+void frmSearch::ClearGridToEmptyRow(int cols)
+{
+    SetHoverRow(-1);
+    mshflexList->setRows(2);
+    mshflexList->setCols(cols);
+    for (int c = 0; c < cols; ++c)
+        mshflexList->setTextMatrix(1, c, QString());
+    mshflexList->setRow(1);
+}
+
+void frmSearch::LoadPatientList()
+{
+    ui::FlexGrid& grid = *mshflexList;
+    core::SelectedHospNum.clear();
+    core::SelectedIdNum.clear();
+    lblRecNum->clear();
+
+    const bool inPatient = optPatientType[0]->isChecked();
+    grid.setEnabled(true);
+    grid.setRedraw(false);
+    SetHoverRow(-1);
+    grid.setRows(2);
+    grid.Clear();
+    grid.setFormatString(FullFormat);
+    grid.setCols(ListCols);
+    const int widths[ListCols] = {1, 960, 960, 3840, 2160, 2160, 2160, 0, 0, 0, 0, 0};
+    for (int c = 0; c < ListCols; ++c)
+        grid.setColWidth(c, widths[c]);
+    if (inPatient) {
+        grid.setColWidth(ColDays, 960);
+        grid.setColWidth(ColRegisteredBy, -1);
+    } else {
+        grid.setColWidth(ColDays, core::AppParams.ShowERNoDays() ? 1000 : 0);
+        grid.setColWidth(ColRegisteredBy, core::AppParams.ShowRegisteredBy() ? 3840 : 0);
+    }
+    grid.setTextMatrix(0, ColDays, DaysHeader);
+    grid.setTextMatrix(0, ColRegisteredBy, RegisteredByHeader);
+
+    core::InOutPatient = inPatient ? QStringLiteral("I") : QStringLiteral("O");
+    const QString kind = inPatient ? QStringLiteral("A") : QStringLiteral("O");
+
+    try {
+        const db::Recordset rs = core::Conn().OpenProcedure(
+            ListProcedure, {kind, txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
+        if (rs.IsEOF()) {
+            lblRecNum->hide();
+            SetLinksEnabled(false);
+        } else {
+            lblRecNum->show();
+            // The result's columns fill the grid from column 1 on, in their order; the headers stay.
+            QStringList headers;
+            for (int c = 1; c < ListCols; ++c)
+                headers << grid.TextMatrix(0, c);
+            const int shown = std::min(rs.FieldCount(), int(headers.size()));
+            std::vector<QStringList> rows;
+            rows.reserve(rs.Rows().size());
+            for (const std::vector<QVariant>& values : rs.Rows()) {
+                QStringList texts;
+                for (int i = 0; i < shown; ++i) {
+                    const int col = i + 1;
+                    texts << CellText(values[std::size_t(i)], col >= 4 && col <= ColBillingDate);
+                }
+                rows.push_back(std::move(texts));
+            }
+            grid.Fill(headers, rows);
+            if (grid.Rows() > 2 || (grid.Rows() == 2 && !grid.TextMatrix(1, ColHospNum).isEmpty())) {
+                grid.setEnabled(true);
+                ColourPatientRows();
+                grid.setRow(1);
+                if (grid.isVisible())
+                    grid.setFocus();
+                CellEntry();
+            } else {
+                ClearGridToEmptyRow(ListCols);
+                grid.setEnabled(false);
+            }
+        }
+    } catch (const std::exception& e) {
+        // A failing list must not look like an empty ER: say so, then leave the list empty.
+        core::ShowErrorBox(e);
+        ClearGridToEmptyRow(ListCols);
+        grid.setEnabled(false);
+        lblRecNum->clear();
+        SetLinksEnabled(false);
+    }
+
+    grid.setRedraw(true);
+    if (main_.ProgressBar1)
+        main_.ProgressBar1->hide();
+}
+
+void frmSearch::ColourPatientRows()
+{
+    ui::FlexGrid& grid = *mshflexList;
+    grid.setRedraw(false);
+    const bool disableCash = core::NurseDisableERCash;
+    const bool clearance = core::AppParams.ERShowWithClearance() && grid.Cols() > 10;
+    for (int i = 1; i < grid.Rows(); ++i) {
+        const quint32 back = (i % 2 == 1) ? ui::vbWhite : EvenRowBack;
+        quint32 fore = ui::vbWindowText;
+        if (!grid.TextMatrix(i, ColBillingDate).trimmed().isEmpty()) {
+            fore = BilledFore;
+            grid.setTextMatrix(i, ColCashFlag, QStringLiteral("0"));
+        } else if (IsNumberOne(grid.TextMatrix(i, ColCashFlag)) && !disableCash) {
+            fore = CashFore;
+        }
+        const bool cleared = clearance && grid.TextMatrix(i, ColClearance).toUpper() == QLatin1String("YES");
+        if (cleared)
+            fore = ClearanceFore;
+        for (int c = 1; c < grid.Cols(); ++c) {
+            grid.setCellBackColor(i, c, back);
+            grid.setCellForeColor(i, c, fore);
+            grid.setCellFontBold(i, c, cleared);
+        }
+    }
+    grid.setRedraw(true);
+}
+
+bool frmSearch::ShowsCashRemark(int row) const
+{
+    return IsNumberOne(mshflexList->TextMatrix(row, ColCashFlag));
+}
+
+// ---- The current row
+
+void frmSearch::CellEntry()
+{
+    if (inCellEntry_)
+        return;
+    inCellEntry_ = true;
+    ui::FlexGrid& grid = *mshflexList;
+    const int row = grid.Row();
+    if (row >= grid.FixedRows() && row < grid.Rows()) {
+        core::SelectedHospNum = grid.TextMatrix(row, ColHospNum);
+        core::SelectedIdNum = grid.TextMatrix(row, ColIdNum);
+        core::ClickedListRow = row;
+        core::PatientListRow = row;
+        grid.setCol(1);
+        const quint32 fore = grid.CellForeColor(row, 1);
+        if (fore == CashFore || fore == ClearanceFore || fore == BilledFore || fore == ui::vbWindowText)
+            grid.setForeColorSel(fore);
+        if (ShowsCashRemark(row) && !core::NurseDisableERCash) {
+            const QString remark = grid.TextMatrix(row, ColCashRemark).trimmed();
+            lblLegend[1]->setText(remark.left(std::max<qsizetype>(0, remark.size() - 1)));
+            lblLegend[1]->show();
+        } else {
+            lblLegend[1]->clear();
+            lblLegend[1]->hide();
+        }
+        lblRecNum->setText(QString::number(row) + QStringLiteral("  out of  ") + QString::number(grid.Rows() - 1));
+    }
+    inCellEntry_ = false;
+}
+
+void frmSearch::PatientListSelection() { SelectCurrentRow(); }
+
+bool frmSearch::SelectCurrentRow()
+{
+    try {
+        ui::FlexGrid& grid = *mshflexList;
+        core::SelectedHospNum.clear();
+        core::SelectedIdNum.clear();
+        core::InOutPatient.clear();
+        const int row = grid.Row();
+        core::SelectedHospNum = grid.TextMatrix(row, ColHospNum);
+        core::SelectedIdNum = grid.TextMatrix(row, ColIdNum);
+        core::ClickedListRow = row;
+        if (core::SelectedHospNum.isEmpty() || core::SelectedIdNum.isEmpty())
+            return true;
+
+        SetLinksEnabled(true);
+        core::PatientListRow = row;
+
+        components::clsPatientSearch* search = core::PatientSearch;
+        if (!search)
+            throw db::Error(QStringLiteral("The patient look-up is not available."));
+        const QString hospNum = core::SelectedHospNum.trimmed();
+        if (search->ValidatePatient(hospNum)) {
+            const components::PatientMaster& master = search->PatientMaster;
+            core::PatientFullName = master.LastName.trimmed() + QStringLiteral(", ") + master.FirstName.trimmed()
+                                    + QLatin1Char(' ') + master.MiddleName.trimmed();
+            core::PatientAddress = master.Address.CompleteAddress();
+        }
+
+        const components::AccountRecord* account = nullptr;
+        if (optPatientType[0]->isChecked()) {
+            EnableRegistrationMenus(false);
+            if (!search->ValidateAdmission(core::SelectedIdNum)) {
+                ui::MsgBox(QStringLiteral("No records found."), ui::Buttons::Ok, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+                return true;
+            }
+            const components::clsAdmission& admission = search->Admission;
+            core::InOutPatient = QStringLiteral("I");
+            core::PatientRoomClass = admission.Room.RoomClassID;
+            core::PatientRoomID = admission.Room.RoomID;
+            core::PatientRoomRate = vb::CStr(QVariant(admission.Room.RoomRate));
+            core::PatientAdmissionDate = DateValueText(admission.AdmissionDate);
+            core::PatientDischargeDate = DateValueText(admission.DischargeDate);
+            account = &admission.Account;
+        } else {
+            EnableRegistrationMenus(true);
+            components::clsOutPatient& visit = search->PatientClass.clsOutPatient;
+            if (!visit.OpenOutPatient(core::SelectedIdNum, core::SelectedHospNum)) {
+                ui::MsgBox(QStringLiteral("No records found."), ui::Buttons::Ok, ui::Icon::Information,
+                           QStringLiteral("Notification"));
+                return true;
+            }
+            core::PatientRoomClass = QStringLiteral("A");
+            core::PatientAdmissionDate = DateValueText(visit.AdmissionDate);
+            core::PatientDischargeDate = DateValueText(visit.DischargeDate);
+            core::PatientRoomID = QStringLiteral("OPD");
+            core::PatientRoomRate.clear();
+            core::InOutPatient = QStringLiteral("O");
+            account = &visit.Account;
+        }
+        core::PatientAccountNo = account->AccountNumber.trimmed();
+        if (core::PatientAccountNo.isEmpty())
+            core::PatientAccountNo = hospNum;
+        core::PatientGuarantor = hospNum == core::PatientAccountNo ? QStringLiteral("PERSONAL") : account->Company;
+        if (core::InOutPatient == QLatin1String("O")) {
+            main_.SetMenuEnabled(QStringLiteral("mnuResult"), true);
+            main_.ToolbarButton(QStringLiteral("Result"))->setVisible(true);
+        }
+
+        for (const char* menu : {"mnuInfo", "mnuLedger", "mnuRS"})
+            main_.SetMenuEnabled(QString::fromLatin1(menu), true);
+        main_.SetMenuVisible(QStringLiteral("mnuReprintLab"), true);
+        return true;
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+        return false;
+    }
+}
+
+void frmSearch::EnableRegistrationMenus(bool enabled)
+{
+    for (const char* menu : {"mnuEdit", "mnuReprintDsheet", "mnuTrauma"})
+        main_.SetMenuEnabled(QString::fromLatin1(menu), enabled);
+}
+
+void frmSearch::SetLinksEnabled(bool enabled)
+{
+    // The links open the chart; without it they stay disabled.
+    const bool on = enabled && core::IsWindowBuilt(ChartWindow);
+    for (QLabel* link : lblProcedures)
+        link->setEnabled(on);
+}
+
+// ---- Opening the chart
+
+void frmSearch::OpenChart(const QString& hospNum, const QString& idNum, int tab)
+{
+    if (!core::IsWindowBuilt(ChartWindow))
+        return;
+    try {
+        core::ShowWindow(ChartWindow, {{QStringLiteral("txtPno"), hospNum},
+                                       {QStringLiteral("txtId"), idNum},
+                                       {QStringLiteral("Tab"), tab}});
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+    }
+}
+
+void frmSearch::mshflexList_DblClick()
+{
+    core::SetAllTabReloadFlags();
+    const int row = core::ClickedListRow;
+    const QString hospNum = mshflexList->TextMatrix(row, ColHospNum);
+    const QString idNum = mshflexList->TextMatrix(row, ColIdNum);
+    if (row < mshflexList->FixedRows() || hospNum.isEmpty() || idNum.isEmpty())
+        return;
+    OpenChart(hospNum, idNum, 0);
+}
+
+void frmSearch::mshflexList_KeyDown(int& keyCode, int)
+{
+    if (keyCode != 13)
+        return;
+    PatientListSelection();
+    mshflexList_DblClick();
+}
+
+void frmSearch::lblProcedures_Click(int index)
+{
+    if (index < 0 || index > 2 || !lblProcedures[std::size_t(index)]->isEnabled())
+        return;
+    core::SetAllTabReloadFlags();
+    const int row = mshflexList->Row();
+    OpenChart(mshflexList->TextMatrix(row, ColHospNum), mshflexList->TextMatrix(row, ColIdNum), LinkTabs[index]);
+}
+
+void frmSearch::lblProcedures_MouseMove(int index)
+{
+    for (int i = 0; i < 3; ++i) {
+        QFont f = lblProcedures[std::size_t(i)]->font();
+        f.setUnderline(i == index);
+        lblProcedures[std::size_t(i)]->setFont(f);
+    }
+}
+
+// ---- Mouse on the grid
+
+void frmSearch::mshflexList_MouseDown(int button, int, int, int)
+{
+    if (button != 2)
+        return;
+    // A right-click acts on the row under the pointer: it becomes the current row first.
+    const int row = mshflexList->MouseRow();
+    if (row >= mshflexList->FixedRows() && row < mshflexList->Rows())
+        mshflexList->setRow(row);
+    if (!SelectCurrentRow() || core::SelectedIdNum.isEmpty())
+        return;
+    try {
+        QAction* tag = main_.Menu(QStringLiteral("mnuTagOR"));
+        if (tag->isVisible())
+            tag->setText(core::IsTaggedForOR(core::SelectedIdNum) ? QStringLiteral("Untag as for Operation")
+                                                                  : QStringLiteral("Tag for Operation"));
+        main_.PopupMenu(QStringLiteral("mnuInquiry"));
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+    }
+}
+
+void frmSearch::mshflexList_MouseMove(int, int, int, int)
+{
+    // Hovering only shows which row is under the pointer; the current patient changes by a click, the keyboard or
+    // a search.
+    const int row = mshflexList->MouseRow();
+    SetHoverRow(row >= mshflexList->FixedRows() && row < mshflexList->Rows() ? row : -1);
+}
+
+void frmSearch::SetHoverRow(int row)
+{
+    ui::FlexGrid& grid = *mshflexList;
+    if (!grid.isEnabled())
+        row = -1;
+    if (row == hoverRow_)
+        return;
+    if (hoverRow_ >= grid.FixedRows() && hoverRow_ < grid.Rows()) {
+        for (int c = 1; c < grid.Cols() && c < int(hoverSavedColors_.size()); ++c)
+            grid.setCellBackColor(hoverRow_, c, hoverSavedColors_[std::size_t(c)]);
+    }
+    hoverRow_ = -1;
+    hoverSavedColors_.clear();
+    if (row < grid.FixedRows() || row >= grid.Rows())
+        return;
+    hoverRow_ = row;
+    hoverSavedColors_.assign(std::size_t(grid.Cols()), 0);
+    for (int c = 1; c < grid.Cols(); ++c) {
+        hoverSavedColors_[std::size_t(c)] = grid.CellBackColor(row, c);
+        grid.setCellBackColor(row, c, HoverBackColor);
+    }
+}
+
+// ---- Patient type, keys, focus
+
+void frmSearch::optPatientType_Click(int index)
+{
+    ResetPatientList();
+    txtSearch[0]->setFocus();
+    if (index == 0) {
+        main_.ToolbarButton(QStringLiteral("Result"))->setVisible(false);
+        main_.SetMenuEnabled(QStringLiteral("mnuResult"), false);
+        main_.SetMenuEnabled(QStringLiteral("mnuReprintDsheet"), false);
+        EnableRegistrationMenus(false);
+        main_.SetMenuVisible(QStringLiteral("mnuTagOR"), false);
+    } else {
+        EnableRegistrationMenus(true);
+        main_.SetMenuVisible(QStringLiteral("mnuTagOR"), core::NurseTagforOR);
+    }
+}
+
+void frmSearch::txtSearch_GotFocus(int index)
+{
+    // One criterion at a time: entering a box empties the other two.
+    for (int i = 0; i < 3; ++i)
+        if (i != index)
+            txtSearch[std::size_t(i)]->clear();
+}
+
+void frmSearch::txtSearch0_KeyPress(int& keyAscii)
+{
+    if (core::KeyFilter) {
+        int key = keyAscii;
+        if (core::KeyFilter->IsNumber(key))
+            keyAscii = 0;
+        else
+            keyAscii = core::KeyFilter->AllUppers(key);
+        return;
+    }
+    if (keyAscii >= '0' && keyAscii <= '9')
+        keyAscii = 0;
+    else
+        keyAscii = ui::ApplyKeyMode(ui::KeyMode::UpperCase, keyAscii);
+}
+
+bool frmSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mshflexList->viewport() && event->type() == QEvent::Leave) {
+        SetHoverRow(-1);
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (watched == txtSearch[std::size_t(i)] && event->type() == QEvent::FocusIn) {
+            txtSearch_GotFocus(i);
+            return false;
+        }
+        if (watched == lblProcedures[std::size_t(i)]) {
+            switch (event->type()) {
+            case QEvent::Enter:
+            case QEvent::MouseMove:
+                lblProcedures_MouseMove(i);
+                break;
+            case QEvent::Leave:
+                lblProcedures_MouseMove(-1);
+                break;
+            case QEvent::MouseButtonRelease:
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                    lblProcedures_Click(i);
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- For other windows
+
+void SearchPatientList()
+{
+    mdiERMenu* main = MainMenu();
+    if (!main)
+        return;
+    frmSearch* list = main->PatientList();
+    if (!list)
+        list = &main->ShowPatientList();
+    list->cmdSearch_Click();
+}
+
+} // namespace mainwindow

@@ -1,0 +1,228 @@
+#pragma once
+
+// The suite's component objects that the main window creates at start-up and keeps for the whole run, each under
+// the ProgID the suite registers it with. The objects that are handed a connection string do not open a
+// connection of their own: they look the string up among the registered connections (ConnectionRegistry.h) and
+// work on the program's connection. InitConnection / InitConnect answer True when the string names an open
+// registered connection, which the object then keeps, and False otherwise (the object is then without one).
+//
+//   components::clsListDrugs picker;
+//   if (picker.InitConnection(connection.ConnectionString())) picker.setDrugsORCSR(false);
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace components {
+
+// The connection an object took from the registry. It is given out only while it is still registered.
+class HeldConnection {
+public:
+    // Looks the string up; True when it named an open registered connection. False leaves none held.
+    bool Take(const QString& connectionString);
+    void Release() { connection_ = nullptr; }
+    db::Connection* Get() const;
+
+private:
+    db::Connection* connection_ = nullptr;
+};
+
+// ---- Drug lists ----
+
+// The pick list of drugs and supplies, in its two forms: by brand name (clsListDrugs) and by generic name
+// (clsListGeneric).
+class DrugList {
+public:
+    virtual ~DrugList();
+    DrugList(const DrugList&) = delete;
+    DrugList& operator=(const DrugList&) = delete;
+
+    virtual bool InitConnection(const QString& connectionString);
+    bool IsInitialized() const { return Connection() != nullptr; }
+    db::Connection* Connection() const { return connection_.Get(); }
+
+    // True: the list offers drugs; False: central supply items. True until set.
+    bool DrugsORCSR() const { return drugsOrCsr_; }
+    void setDrugsORCSR(bool drugs) { drugsOrCsr_ = drugs; }
+
+protected:
+    DrugList() = default;
+
+private:
+    HeldConnection connection_;
+    bool drugsOrCsr_ = true;
+};
+
+class clsListDrugs : public DrugList {
+public:
+    static constexpr const char* ProgID = "Vexmor.clsListDrugs";
+    clsListDrugs() = default;
+};
+
+class clsListGeneric : public DrugList {
+public:
+    static constexpr const char* ProgID = "Pramset.clsListGeneric";
+    clsListGeneric() = default;
+};
+
+// ---- Inventory ----
+
+// The item library: drugs and supplies with their stock and prices.
+class clsDrug {
+public:
+    static constexpr const char* ProgID = "Drunel.clsDrug";
+    clsDrug() = default;
+    virtual ~clsDrug();
+    clsDrug(const clsDrug&) = delete;
+    clsDrug& operator=(const clsDrug&) = delete;
+
+    virtual bool InitConnect(const QString& connectionString);
+    bool IsInitialized() const { return Connection() != nullptr; }
+    db::Connection* Connection() const { return connection_.Get(); }
+
+private:
+    HeldConnection connection_;
+};
+
+// ---- Objects created at start-up without a set-up of their own ----
+
+class Informant {
+public:
+    static constexpr const char* ProgID = "Pemrose.Informant";
+};
+
+class Labresultviewer {
+public:
+    static constexpr const char* ProgID = "Fenwax.Labresultviewer";
+};
+
+class clsHistopathRequest {
+public:
+    static constexpr const char* ProgID = "Grudel.clsHistopathRequest";
+};
+
+// ---- Key filter ----
+
+// Key-press rules the windows share. Both take the typed character code by reference, as the suite's callers
+// pass it, and leave it as it is: the caller uses the answer.
+class KeyPress {
+public:
+    static constexpr const char* ProgID = "Kolvo.KeyPress";
+
+    // True for the digit keys "0" to "9".
+    bool IsNumber(int& keyAscii) const;
+    // The code with a letter turned into its capital; every other code (control keys, digits, signs) unchanged.
+    int AllUppers(int& keyAscii) const;
+};
+
+// ---- ICD-10 search ----
+
+class ICDCodeSearch {
+public:
+    static constexpr const char* ProgID = "Ulmora.ICDCodeSearch";
+
+    // The connection the search reads through, as the main window sets it.
+    db::Connection* ActiveConnection() const { return connection_; }
+    void setActiveConnection(db::Connection* connection) { connection_ = connection; }
+
+private:
+    db::Connection* connection_ = nullptr;
+};
+
+// ---- Nurse activities ----
+
+// What the nurse-activity objects share: Class_Terminate, which the main window's exit calls before it releases
+// the object. It releases what the object holds; a second call does nothing more.
+class NurseActivity {
+public:
+    NurseActivity(const NurseActivity&) = delete;
+    NurseActivity& operator=(const NurseActivity&) = delete;
+
+    void Class_Terminate();
+    bool Terminated() const { return terminated_; }
+
+protected:
+    NurseActivity() = default;
+    ~NurseActivity() = default;
+
+private:
+    bool terminated_ = false;
+};
+
+class clsRequest : public NurseActivity {
+public:
+    static constexpr const char* ProgID = "Quenby.clsRequest";
+};
+
+class clsResults : public NurseActivity {
+public:
+    static constexpr const char* ProgID = "Quenby.clsResults";
+};
+
+class clsConfinementResults : public NurseActivity {
+public:
+    static constexpr const char* ProgID = "Quenby.clsConfinementResults";
+};
+
+class clsConfinement : public NurseActivity {
+public:
+    static constexpr const char* ProgID = "Quenby.clsConfinement";
+};
+
+// ---- Charge slips and issued medicines ----
+
+class clsChargeSlip {
+public:
+    static constexpr const char* ProgID = "Mivlen.clsChargeSlip";
+    clsChargeSlip() = default;
+    virtual ~clsChargeSlip();
+    clsChargeSlip(const clsChargeSlip&) = delete;
+    clsChargeSlip& operator=(const clsChargeSlip&) = delete;
+
+    virtual bool InitConnection(const QString& connectionString);
+    bool IsInitialized() const { return Connection() != nullptr; }
+    db::Connection* Connection() const { return connection_.Get(); }
+
+private:
+    HeldConnection connection_;
+};
+
+class clsIssuedMedicines {
+public:
+    static constexpr const char* ProgID = "Crobet.clsIssuedMedicines";
+    clsIssuedMedicines() = default;
+    virtual ~clsIssuedMedicines();
+    clsIssuedMedicines(const clsIssuedMedicines&) = delete;
+    clsIssuedMedicines& operator=(const clsIssuedMedicines&) = delete;
+
+    virtual bool InitConnection(const QString& connectionString);
+    bool IsInitialized() const { return Connection() != nullptr; }
+    db::Connection* Connection() const { return connection_.Get(); }
+
+private:
+    HeldConnection connection_;
+};
+
+// ---- Patient summary ----
+
+// The patient summary library ("Wenlox.Patient"). Named PatientSummary here: the visits of the patient look-up
+// already have members called Patient.
+class PatientSummary {
+public:
+    static constexpr const char* ProgID = "Wenlox.Patient";
+    PatientSummary() = default;
+    virtual ~PatientSummary();
+    PatientSummary(const PatientSummary&) = delete;
+    PatientSummary& operator=(const PatientSummary&) = delete;
+
+    virtual bool InitConnect(const QString& connectionString);
+    bool IsInitialized() const { return Connection() != nullptr; }
+    db::Connection* Connection() const { return connection_.Get(); }
+
+private:
+    HeldConnection connection_;
+};
+
+} // namespace components

@@ -1,0 +1,114 @@
+#include "suitedb/NativeProcedures.h"
+
+#include "db/Connection.h"
+
+#include <QStringList>
+
+namespace suitedb {
+
+namespace {
+
+QString Arg(const std::vector<QVariant>& args, std::size_t i)
+{
+    return i < args.size() && !db::IsNull(args[i]) ? args[i].toString().trimmed() : QString();
+}
+
+// The visits the ER still works on. Written exactly as the partial indexes of tbOutPatient and tbPatient are, so
+// that the query reads those few rows and not the whole history.
+const char* const kCurrentOutPatient = "(o.DcrDate IS NULL OR o.BillingDate IS NULL)";
+const char* const kCurrentInPatient = "o.DcrDate IS NULL";
+
+// Above this many patients of a last-name prefix, the search reads the visits newest first (see PatientList).
+constexpr int kCommonNamePatients = 5000;
+
+// The columns of the list, in the order the list's grid binds them (its columns 1 to 11).
+// CashBasisRemarks carries one "." after the billing officer's remark: the list shows the remark less its last
+// character, after trimming, so a trailing blank would not do.
+QString ListSelect(bool inPatients, const QString& top)
+{
+    const QString visits = inPatients ? QStringLiteral("PATIENT_DATA..tbPatient o")
+                                      : QStringLiteral("PATIENT_DATA..tbOutPatient o "
+                                                       "JOIN PATIENT_DATA..tbERMaster e ON e.IdNum = o.IdNum");
+    const QString registeredBy = inPatients ? QStringLiteral("o.UserID") : QStringLiteral("ISNULL(o.UserID, e.UserID)");
+    return QStringLiteral(
+               "SELECT %1 o.HospNum AS HospNum, o.IdNum AS IdNum, "
+               "RTRIM(CONCAT(RTRIM(ISNULL(m.LastName, '')), ', ', RTRIM(ISNULL(m.FirstName, '')), ' ', "
+               "RTRIM(ISNULL(m.MiddleName, '')))) AS PatientName, "
+               "o.AdmDate AS AdmDate, o.DcrDate AS DcrDate, o.BillingDate AS BillingDate, "
+               "CASE WHEN p2.OkeyER = 0 THEN 1 ELSE 0 END AS CashBasis, "
+               "CASE WHEN p2.OkeyER = 0 THEN CONCAT(RTRIM(ISNULL(p2.CashBasisRemarks, '')), '.') ELSE '' END "
+               "AS CashBasisRemarks, "
+               "DATEDIFF(day, o.AdmDate, ISNULL(o.DcrDate, ?)) AS NoOfDays, "
+               "CASE WHEN EXISTS (SELECT 1 FROM STATION..tbNurseDepartmentClearance c "
+               "WHERE c.IDNum = o.IdNum AND c.ClearDate IS NOT NULL) THEN 'YES' ELSE 'NO' END AS Clearance, "
+               "%2 AS RegisteredBy "
+               "FROM %3 "
+               "LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum "
+               "LEFT JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IDNum = o.IdNum ")
+        .arg(top, registeredBy, visits);
+}
+
+// PATIENT_DATA..sp_Get_ER_PatientList_New @Kind, @LastName, @HospNum, @IdNum.
+// Kind "A": admissions (tbPatient); "O": ER visits (tbOutPatient with their tbERMaster row); any other kind finds
+// nothing. Without a criterion: the current patients of that kind (admissions not discharged; ER visits not
+// discharged, or discharged and not yet billed). With criteria (a last-name prefix, an exact hospital number, an
+// exact visit number; several are all applied): every visit of that kind that matches, current or past, at most
+// 500. Newest admission first. The texts are taken literally: "%" or "_" in a last name are letters.
+db::Recordset PatientList(db::Connection& c, std::vector<QVariant>& args)
+{
+    const QString kind = Arg(args, 0).toUpper();
+    const QString lastName = Arg(args, 1);
+    const QString hospNum = Arg(args, 2);
+    const QString idNum = Arg(args, 3);
+    const bool inPatients = kind == QLatin1String("A");
+    const bool criterion = !lastName.isEmpty() || !hospNum.isEmpty() || !idNum.isEmpty();
+
+    QStringList where;
+    // The days of a visit not yet discharged count up to the server's today, read once rather than for every row.
+    db::Args params{c.OpenRecordset(QStringLiteral("SELECT GETDATE() AS Tdate")).Value(0)};
+    if (kind != QLatin1String("A") && kind != QLatin1String("O"))
+        where << QStringLiteral("1 = 0");
+    else if (!criterion)
+        where << QString::fromLatin1(inPatients ? kCurrentInPatient : kCurrentOutPatient);
+    if (!lastName.isEmpty()) {
+        // A prefix as a range of the (case-blind) name index: every name that starts with the text sorts at or
+        // after it and before it followed by the highest character.
+        const QString to = lastName + QString::fromUcs4(U"\U0010FFFF");
+        // A common prefix matches tens of thousands of visits: reading the visits newest first and keeping those
+        // of the name finds the newest 500 sooner than gathering every visit of the name and sorting them. The
+        // unary "+" keeps the name index out of that plan (the comparison stays case-blind).
+        bool common = false;
+        if (hospNum.isEmpty() && idNum.isEmpty())
+            common = c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT TOP %1 HospNum FROM PATIENT_DATA..tbMaster "
+                                                    "WHERE LastName >= ? AND LastName < ?) t")
+                                         .arg(kCommonNamePatients + 1),
+                                     {lastName, to})
+                         .Value(0)
+                         .toInt() > kCommonNamePatients;
+        where << (common ? QStringLiteral("+m.LastName >= ? AND +m.LastName < ?")
+                         : QStringLiteral("m.LastName >= ? AND m.LastName < ?"));
+        params.emplace_back(lastName);
+        params.emplace_back(to);
+    }
+    if (!hospNum.isEmpty()) {
+        where << QStringLiteral("o.HospNum = ?");
+        params.emplace_back(hospNum);
+    }
+    if (!idNum.isEmpty()) {
+        where << QStringLiteral("o.IdNum = ?");
+        params.emplace_back(idNum);
+    }
+    const QString sql = ListSelect(inPatients, criterion ? QStringLiteral("TOP 500") : QString()) +
+                        QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) +
+                        QStringLiteral(" ORDER BY o.AdmDate DESC, o.IdNum DESC");
+    return c.OpenRecordset(sql, params);
+}
+
+} // namespace
+
+void InstallNativePatientList(Catalog& catalog)
+{
+    catalog.AddNative(QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Get_ER_PatientList_New"), PatientList);
+}
+
+} // namespace suitedb

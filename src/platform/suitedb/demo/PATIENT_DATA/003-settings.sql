@@ -1,0 +1,2 @@
+-- The demo hospital announces discharge notices.
+UPDATE tbHospitalInfo SET IsShowERDischargeNotice = 1;
