@@ -14,8 +14,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("er-station"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(ER_VERSION_MAJOR).arg(ER_VERSION_MINOR).arg(ER_VERSION_PATCH));
 
-    // The station's windows are laid out in twips for a small dialog font; the grids' widths fit it.
+    // The station's windows and grids are laid out in twips for a small dialog font of Arial's widths; the
+    // first of these that is installed stands in for it.
     QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("DejaVu Sans Condensed"), font.family()});
     font.setPointSizeF(8);
     QApplication::setFont(font);
 

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWheelEvent>
@@ -65,6 +66,17 @@ int VbShift(Qt::KeyboardModifiers m)
 }
 
 } // namespace
+
+// The old grid kept its text one pixel from the cell's edge; the widths given in twips rely on it.
+class FlexGridStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 // Paints a cell from the grid's own settings: fixed or not, Windows colours, bold, alignment; never a focus frame.
 class FlexGridDelegate : public QStyledItemDelegate {
@@ -143,12 +155,16 @@ FlexGrid::FlexGrid(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
 
+    auto* style = new FlexGridStyle; // owned by the grid
+    style->setParent(this);
+    setStyle(style);
     delegate_ = new FlexGridDelegate(this); // owned by the grid
     setItemDelegate(delegate_);
 
     fixedView_ = new QTableView(this); // owned by the grid
     fixedView_->setModel(model());
     fixedView_->setItemDelegate(delegate_);
+    fixedView_->setStyle(style);
     for (QHeaderView* header : {fixedView_->horizontalHeader(), fixedView_->verticalHeader()}) {
         header->hide();
         header->setMinimumSectionSize(0);
