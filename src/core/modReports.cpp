@@ -50,7 +50,7 @@ QMdiArea* MdiAreaOf(QWidget* main)
 
 void PrepareReport(const QString& reportPath, const QList<QVariant>& parameters)
 {
-    const QString file = reports::ResolveReportPath(reportPath, {login::ReportsFolder(), login::ProgramFolder()});
+    const QString file = reports::ResolveReportPath(reportPath, login::ReportSearchFolders());
     if (file.isEmpty())
         throw reports::Error(QStringLiteral("The report file %1 cannot be found.").arg(reportPath));
     std::shared_ptr<reports::Report> report = reports::Report::Open(file);

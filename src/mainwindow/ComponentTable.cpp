@@ -12,44 +12,56 @@ namespace mainwindow {
 
 namespace {
 
+using Registry = QHash<QString, ComponentFactory>;
+
+// ProgIDs are looked up in any letter case, as the component registry of the original platform did. A class
+// that carries its own ProgID is registered under it.
 template <class T>
-ComponentFactory Make()
+void Register(Registry& registry, const char* progId = T::ProgID)
 {
-    return [] { return std::any(std::make_shared<T>()); };
+    registry.insert(QString::fromLatin1(progId).toLower(), [] { return std::any(std::make_shared<T>()); });
 }
 
-// ProgIDs are looked up in any letter case, as the component registry of the original platform did.
-QHash<QString, ComponentFactory>& Table()
+Registry& Table()
 {
-    static QHash<QString, ComponentFactory> table = [] {
-        QHash<QString, ComponentFactory> t;
-        auto add = [&t](const char* progId, ComponentFactory f) { t.insert(QString::fromLatin1(progId).toLower(), std::move(f)); };
-        add("Orvanta_User.clsCurrentuser", Make<login::clsCurrentuser>());
-        add("Pramset.clsListGeneric", Make<components::clsListGeneric>());
-        add("Vexmor.clsListDrugs", Make<components::clsListDrugs>());
-        add("Halvex.clsPatientSearch", Make<components::clsPatientSearch>());
-        add("Pemrose.Informant", Make<components::Informant>());
-        add("Drunel.clsDrug", Make<components::clsDrug>());
-        add("Fenwax.Labresultviewer", Make<components::Labresultviewer>());
-        add("Kolvo.KeyPress", Make<components::KeyPress>());
-        add("Tolvar.clsCodeSearch", Make<components::clsCodeSearch>());
-        add("Ulmora.ICDCodeSearch", Make<components::ICDCodeSearch>());
-        add("Quenby.clsRequest", Make<components::clsRequest>());
-        add("Quenby.clsResults", Make<components::clsResults>());
-        add("Quenby.clsConfinementResults", Make<components::clsConfinementResults>());
-        add("Quenby.clsConfinement", Make<components::clsConfinement>());
-        add("Mivlen.clsChargeSlip", Make<components::clsChargeSlip>());
-        add("Crobet.clsIssuedMedicines", Make<components::clsIssuedMedicines>());
-        add("Wenlox.Patient", Make<components::PatientSummary>());
-        add("Grudel.clsHistopathRequest", Make<components::clsHistopathRequest>());
-        add("Tarpex.clsOpenConnection", Make<components::clsOpenConnection>());
-        add("Tarpex.clsSOA", Make<components::clsSOA>());
+    static Registry table = [] {
+        Registry t;
+        Register<login::clsCurrentuser>(t, "Orvanta_User.clsCurrentuser");
+        Register<components::clsPatientSearch>(t, "Halvex.clsPatientSearch");
+        Register<components::clsCodeSearch>(t, "Tolvar.clsCodeSearch");
+        Register<components::clsListGeneric>(t);
+        Register<components::clsListDrugs>(t);
+        Register<components::Informant>(t);
+        Register<components::clsDrug>(t);
+        Register<components::Labresultviewer>(t);
+        Register<components::KeyPress>(t);
+        Register<components::ICDCodeSearch>(t);
+        Register<components::clsRequest>(t);
+        Register<components::clsResults>(t);
+        Register<components::clsConfinementResults>(t);
+        Register<components::clsConfinement>(t);
+        Register<components::clsChargeSlip>(t);
+        Register<components::clsIssuedMedicines>(t);
+        Register<components::PatientSummary>(t);
+        Register<components::clsHistopathRequest>(t);
+        Register<components::clsOpenConnection>(t);
+        Register<components::clsSOA>(t);
         return t;
     }();
     return table;
 }
 
 } // namespace
+
+ComponentUnavailable::ComponentUnavailable(const QString& progId)
+    : ComponentUnavailable(progId, QStringLiteral("Cannot create object ") + progId + QStringLiteral(". Register this DLL."))
+{
+}
+
+ComponentUnavailable::ComponentUnavailable(const QString& progId, const QString& message)
+    : std::runtime_error(message.toStdString()), progId_(progId), message_(message)
+{
+}
 
 std::any CreateComponentAny(const QString& progId)
 {

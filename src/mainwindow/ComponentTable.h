@@ -1,9 +1,9 @@
 #pragma once
 
 // The suite's components by ProgID: a fixed table of this program's own in-process classes (nothing is loaded
-// by name from disk). CreateComponent<T>(progId) gives a new object of the class registered under that ProgID;
-// an unknown or unavailable ProgID throws ComponentUnavailable, which the caller reports with
-// "Cannot create object " + ProgID + ". Register this DLL.".
+// by name from disk). CreateComponent<T>(progId) gives a new object of the class registered under that ProgID,
+// CreateComponent<T>() one of the class's own ProgID (T::ProgID); an unknown or unavailable ProgID throws
+// ComponentUnavailable, which the caller reports with its Message().
 
 #include <QString>
 
@@ -19,10 +19,13 @@ public:
     explicit ComponentUnavailable(const QString& progId);
     const QString& ProgID() const { return progId_; }
     // "Cannot create object <ProgID>. Register this DLL."
-    QString Message() const;
+    const QString& Message() const { return message_; }
 
 private:
+    ComponentUnavailable(const QString& progId, const QString& message);
+
     QString progId_;
+    QString message_;
 };
 
 // A factory returns std::shared_ptr<T> wrapped in std::any, T being the class the ProgID stands for.
@@ -37,6 +40,12 @@ std::shared_ptr<T> CreateComponent(const QString& progId)
     if (auto* typed = std::any_cast<std::shared_ptr<T>>(&object))
         return *typed;
     throw ComponentUnavailable(progId);
+}
+
+template <class T>
+std::shared_ptr<T> CreateComponent()
+{
+    return CreateComponent<T>(QString::fromLatin1(T::ProgID));
 }
 
 // Tests: replaces the registration of a ProgID for the scope (an empty factory makes it unavailable).

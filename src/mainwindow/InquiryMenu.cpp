@@ -30,29 +30,62 @@ namespace {
 
 const QString kNotification = QStringLiteral("Notification");
 
+// The path the report engine is given: the program folder, "\Reports\" and the file name.
+QString ReportPath(const QString& fileName)
+{
+    return login::ProgramFolder() + QStringLiteral("\\Reports\\") + fileName;
+}
+
+// The ledger's sixteen parameters for that visit and hospital number (both trimmed here).
+QList<QVariant> LedgerParameters(const QString& idNum, const QString& hospNum)
+{
+    const QString visit = idNum.trimmed();
+    const QString hosp = hospNum.trimmed();
+    return {core::HospitalName,
+            core::HospitalAddress,
+            QString(),
+            QStringLiteral("PATIENT'S ER LEDGER"),
+            core::PatientFullName,
+            core::PatientAddress,
+            core::PatientAccountNo,
+            core::PatientGuarantor,
+            visit,
+            hosp,
+            core::PatientAdmissionDate,
+            core::PatientDischargeDate,
+            core::PatientRoomID,
+            hosp,
+            visit,
+            QStringLiteral("ER")};
+}
+
 struct ListRow {
     QString hospNum; // column 1
     QString idNum;   // column 2
     QString name;    // column 3
 };
 
+// The patient list's grid; nullptr while the list is not open.
+const ui::FlexGrid* ListGrid(const mdiERMenu& main)
+{
+    const frmSearch* list = main.PatientList();
+    return list ? list->mshflexList : nullptr;
+}
+
 // Row `row` of the patient list's grid; empty texts when the list is not open or the row is not there.
 ListRow ListRowAt(const mdiERMenu& main, int row)
 {
-    const frmSearch* list = main.PatientList();
-    if (!list || !list->mshflexList)
+    const ui::FlexGrid* grid = ListGrid(main);
+    if (!grid || row < 0 || row >= grid->Rows() || grid->Cols() < 4)
         return {};
-    const ui::FlexGrid& grid = *list->mshflexList;
-    if (row < 0 || row >= grid.Rows() || grid.Cols() < 4)
-        return {};
-    return {grid.TextMatrix(row, 1), grid.TextMatrix(row, 2), grid.TextMatrix(row, 3)};
+    return {grid->TextMatrix(row, 1), grid->TextMatrix(row, 2), grid->TextMatrix(row, 3)};
 }
 
 // The grid's current row: the row the right click made the current patient.
 ListRow CurrentListRow(const mdiERMenu& main)
 {
-    const frmSearch* list = main.PatientList();
-    return list && list->mshflexList ? ListRowAt(main, list->mshflexList->Row()) : ListRow{};
+    const ui::FlexGrid* grid = ListGrid(main);
+    return grid ? ListRowAt(main, grid->Row()) : ListRow{};
 }
 
 // Runs an entry; any error ends it with the error box.
@@ -104,8 +137,7 @@ void ReprintLaboratoryRequest()
 void UntagForOperation(mdiERMenu& main)
 {
     Guarded([&] {
-        core::ShowUserValidation(core::SignInFor::Confirmation, &main);
-        if (core::ValidatedUserID.isEmpty())
+        if (!core::ShowUserValidation(core::SignInFor::Confirmation, &main))
             return;
         const QString idNum = core::SelectedIdNum;
         const QString user = core::ValidatedUserID;
@@ -134,33 +166,6 @@ void RereadCurrentPatient()
 }
 
 } // namespace
-
-QString ReportPath(const QString& fileName)
-{
-    return login::ProgramFolder() + QStringLiteral("\\Reports\\") + fileName;
-}
-
-QList<QVariant> LedgerParameters(const QString& idNum, const QString& hospNum)
-{
-    const QString visit = idNum.trimmed();
-    const QString hosp = hospNum.trimmed();
-    return {core::HospitalName,
-            core::HospitalAddress,
-            QString(),
-            QStringLiteral("PATIENT'S ER LEDGER"),
-            core::PatientFullName,
-            core::PatientAddress,
-            core::PatientAccountNo,
-            core::PatientGuarantor,
-            visit,
-            hosp,
-            core::PatientAdmissionDate,
-            core::PatientDischargeDate,
-            core::PatientRoomID,
-            hosp,
-            visit,
-            QStringLiteral("ER")};
-}
 
 // ---- Form prints
 
@@ -406,8 +411,7 @@ void mnuRevoke_Click(mdiERMenu& main)
     if (!core::IsWindowBuilt(QStringLiteral("frmRevokeDischarge")))
         return;
     Guarded([&] {
-        core::ShowSupervisorAccessCode(QStringLiteral("Please sign-in to revoke discharge record."), &main);
-        if (!core::SupervisorID.isEmpty())
+        if (core::ShowSupervisorAccessCode(QStringLiteral("Please sign-in to revoke discharge record."), &main))
             core::ShowWindow(QStringLiteral("frmRevokeDischarge"));
         // Whether or not a discharge was revoked, the current patient's record is read again.
         RereadCurrentPatient();

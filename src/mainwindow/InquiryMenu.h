@@ -11,10 +11,6 @@
 // whose window is not built does nothing. Errors end the entry with core::ShowErrorBox unless an entry says
 // otherwise.
 
-#include <QList>
-#include <QString>
-#include <QVariant>
-
 namespace mainwindow {
 
 class mdiERMenu;
@@ -71,11 +67,5 @@ void mnuAnatomical_Click(mdiERMenu& main);
 void mnuLedger_Click(mdiERMenu& main);
 // A supervisor signs in, frmRevokeDischarge opens (modal), then the current patient is read again.
 void mnuRevoke_Click(mdiERMenu& main);
-
-// ---- Shared with the tests.
-// The path callers give the report engine: the program folder, "\Reports\" and the file name.
-QString ReportPath(const QString& fileName);
-// The ledger's sixteen parameters for that visit and hospital number (both trimmed here).
-QList<QVariant> LedgerParameters(const QString& idNum, const QString& hospNum);
 
 } // namespace mainwindow

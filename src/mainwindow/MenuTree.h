@@ -53,7 +53,7 @@ void BuildMenuBar(QMenuBar& bar, MenuItems& items, QWidget* owner);
 // What the switches change besides the menus.
 struct SwitchTargets {
     std::function<void()> enableCommTimers;           // site YAV: tmrComm and tmrButton on
-    std::function<void(const QString&)> setResultCaption; // toolbar button 3 and mnuResult
+    std::function<void(const QString&)> setResultCaption; // toolbar button 3 (the switch renames mnuResult)
     std::function<void(bool)> setLBAbnormalTimer;     // on: enable tmrLBAbnormal and poll at once; off: disable
     std::function<void()> showCensusLabels;           // lblCS(0) and lblCS(1) shown
 };

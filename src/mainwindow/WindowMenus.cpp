@@ -13,7 +13,6 @@
 #include "core/modValidation.h"
 #include "login/clsCurrentuser.h"
 #include "mainwindow/InquiryMenu.h"
-#include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "ui/Prompts.h"
 
@@ -21,8 +20,8 @@
 #include <QVariantList>
 
 #include <exception>
-#include <functional>
 #include <optional>
+#include <vector>
 
 namespace mainwindow {
 
@@ -168,6 +167,68 @@ void ToolbarResult_Click(mdiERMenu&)
     Open(QStringLiteral("frmUpdateERRecord"));
 }
 
+namespace {
+
+using Handler = void (*)(mdiERMenu&);
+
+// One menu the handlers here serve: its handler and the windows it opens by their core::ShowWindow names.
+struct ServedMenu {
+    const char* menu;
+    Handler handler;
+    QStringList windows;
+};
+
+// Every served menu once, so that the wiring and the windows each menu needs cannot disagree. The trauma
+// diagram's window is left to MenuWindowNeeds(), which knows the site.
+const std::vector<ServedMenu>& ServedMenus()
+{
+    static const std::vector<ServedMenu> menus = {
+        // The inquiry pop-up menu.
+        {"mnuBurnAdult", mnuBurnAdult_Click, {}},
+        {"mnuBurnPedia", mnuBurnPedia_Click, {}},
+        {"mnuBurnChart", mnuBurnChart_Click, {}},
+        {"mnuClinicalHistory", mnuClinicalHistory_Click, {}},
+        {"mnuEdit", mnuEdit_Click, {QStringLiteral("frmRegister")}},
+        {"mnuConsultationSheet", mnuConsultationSheet_Click, {}},
+        {"mnuLabChemistry", mnuLabChemistry_Click, {}},
+        {"mnuLabHematology", mnuLabHematology_Click, {}},
+        {"mnuLabImmunoSerology", mnuLabImmunoSerology_Click, {}},
+        {"mnuLabMicrobiology", mnuLabMicrobiology_Click, {}},
+        {"mnuLabMicroscopic", mnuLabMicroscopic_Click, {}},
+        {"mnuMedCertificate", mnuMedCertificate_Click, {QStringLiteral("frmMedCert")}},
+        {"mnuORSchedule", mnuORSchedule_Click, {QStringLiteral("frmScheduler")}},
+        {"mnuDischargeNoticeStatus", mnuDischargeNoticeStatus_Click, {QStringLiteral("PatientDischargeNoticeStatus.RPT")}},
+        {"mnuInfo", mnuInfo_Click, {}},
+        {"mnuReprintDsheet", mnuReprintDsheet_Click, {QStringLiteral("DataSheet.RPT")}},
+        {"mnuReprintLab2", mnuReprintLab2_Click, {QStringLiteral("frmReprintLabForm")}},
+        {"mnuRS", mnuRS_Click, {}},
+        {"mnuTagOR", mnuTagOR_Click, {QStringLiteral("frmORTag")}},
+        {"mnuTrauma", mnuTrauma_Click, {}},
+        {"mnuPatientLedger", mnuPatientLedger_Click, {}},
+        {"mnuSOA", mnuSOA_Click, {}},
+        // The other entries about one patient.
+        {"mnuAnatomical", mnuAnatomical_Click,
+         {QStringLiteral("frmRegisteredERPatient"), QStringLiteral("frmAnatomicalDiagram")}},
+        {"mnuLedger", mnuLedger_Click, {}},
+        {"mnuReprintLab", mnuReprintLab_Click, {QStringLiteral("frmReprintLabForm")}},
+        {"mnuRevoke", mnuRevoke_Click, {QStringLiteral("frmRevokeDischarge")}},
+        // The menus that open windows.
+        {"mnuUpdatePatient", mnuUpdatePatient_Click, {QStringLiteral("frmPatientIndex")}},
+        {"mnuERPatientAdmission", mnuERPatientAdmission_Click, {QStringLiteral("frmListERAdmission")}},
+        {"mnuUser", mnuUser_Click, {}},
+        {"mnuLogs", mnuLogs_Click, {}},
+        {"mnuBuild", mnuBuild_Click, {}},
+        {"mnuMarkUp", mnuMarkUp_Click, {QStringLiteral("frmMarkupSettings")}},
+        {"mnuResult", mnuResult_Click, {QStringLiteral("frmUpdateERRecord")}},
+        {"mnuPHCSonHand", mnuPHCSonHand_Click, {QStringLiteral("frmStockMonitoring")}},
+        {"mnuRecvbles", mnuRecvbles_Click, {QStringLiteral("frmRecievable")}},
+        {"mnuAssess", mnuAssess_Click, {QStringLiteral("frmAssessmentEntry")}},
+    };
+    return menus;
+}
+
+} // namespace
+
 const QHash<QString, QStringList>& MenuWindowNeeds()
 {
     static QHash<QString, QStringList> needs;
@@ -175,100 +236,25 @@ const QHash<QString, QStringList>& MenuWindowNeeds()
     if (builtForSite == core::SiteCode)
         return needs;
     builtForSite = core::SiteCode;
-    needs = {
-        // The inquiry pop-up menu.
-        {QStringLiteral("mnuBurnAdult"), {}},
-        {QStringLiteral("mnuBurnPedia"), {}},
-        {QStringLiteral("mnuBurnChart"), {}},
-        {QStringLiteral("mnuClinicalHistory"), {}},
-        {QStringLiteral("mnuEdit"), {QStringLiteral("frmRegister")}},
-        {QStringLiteral("mnuConsultationSheet"), {}},
-        {QStringLiteral("mnuLabChemistry"), {}},
-        {QStringLiteral("mnuLabHematology"), {}},
-        {QStringLiteral("mnuLabImmunoSerology"), {}},
-        {QStringLiteral("mnuLabMicrobiology"), {}},
-        {QStringLiteral("mnuLabMicroscopic"), {}},
-        {QStringLiteral("mnuMedCertificate"), {QStringLiteral("frmMedCert")}},
-        {QStringLiteral("mnuORSchedule"), {QStringLiteral("frmScheduler")}},
-        {QStringLiteral("mnuDischargeNoticeStatus"), {}},
-        {QStringLiteral("mnuInfo"), {}},
-        {QStringLiteral("mnuReprintDsheet"), {}},
-        {QStringLiteral("mnuReprintLab2"), {QStringLiteral("frmReprintLabForm")}},
-        {QStringLiteral("mnuRS"), {}},
-        {QStringLiteral("mnuTagOR"), {QStringLiteral("frmORTag")}},
-        {QStringLiteral("mnuTrauma"),
-         core::SiteCode == QLatin1String("FYLOR") ? QStringList{} : QStringList{QStringLiteral("frmAnatomicalDiagram")}},
-        {QStringLiteral("mnuPatientLedger"), {}},
-        {QStringLiteral("mnuSOA"), {}},
-        // The other entries about one patient.
-        {QStringLiteral("mnuAnatomical"),
-         {QStringLiteral("frmRegisteredERPatient"), QStringLiteral("frmAnatomicalDiagram")}},
-        {QStringLiteral("mnuLedger"), {}},
-        {QStringLiteral("mnuReprintLab"), {QStringLiteral("frmReprintLabForm")}},
-        {QStringLiteral("mnuRevoke"), {QStringLiteral("frmRevokeDischarge")}},
-        // The menus that open windows.
-        {QStringLiteral("mnuUpdatePatient"), {QStringLiteral("frmPatientIndex")}},
-        {QStringLiteral("mnuERPatientAdmission"), {QStringLiteral("frmListERAdmission")}},
-        {QStringLiteral("mnuUser"), {}},
-        {QStringLiteral("mnuLogs"), {}},
-        {QStringLiteral("mnuBuild"), {}},
-        {QStringLiteral("mnuMarkUp"), {QStringLiteral("frmMarkupSettings")}},
-        {QStringLiteral("mnuResult"), {QStringLiteral("frmUpdateERRecord")}},
-        {QStringLiteral("mnuPHCSonHand"), {QStringLiteral("frmStockMonitoring")}},
-        {QStringLiteral("mnuRecvbles"), {QStringLiteral("frmRecievable")}},
-        {QStringLiteral("mnuAssess"), {QStringLiteral("frmAssessmentEntry")}},
-        // The toolbar's buttons, by key.
-        {QStringLiteral("Register"), {QStringLiteral("frmRegister")}},
-        {QStringLiteral("Result"), {QStringLiteral("frmUpdateERRecord")}},
-    };
+    needs.clear();
+    for (const ServedMenu& served : ServedMenus())
+        needs.insert(QString::fromLatin1(served.menu), served.windows);
+    // At site FYLOR the trauma diagram entry prints a report instead of opening the diagram.
+    if (core::SiteCode != QLatin1String("FYLOR"))
+        needs.insert(QStringLiteral("mnuTrauma"), {QStringLiteral("frmAnatomicalDiagram")});
+    // The toolbar's buttons, by key.
+    needs.insert(QStringLiteral("Register"), {QStringLiteral("frmRegister")});
+    needs.insert(QStringLiteral("Result"), {QStringLiteral("frmUpdateERRecord")});
     return needs;
 }
 
 void WireMenuHandlers(mdiERMenu& main)
 {
-    using Handler = void (*)(mdiERMenu&);
-    static const std::pair<const char*, Handler> handlers[] = {
-        {"mnuBurnAdult", mnuBurnAdult_Click},
-        {"mnuBurnPedia", mnuBurnPedia_Click},
-        {"mnuBurnChart", mnuBurnChart_Click},
-        {"mnuClinicalHistory", mnuClinicalHistory_Click},
-        {"mnuEdit", mnuEdit_Click},
-        {"mnuConsultationSheet", mnuConsultationSheet_Click},
-        {"mnuLabChemistry", mnuLabChemistry_Click},
-        {"mnuLabHematology", mnuLabHematology_Click},
-        {"mnuLabImmunoSerology", mnuLabImmunoSerology_Click},
-        {"mnuLabMicrobiology", mnuLabMicrobiology_Click},
-        {"mnuLabMicroscopic", mnuLabMicroscopic_Click},
-        {"mnuMedCertificate", mnuMedCertificate_Click},
-        {"mnuORSchedule", mnuORSchedule_Click},
-        {"mnuDischargeNoticeStatus", mnuDischargeNoticeStatus_Click},
-        {"mnuInfo", mnuInfo_Click},
-        {"mnuReprintDsheet", mnuReprintDsheet_Click},
-        {"mnuReprintLab2", mnuReprintLab2_Click},
-        {"mnuRS", mnuRS_Click},
-        {"mnuTagOR", mnuTagOR_Click},
-        {"mnuTrauma", mnuTrauma_Click},
-        {"mnuPatientLedger", mnuPatientLedger_Click},
-        {"mnuSOA", mnuSOA_Click},
-        {"mnuAnatomical", mnuAnatomical_Click},
-        {"mnuLedger", mnuLedger_Click},
-        {"mnuReprintLab", mnuReprintLab_Click},
-        {"mnuRevoke", mnuRevoke_Click},
-        {"mnuUpdatePatient", mnuUpdatePatient_Click},
-        {"mnuERPatientAdmission", mnuERPatientAdmission_Click},
-        {"mnuUser", mnuUser_Click},
-        {"mnuLogs", mnuLogs_Click},
-        {"mnuBuild", mnuBuild_Click},
-        {"mnuMarkUp", mnuMarkUp_Click},
-        {"mnuResult", mnuResult_Click},
-        {"mnuPHCSonHand", mnuPHCSonHand_Click},
-        {"mnuRecvbles", mnuRecvbles_Click},
-        {"mnuAssess", mnuAssess_Click},
-    };
-    for (const auto& [name, handler] : handlers) {
-        const QString menu = QString::fromLatin1(name);
+    for (const ServedMenu& served : ServedMenus()) {
+        const QString menu = QString::fromLatin1(served.menu);
         if (!main.Menus().Has(menu))
             continue;
+        const Handler handler = served.handler;
         QObject::connect(main.Menu(menu), &QAction::triggered, &main, [&main, handler] { handler(main); });
     }
 }

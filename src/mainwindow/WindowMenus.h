@@ -36,7 +36,8 @@ void ToolbarRegister_Click(mdiERMenu& main);
 void ToolbarResult_Click(mdiERMenu& main);
 
 // For every menu these handlers serve (and the toolbar keys "Register" and "Result"), the windows it opens by
-// their core::ShowWindow names; the main window keeps a menu disabled while one of them is not built. A menu
+// their core::ShowWindow names, or the report file it prints ("DataSheet.RPT"); the main window keeps a menu
+// disabled while one of them is not built (a report file: not in the report folder). A menu
 // that needs nothing unbuilt maps to an empty list. The trauma diagram entry needs its window except at site
 // FYLOR, where it prints a report: the table follows core::SiteCode.
 const QHash<QString, QStringList>& MenuWindowNeeds();

@@ -281,8 +281,7 @@ void frmSearch::Form_Load()
     const bool cashLegend = !(core::AppParams.ERHideCashLegend() || disableCash);
     Shape2->setVisible(cashLegend);
     Label1[1]->setVisible(cashLegend);
-    if (disableCash)
-        lblLegend[1]->hide();
+    // The cash remark box stays hidden with DisableERCash: the reset hid it and the cell entry never shows it.
 }
 
 void frmSearch::resizeEvent(QResizeEvent* event)
@@ -366,12 +365,12 @@ void frmSearch::cmdSearch_Click()
     }
 }
 
-void frmSearch::ClearGridToEmptyRow(int cols)
+void frmSearch::ClearGridToEmptyRow()
 {
     SetHoverRow(-1);
     mshflexList->setRows(2);
-    mshflexList->setCols(cols);
-    for (int c = 0; c < cols; ++c)
+    mshflexList->setCols(ListCols);
+    for (int c = 0; c < ListCols; ++c)
         mshflexList->setTextMatrix(1, c, QString());
     mshflexList->setRow(1);
 }
@@ -439,14 +438,14 @@ void frmSearch::LoadPatientList()
                     grid.setFocus();
                 CellEntry();
             } else {
-                ClearGridToEmptyRow(ListCols);
+                ClearGridToEmptyRow();
                 grid.setEnabled(false);
             }
         }
     } catch (const std::exception& e) {
         // A failing list must not look like an empty ER: say so, then leave the list empty.
         core::ShowErrorBox(e);
-        ClearGridToEmptyRow(ListCols);
+        ClearGridToEmptyRow();
         grid.setEnabled(false);
         lblRecNum->clear();
         SetLinksEnabled(false);
@@ -460,6 +459,8 @@ void frmSearch::LoadPatientList()
 void frmSearch::ColourPatientRows()
 {
     ui::FlexGrid& grid = *mshflexList;
+    // Drawing stays suspended to the end of the load that colours the rows.
+    const bool redraw = grid.Redraw();
     grid.setRedraw(false);
     const bool disableCash = core::NurseDisableERCash;
     const bool clearance = core::AppParams.ERShowWithClearance() && grid.Cols() > 10;
@@ -481,12 +482,7 @@ void frmSearch::ColourPatientRows()
             grid.setCellFontBold(i, c, cleared);
         }
     }
-    grid.setRedraw(true);
-}
-
-bool frmSearch::ShowsCashRemark(int row) const
-{
-    return IsNumberOne(mshflexList->TextMatrix(row, ColCashFlag));
+    grid.setRedraw(redraw);
 }
 
 // ---- The current row
@@ -507,7 +503,7 @@ void frmSearch::CellEntry()
         const quint32 fore = grid.CellForeColor(row, 1);
         if (fore == CashFore || fore == ClearanceFore || fore == BilledFore || fore == ui::vbWindowText)
             grid.setForeColorSel(fore);
-        if (ShowsCashRemark(row) && !core::NurseDisableERCash) {
+        if (IsNumberOne(grid.TextMatrix(row, ColCashFlag)) && !core::NurseDisableERCash) {
             const QString remark = grid.TextMatrix(row, ColCashRemark).trimmed();
             lblLegend[1]->setText(remark.left(std::max<qsizetype>(0, remark.size() - 1)));
             lblLegend[1]->show();
@@ -581,15 +577,13 @@ bool frmSearch::SelectCurrentRow()
             core::PatientRoomRate.clear();
             core::InOutPatient = QStringLiteral("O");
             account = &visit.Account;
+            main_.SetMenuEnabled(QStringLiteral("mnuResult"), true);
+            main_.ToolbarButton(QStringLiteral("Result"))->setVisible(true);
         }
         core::PatientAccountNo = account->AccountNumber.trimmed();
         if (core::PatientAccountNo.isEmpty())
             core::PatientAccountNo = hospNum;
         core::PatientGuarantor = hospNum == core::PatientAccountNo ? QStringLiteral("PERSONAL") : account->Company;
-        if (core::InOutPatient == QLatin1String("O")) {
-            main_.SetMenuEnabled(QStringLiteral("mnuResult"), true);
-            main_.ToolbarButton(QStringLiteral("Result"))->setVisible(true);
-        }
 
         for (const char* menu : {"mnuInfo", "mnuLedger", "mnuRS"})
             main_.SetMenuEnabled(QString::fromLatin1(menu), true);
@@ -749,23 +743,17 @@ void frmSearch::txtSearch_GotFocus(int index)
 
 void frmSearch::txtSearch0_KeyPress(int& keyAscii)
 {
-    if (core::KeyFilter) {
-        int key = keyAscii;
-        if (core::KeyFilter->IsNumber(key))
-            keyAscii = 0;
-        else
-            keyAscii = core::KeyFilter->AllUppers(key);
-        return;
-    }
-    if (keyAscii >= '0' && keyAscii <= '9')
-        keyAscii = 0;
-    else
-        keyAscii = ui::ApplyKeyMode(ui::KeyMode::UpperCase, keyAscii);
+    // The program's key filter; before the start-up created it (or after the exit released it), the same rules.
+    static const components::KeyPress standIn;
+    const components::KeyPress& filter = core::KeyFilter ? *core::KeyFilter : standIn;
+    int key = keyAscii;
+    keyAscii = filter.IsNumber(key) ? 0 : filter.AllUppers(key);
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mshflexList->viewport() && event->type() == QEvent::Leave) {
+    // The links' filter is installed before the grid is built.
+    if (mshflexList && watched == mshflexList->viewport() && event->type() == QEvent::Leave) {
         SetHoverRow(-1);
         return false;
     }
@@ -803,10 +791,12 @@ void SearchPatientList()
     mdiERMenu* main = MainMenu();
     if (!main)
         return;
-    frmSearch* list = main->PatientList();
-    if (!list)
-        list = &main->ShowPatientList();
-    list->cmdSearch_Click();
+    if (frmSearch* list = main->PatientList()) {
+        list->cmdSearch_Click();
+        return;
+    }
+    // Opening the list loads it, and its load ends with this same search: once is enough.
+    main->ShowPatientList();
 }
 
 } // namespace mainwindow

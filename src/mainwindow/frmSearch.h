@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <exception>
 #include <vector>
 
 class QFrame;
@@ -72,15 +71,13 @@ private:
 
     void ResetPatientList();
     void LoadPatientList();
-    void ClearGridToEmptyRow(int cols);
+    void ClearGridToEmptyRow();
     void ColourPatientRows();
     void EnableRegistrationMenus(bool enabled);
     void CellEntry();
     // The selection's steps; false when an error was shown.
     bool SelectCurrentRow();
-    bool ShowsCashRemark(int row) const;
     void SetLinksEnabled(bool enabled);
-    void SelectionFailed(const std::exception& error);
 
     void optPatientType_Click(int index);
     void txtSearch_GotFocus(int index);
@@ -104,7 +101,7 @@ private:
     bool unloaded_ = false;
 };
 
-// Opens the patient list when it is not open, then searches it again (cmdSearch_Click).
+// Searches the patient list again (cmdSearch_Click); a list that is not open is opened, and its load searches.
 void SearchPatientList();
 
 } // namespace mainwindow

@@ -13,6 +13,7 @@
 #include "core/modPatientLookups.h"
 #include "core/modSettings.h"
 #include "login/ProgramFiles.h"
+#include "reports/ReportDefinition.h"
 #include "login/clsCurrentuser.h"
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/WindowMenus.h"
@@ -27,7 +28,6 @@
 #include <QStyle>
 #include <QCursor>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,13 +101,6 @@ const QString kCharacterName = QStringLiteral("merlin");
 } // namespace
 
 mdiERMenu* MainMenu() { return g_main; }
-
-ComponentUnavailable::ComponentUnavailable(const QString& progId)
-    : std::runtime_error(("Cannot create object " + progId + ". Register this DLL.").toStdString()), progId_(progId)
-{
-}
-
-QString ComponentUnavailable::Message() const { return "Cannot create object " + progId_ + ". Register this DLL."; }
 
 mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
 {
@@ -208,6 +201,7 @@ void mdiERMenu::BuildToolbar()
     panicActions_[1]->setVisible(false);
     commAction_->setVisible(false);
 
+    // The census box sits at the right end of the toolbar, whatever the window's width: a spacer fills the rest.
     auto* spacer = new QWidget(Toolbar1);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     Toolbar1->addWidget(spacer);
@@ -339,9 +333,16 @@ QStringList mdiERMenu::WindowsNeeded(const QString& name) const
 
 bool mdiERMenu::IsUnbuilt(const QString& name) const
 {
-    for (const QString& window : WindowsNeeded(name))
-        if (!core::IsWindowBuilt(window))
+    for (const QString& need : WindowsNeeded(name)) {
+        // A report file the entry prints is there when its definition is in the program's report folder.
+        const QStringList folders = login::ReportSearchFolders();
+        const bool built = need.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive)
+                               ? std::any_of(folders.cbegin(), folders.cend(),
+                                             [&](const QString& f) { return !reports::FindInFolder(f, need).isEmpty(); })
+                               : core::IsWindowBuilt(need);
+        if (!built)
             return true;
+    }
     return false;
 }
 
@@ -481,7 +482,7 @@ bool mdiERMenu::Form_Load()
             return false;
         }
         db::Connection& connection = currentUser_->sqlconnection();
-        components::RegisterConnection(connection);
+        connectionRegistration_ = std::make_unique<components::ScopedConnectionRegistration>(connection);
         // 4.
         ToolbarButton(QStringLiteral("Result"))->setVisible(false);
         SetMenuEnabled(QStringLiteral("mnuResult"), false);
@@ -568,34 +569,31 @@ void mdiERMenu::LoadBackgroundPicture()
 
 void mdiERMenu::CreateComponents()
 {
-    auto create = [](auto& holder, const char* progId) {
-        using T = typename std::decay_t<decltype(holder)>::element_type;
-        holder = CreateComponent<T>(QString::fromLatin1(progId));
-    };
+    using namespace components;
     if (core::HospByGeneric)
-        core::DrugPicker = CreateComponent<components::clsListGeneric>(QStringLiteral("Pramset.clsListGeneric"));
+        core::DrugPicker = CreateComponent<clsListGeneric>();
     else
-        core::DrugPicker = CreateComponent<components::clsListDrugs>(QStringLiteral("Vexmor.clsListDrugs"));
-    patientSearch_ = CreateComponent<components::clsPatientSearch>(QStringLiteral("Halvex.clsPatientSearch"));
+        core::DrugPicker = CreateComponent<clsListDrugs>();
+    patientSearch_ = CreateComponent<clsPatientSearch>(QStringLiteral("Halvex.clsPatientSearch"));
     core::PatientSearch = patientSearch_.get();
-    create(core::PatientInformant, "Pemrose.Informant");
-    create(core::DrugInventory, "Drunel.clsDrug");
-    core::InventoryItemPicker = CreateComponent<components::clsListDrugs>(QStringLiteral("Vexmor.clsListDrugs"));
-    create(core::LabResultBrowser, "Fenwax.Labresultviewer");
-    create(core::KeyFilter, "Kolvo.KeyPress");
-    create(core::CodeSearch, "Tolvar.clsCodeSearch");
-    create(core::KeyFilter2, "Kolvo.KeyPress");
-    create(core::IcdSearch, "Ulmora.ICDCodeSearch");
-    create(core::NurseRequests, "Quenby.clsRequest");
-    create(core::NurseResults, "Quenby.clsResults");
-    create(core::NurseConfinementResults, "Quenby.clsConfinementResults");
-    create(core::NurseConfinement, "Quenby.clsConfinement");
+    core::PatientInformant = CreateComponent<Informant>();
+    core::DrugInventory = CreateComponent<clsDrug>();
+    core::InventoryItemPicker = CreateComponent<clsListDrugs>();
+    core::LabResultBrowser = CreateComponent<Labresultviewer>();
+    core::KeyFilter = CreateComponent<KeyPress>();
+    core::CodeSearch = CreateComponent<clsCodeSearch>(QStringLiteral("Tolvar.clsCodeSearch"));
+    core::KeyFilter2 = CreateComponent<KeyPress>();
+    core::IcdSearch = CreateComponent<ICDCodeSearch>();
+    core::NurseRequests = CreateComponent<clsRequest>();
+    core::NurseResults = CreateComponent<clsResults>();
+    core::NurseConfinementResults = CreateComponent<clsConfinementResults>();
+    core::NurseConfinement = CreateComponent<clsConfinement>();
     core::IcdSearch->setActiveConnection(&currentUser_->sqlconnection());
-    create(core::ChargeSlipList, "Mivlen.clsChargeSlip");
-    create(core::IssuedMedicines, "Crobet.clsIssuedMedicines");
-    create(patientLookup_, "Wenlox.Patient");
+    core::ChargeSlipList = CreateComponent<clsChargeSlip>();
+    core::IssuedMedicines = CreateComponent<clsIssuedMedicines>();
+    patientLookup_ = CreateComponent<PatientSummary>();
     if (core::AppParams.EnableCytologyButton())
-        create(core::CytologyRequester, "Grudel.clsHistopathRequest");
+        core::CytologyRequester = CreateComponent<clsHistopathRequest>();
 }
 
 void mdiERMenu::RunInitialisationChain()
@@ -626,12 +624,6 @@ void mdiERMenu::GetAffiliatedOnly(bool value)
             core::CodeSearch->setAffiliatedOnly(value);
     } catch (...) {
     }
-}
-
-void mdiERMenu::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    // The census box sits at the right end of the toolbar (the toolbar's spacer keeps it there).
 }
 
 // ---- The one-shot step after the load
@@ -897,74 +889,63 @@ void mdiERMenu::Form_Unload()
     for (QTimer* t : {&Timer1, &tmrLBAbnormal, &tmrPlayPanicValue, &tmrComm, &tmrButton, &tmrTotalCurrent, &tmrNotice,
                       &tmrMerlin})
         t->stop();
+    // Every error is ignored and the next step runs.
     auto step = [](const auto& action) {
         try {
             action();
         } catch (...) {
         }
     };
-    // 1. The nurse-activity objects end their work.
+    // 1. The nurse-activity objects end their work, then go.
     if (startupDone_) {
-        step([] { if (core::NurseResults) core::NurseResults->Class_Terminate(); core::NurseResults.reset(); });
-        step([] { if (core::NurseRequests) core::NurseRequests->Class_Terminate(); core::NurseRequests.reset(); });
-        step([] { if (core::NurseConfinement) core::NurseConfinement->Class_Terminate(); core::NurseConfinement.reset(); });
-        step([] {
-            if (core::NurseConfinementResults)
-                core::NurseConfinementResults->Class_Terminate();
-            core::NurseConfinementResults.reset();
-        });
+        auto terminate = [&step](auto& activity) {
+            step([&] {
+                if (activity)
+                    activity->Class_Terminate();
+            });
+            activity.reset();
+        };
+        terminate(core::NurseResults);
+        terminate(core::NurseRequests);
+        terminate(core::NurseConfinement);
+        terminate(core::NurseConfinementResults);
     }
-    // 2.-4. The components.
-    step([this] {
-        core::PatientSearch = nullptr;
-        patientSearch_.reset();
-    });
-    step([] { core::DrugInventory.reset(); });
-    step([] { core::DrugPicker.reset(); });
-    step([] { core::InventoryItemPicker.reset(); });
-    step([] { core::KeyFilter2.reset(); });
-    step([] { core::KeyFilter.reset(); });
-    if (core::AppParams.EnableCytologyButton())
-        step([] { core::CytologyRequester.reset(); });
-    // 5. The agent's character.
-    step([this] { agent_->Unload(kCharacterName); });
-    // 6. Every other window.
-    step([] { core::UnloadAllForms(); });
-    step([] { core::CodeSearch.reset(); });
-    step([] { core::LabResultBrowser.reset(); });
-    step([] { core::IcdSearch.reset(); });
-}
-
-void mdiERMenu::ReleaseEverything()
-{
+    // 2. The components and the log-in object. The program-wide log-in value is emptied here; the object itself,
+    //    which holds the program's connection, goes with the window (ReleaseEverything).
     core::PatientSearch = nullptr;
     patientSearch_.reset();
-    patientLookup_.reset();
-    core::DrugPicker.reset();
-    core::PatientInformant.reset();
     core::DrugInventory.reset();
+    core::DrugPicker.reset();
     core::InventoryItemPicker.reset();
-    core::LabResultBrowser.reset();
-    core::KeyFilter.reset();
-    core::CodeSearch.reset();
     core::KeyFilter2.reset();
+    core::KeyFilter.reset();
+    if (currentUser_ && core::CurrentUser == currentUser_.get())
+        core::CurrentUser = nullptr;
+    core::CodeSearch.reset();
+    core::LabResultBrowser.reset();
     core::IcdSearch.reset();
-    core::NurseRequests.reset();
-    core::NurseResults.reset();
-    core::NurseConfinementResults.reset();
-    core::NurseConfinement.reset();
+    // 3. The cytology request object. (The laboratory windows' tabular-format and heart viewers are released
+    //    here too once those windows are part of the program.)
+    if (core::AppParams.EnableCytologyButton())
+        core::CytologyRequester.reset();
+    // 4. The agent's character.
+    step([this] { agent_->Unload(kCharacterName); });
+    // 5. Every other window.
+    step([] { core::UnloadAllForms(); });
+}
+
+// What the exit leaves is released when the program ends: with the window.
+void mdiERMenu::ReleaseEverything()
+{
+    patientLookup_.reset();
+    core::PatientInformant.reset();
     core::ChargeSlipList.reset();
     core::IssuedMedicines.reset();
     core::CytologyRequester.reset();
-    if (currentUser_) {
-        try {
-            components::UnregisterConnection(currentUser_->sqlconnection());
-        } catch (...) {
-        }
-        if (core::CurrentUser == currentUser_.get())
-            core::CurrentUser = nullptr;
-        currentUser_.reset();
-    }
+    connectionRegistration_.reset();
+    if (currentUser_ && core::CurrentUser == currentUser_.get())
+        core::CurrentUser = nullptr;
+    currentUser_.reset();
     if (core::MainForm == this)
         core::MainForm = nullptr;
     instanceLock_.reset();

@@ -30,6 +30,7 @@ namespace agent {
 class AgentControl;
 }
 namespace components {
+class ScopedConnectionRegistration;
 class clsPatientSearch;
 class PatientSummary;
 }
@@ -119,7 +120,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -150,6 +150,8 @@ private:
     QAction* commAction_ = nullptr;
     std::unique_ptr<QLockFile> instanceLock_;
     std::shared_ptr<login::clsCurrentuser> currentUser_;
+    // The log-in object's connection, registered for the components while the object lives.
+    std::unique_ptr<components::ScopedConnectionRegistration> connectionRegistration_;
     std::shared_ptr<components::clsPatientSearch> patientSearch_;
     std::shared_ptr<components::PatientSummary> patientLookup_;
     QString helpFile_;

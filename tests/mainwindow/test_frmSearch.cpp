@@ -8,6 +8,7 @@
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
+#include "login/ProgramFiles.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
@@ -16,6 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -70,15 +74,22 @@ protected:
         // The windows the list's menus and links open, standing in for the later subsystems.
         for (const char* name : {"frmUpdateERRecord", "frmRegister", "frmAnatomicalDiagram"})
             core::RegisterWindow(QString::fromLatin1(name), {[](const core::WindowValues&) { return core::WindowValues{}; }, {}});
+        // The data sheet the registration menus print, in a report folder of the test's own.
+        QFile dataSheet(QDir(reports_.path()).filePath(QStringLiteral("DataSheet.RPT")));
+        if (dataSheet.open(QIODevice::WriteOnly))
+            dataSheet.write("{}");
+        login::SetReportsOverlayFolder(reports_.path());
         RegisterChart();
     }
 
     void TearDown() override
     {
+        login::SetReportsOverlayFolder({});
         main_.reset();
         core::PatientSearch = nullptr;
         core::KeyFilter.reset();
-        for (const char* name : {"frmUpdateERRecord", "frmRegister", "frmAnatomicalDiagram", "frmFinal"})
+        for (const char* name : {"frmUpdateERRecord", "frmRegister", "frmAnatomicalDiagram", "frmFinal", "frmCharge",
+                                 "frmCashAssessment", "frmRecievable"})
             core::UnregisterWindow(QString::fromLatin1(name));
     }
 
@@ -217,6 +228,7 @@ protected:
     }
 
     testsupport::CoreSession session_;
+    QTemporaryDir reports_;
     components::clsPatientSearch search_;
     ui::ScriptedPrompts prompts_;
     ui::ScopedPrompts scopedPrompts_{prompts_};
@@ -738,6 +750,61 @@ TEST_F(ErListTest, SearchPatientListOpensOrRefreshesTheList)
     EXPECT_EQ(list->mshflexList->TextMatrix(1, 2), QStringLiteral("000095004B"));
     EXPECT_EQ(core::SelectedIdNum, QStringLiteral("000095004B")) << "a search makes row 1 current again";
     EXPECT_EQ(core::PatientListRow, 1);
+}
+
+TEST_F(ErListTest, CloseChartAndRefreshListClosesTheOpenWindowsThenSearches)
+{
+    frmSearch& list = OpenList();
+    ClickRow(*list.mshflexList, 3);
+    AddPatient(QStringLiteral("00002004"), QStringLiteral("TAN"), QStringLiteral("LEE"), QString());
+    AddErVisit({QStringLiteral("000095004B"), QStringLiteral("00002004"), QStringLiteral("2024-03-07 15:00:00")});
+
+    // Each window records when it is closed and how many rows the list had then.
+    const char* const windows[] = {"frmFinal", "frmCharge", "frmCashAssessment", "frmRecievable"};
+    std::vector<std::pair<QString, int>> closed;
+    for (const char* name : windows)
+        core::RegisterWindow(QString::fromLatin1(name),
+                             {[](const core::WindowValues&) { return core::WindowValues{}; },
+                              [&closed, &list, name] { closed.emplace_back(QString::fromLatin1(name), list.mshflexList->Rows()); }});
+    Main().CloseChartAndRefreshList();
+    ASSERT_EQ(closed.size(), 4u);
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+        EXPECT_EQ(closed[i].first, QString::fromLatin1(windows[i]));
+        EXPECT_EQ(closed[i].second, 4) << "closed before the search";
+    }
+    EXPECT_EQ(list.mshflexList->Rows(), 5);
+    EXPECT_EQ(core::SelectedIdNum, QStringLiteral("000095004B"));
+    EXPECT_EQ(core::PatientListRow, 1);
+
+    // None of them open (none built): only the search runs.
+    for (const char* name : windows)
+        core::UnregisterWindow(QString::fromLatin1(name));
+    Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatient WHERE IdNum = '000095004B'"));
+    Main().CloseChartAndRefreshList();
+    EXPECT_EQ(list.mshflexList->Rows(), 4);
+    EXPECT_TRUE(prompts_.Shown().empty());
+}
+
+TEST_F(ErListTest, ALookUpErrorEndsTheSelectionAndTheRightClick)
+{
+    frmSearch& list = OpenList();
+    Main().SetMenuEnabled(QStringLiteral("mnuInfo"), false);
+    QMenu* popup = Main().Menus().Popup(QStringLiteral("mnuInquiry"));
+    ASSERT_NE(popup, nullptr);
+    session_.Conn().ExecuteNative(QStringLiteral("ALTER TABLE tbMaster RENAME TO tbMaster_away"));
+
+    ClickRow(*list.mshflexList, 2);
+    ASSERT_EQ(prompts_.Texts().size(), 1);
+    EXPECT_TRUE(prompts_.LastText().contains(QStringLiteral("Please notify your IT department.")));
+    EXPECT_TRUE(core::InOutPatient.isEmpty());
+    EXPECT_TRUE(core::PatientFullName.isEmpty());
+    EXPECT_FALSE(MenuEnabled("mnuInfo"));
+
+    ClickRow(*list.mshflexList, 1, Qt::RightButton);
+    EXPECT_EQ(prompts_.Texts().size(), 2);
+    EXPECT_EQ(core::SelectedIdNum, QStringLiteral("000095001B"));
+    EXPECT_FALSE(popup->isVisible()) << "the right-click ends with the error";
+    session_.Conn().ExecuteNative(QStringLiteral("ALTER TABLE tbMaster_away RENAME TO tbMaster"));
 }
 
 TEST_F(ErListTest, ClosingTheListResetsThePatientMenus)

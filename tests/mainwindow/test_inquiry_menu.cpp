@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,16 +69,18 @@ private:
     QString name_;
 };
 
-// A report definition with `parameters` text fields, written beside the program for the test when the program
-// does not ship that file; a shipped definition is used as it is.
+// A report definition with `parameters` text fields, written for the test into a private folder that the program
+// searches first, when the program does not ship that file; a shipped definition is used as it is. (Never into
+// the program folder: other test processes read it at the same time.)
 class ReportFile {
 public:
     explicit ReportFile(const QString& name, int parameters = 2)
     {
-        QDir().mkpath(login::ReportsFolder());
-        const QString path = QDir(login::ReportsFolder()).filePath(name);
-        if (QFile::exists(path))
+        static QTemporaryDir overlay;
+        login::SetReportsOverlayFolder(overlay.path());
+        if (QFile::exists(QDir(login::ReportsFolder()).filePath(name)))
             return;
+        const QString path = QDir(overlay.path()).filePath(name);
         QJsonArray fields;
         for (int i = 0; i < parameters; ++i)
             fields.append(QJsonObject{{"name", QStringLiteral("P%1").arg(i + 1)}, {"type", "text"}});
@@ -457,6 +460,31 @@ TEST_F(InquiryMenu, UntagDeletesTheVisitsTagUnderTheSignedInColleagueAndLogsIt)
     EXPECT_EQ(log.Text("Idnum"), "000090001B");
     EXPECT_EQ(log.Text("UserID"), "NURSE2");
     EXPECT_EQ(log.Text("StationID"), "ER");
+}
+
+TEST_F(InquiryMenu, AFailedUntagShowsTheErrorBoxAndNeitherTheSuccessNorALogRow)
+{
+    session.AddUser("NURSE2", "pw2");
+    db::Connection& conn = session.Conn();
+    conn.Execute("INSERT INTO PATIENT_DATA..TBERFOROR (IDNum, Transdate, Remarks, UserID) VALUES ('000090001B', "
+                 "GETDATE(), 'OR', 'NURSE1')");
+    // The tags are out of reach, so the delete fails.
+    conn.Execute("ALTER TABLE PATIENT_DATA..TBERFOROR RENAME TO TBERFOROR_AWAY");
+    SetList({{"00001001", "000090001B", "SANTOS, JUAN REYES"}});
+    Select("00001001", "000090001B");
+    main.Menu("mnuTagOR")->setText("Untag as for Operation");
+    prompts.OnModal(SignIn("NURSE2", "pw2"));
+
+    mainwindow::mnuTagOR_Click(main);
+
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].text.endsWith("Please notify your IT department.")) << Messages()[0].text.toStdString();
+    EXPECT_EQ(conn.OpenRecordset("SELECT COUNT(*) AS N FROM PATIENT_DATA..TBERFOROR_AWAY").Value("N").toInt(), 1);
+    EXPECT_EQ(conn.OpenRecordset("SELECT COUNT(*) AS N FROM STATION..tbStationLogs WHERE Remarks = 'Untagged for "
+                                 "operation'")
+                  .Value("N")
+                  .toInt(),
+              0);
 }
 
 // ---- Trauma diagram

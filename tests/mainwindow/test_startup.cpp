@@ -1,5 +1,6 @@
 #include "agent/AgentControl.h"
 #include "components/ComponentObjects.h"
+#include "components/ConnectionRegistry.h"
 #include "components/clsPatientSearch.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -251,6 +253,62 @@ TEST(MainWindowStartup, ExitTerminatesTheNurseActivityObjectsAndReleasesTheCompo
     // The lock went with the window: a new start-up may run.
     QLockFile again(s.data.path() + "/er-station.lock");
     EXPECT_TRUE(again.tryLock(0));
+}
+
+// Runs a check when the watched window gets its close event.
+class CloseWatch : public QObject {
+public:
+    explicit CloseWatch(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            onClose_();
+        return false;
+    }
+
+private:
+    std::function<void()> onClose_;
+};
+
+TEST(MainWindowStartup, ExitReleasesTheComponentsAndTheLogInBeforeTheOtherWindowsUnload)
+{
+    Startup s;
+    s.SignIn();
+    mainwindow::mdiERMenu main;
+    ASSERT_TRUE(main.Form_Load());
+    QWidget other;
+    bool closed = false;
+    QStringList stillHeld;
+    CloseWatch watch([&] {
+        closed = true;
+        const std::pair<const char*, bool> held[] = {
+            {"PatientSearch", core::PatientSearch != nullptr}, {"KeyFilter", core::KeyFilter != nullptr},
+            {"CurrentUser", core::CurrentUser != nullptr},     {"CodeSearch", core::CodeSearch != nullptr},
+            {"LabResultBrowser", core::LabResultBrowser != nullptr}, {"IcdSearch", core::IcdSearch != nullptr},
+        };
+        for (const auto& [name, isHeld] : held)
+            if (isHeld)
+                stillHeld << name;
+    });
+    other.installEventFilter(&watch);
+    other.show();
+    main.Toolbar1_ButtonMenuClick("Exit");
+    EXPECT_TRUE(closed) << "the other windows are unloaded by the exit";
+    EXPECT_TRUE(stillHeld.isEmpty()) << stillHeld.join(", ").toStdString();
+}
+
+TEST(MainWindowStartup, ExitAfterTheConnectionWasLostLeavesNoConnectionRegistered)
+{
+    Startup s;
+    s.SignIn();
+    auto main = std::make_unique<mainwindow::mdiERMenu>();
+    ASSERT_TRUE(main->Form_Load());
+    db::Connection& connection = core::CurrentUser->sqlconnection();
+    const db::Connection* address = &connection;
+    ASSERT_TRUE(components::IsRegistered(address));
+    connection.Close();
+    main.reset();
+    EXPECT_FALSE(components::IsRegistered(address)) << "a connection that is gone must not be given out";
 }
 
 // ---- Timers, driven directly on a signed-in session.

@@ -143,13 +143,13 @@ private:
 Character::Character(const QString& name, CharacterDefinition definition, QObject* parent)
     : QObject(parent), name_(name), definition_(std::move(definition))
 {
-    for (const CharacterAnimation& a : definition_.animations) {
-        if (!Shaped())
-            break;
-        std::vector<QRegion> masks;
-        for (const CharacterFrame& f : a.frames)
-            masks.emplace_back(QBitmap::fromImage(f.image.createAlphaMask()));
-        masks_.push_back(std::move(masks));
+    if (Shaped()) {
+        for (const CharacterAnimation& a : definition_.animations) {
+            std::vector<QRegion> masks;
+            for (const CharacterFrame& f : a.frames)
+                masks.emplace_back(QBitmap::fromImage(f.image.createAlphaMask()));
+            masks_.push_back(std::move(masks));
+        }
     }
     current_ = &definition_.animations[definition_.idle];
     window_ = std::make_unique<CharacterWindow>(*this);

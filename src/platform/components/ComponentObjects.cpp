@@ -6,21 +6,15 @@
 
 namespace components {
 
-bool HeldConnection::Take(const QString& connectionString)
+ConnectedComponent::~ConnectedComponent() = default;
+
+bool ConnectedComponent::Take(const QString& connectionString)
 {
     connection_ = FindConnection(connectionString);
     return connection_ != nullptr;
 }
 
-db::Connection* HeldConnection::Get() const { return IsRegistered(connection_) ? connection_ : nullptr; }
-
-DrugList::~DrugList() = default;
-
-bool DrugList::InitConnection(const QString& connectionString) { return connection_.Take(connectionString); }
-
-clsDrug::~clsDrug() = default;
-
-bool clsDrug::InitConnect(const QString& connectionString) { return connection_.Take(connectionString); }
+db::Connection* ConnectedComponent::Connection() const { return IsRegistered(connection_) ? connection_ : nullptr; }
 
 bool KeyPress::IsNumber(int& keyAscii) const { return keyAscii >= '0' && keyAscii <= '9'; }
 
@@ -33,20 +27,5 @@ int KeyPress::AllUppers(int& keyAscii) const
 }
 
 void NurseActivity::Class_Terminate() { terminated_ = true; }
-
-clsChargeSlip::~clsChargeSlip() = default;
-
-bool clsChargeSlip::InitConnection(const QString& connectionString) { return connection_.Take(connectionString); }
-
-clsIssuedMedicines::~clsIssuedMedicines() = default;
-
-bool clsIssuedMedicines::InitConnection(const QString& connectionString)
-{
-    return connection_.Take(connectionString);
-}
-
-PatientSummary::~PatientSummary() = default;
-
-bool PatientSummary::InitConnect(const QString& connectionString) { return connection_.Take(connectionString); }
 
 } // namespace components

@@ -17,13 +17,22 @@ class Connection;
 
 namespace components {
 
-// The connection an object took from the registry. It is given out only while it is still registered.
-class HeldConnection {
+// What the objects set up with a connection string share: the connection they took from the registry, given out
+// only while it is still registered. Each object names its set-up as the suite does (InitConnection or
+// InitConnect); a failed set-up leaves the object without a connection.
+class ConnectedComponent {
 public:
-    // Looks the string up; True when it named an open registered connection. False leaves none held.
+    virtual ~ConnectedComponent();
+    ConnectedComponent(const ConnectedComponent&) = delete;
+    ConnectedComponent& operator=(const ConnectedComponent&) = delete;
+
+    bool IsInitialized() const { return Connection() != nullptr; }
+    db::Connection* Connection() const;
+
+protected:
+    ConnectedComponent() = default;
+    // Looks the string up; True when it named an open registered connection.
     bool Take(const QString& connectionString);
-    void Release() { connection_ = nullptr; }
-    db::Connection* Get() const;
 
 private:
     db::Connection* connection_ = nullptr;
@@ -33,15 +42,9 @@ private:
 
 // The pick list of drugs and supplies, in its two forms: by brand name (clsListDrugs) and by generic name
 // (clsListGeneric).
-class DrugList {
+class DrugList : public ConnectedComponent {
 public:
-    virtual ~DrugList();
-    DrugList(const DrugList&) = delete;
-    DrugList& operator=(const DrugList&) = delete;
-
-    virtual bool InitConnection(const QString& connectionString);
-    bool IsInitialized() const { return Connection() != nullptr; }
-    db::Connection* Connection() const { return connection_.Get(); }
+    virtual bool InitConnection(const QString& connectionString) { return Take(connectionString); }
 
     // True: the list offers drugs; False: central supply items. True until set.
     bool DrugsORCSR() const { return drugsOrCsr_; }
@@ -51,39 +54,26 @@ protected:
     DrugList() = default;
 
 private:
-    HeldConnection connection_;
     bool drugsOrCsr_ = true;
 };
 
 class clsListDrugs : public DrugList {
 public:
     static constexpr const char* ProgID = "Vexmor.clsListDrugs";
-    clsListDrugs() = default;
 };
 
 class clsListGeneric : public DrugList {
 public:
     static constexpr const char* ProgID = "Pramset.clsListGeneric";
-    clsListGeneric() = default;
 };
 
 // ---- Inventory ----
 
 // The item library: drugs and supplies with their stock and prices.
-class clsDrug {
+class clsDrug : public ConnectedComponent {
 public:
     static constexpr const char* ProgID = "Drunel.clsDrug";
-    clsDrug() = default;
-    virtual ~clsDrug();
-    clsDrug(const clsDrug&) = delete;
-    clsDrug& operator=(const clsDrug&) = delete;
-
-    virtual bool InitConnect(const QString& connectionString);
-    bool IsInitialized() const { return Connection() != nullptr; }
-    db::Connection* Connection() const { return connection_.Get(); }
-
-private:
-    HeldConnection connection_;
+    virtual bool InitConnect(const QString& connectionString) { return Take(connectionString); }
 };
 
 // ---- Objects created at start-up without a set-up of their own ----
@@ -173,56 +163,26 @@ public:
 
 // ---- Charge slips and issued medicines ----
 
-class clsChargeSlip {
+class clsChargeSlip : public ConnectedComponent {
 public:
     static constexpr const char* ProgID = "Mivlen.clsChargeSlip";
-    clsChargeSlip() = default;
-    virtual ~clsChargeSlip();
-    clsChargeSlip(const clsChargeSlip&) = delete;
-    clsChargeSlip& operator=(const clsChargeSlip&) = delete;
-
-    virtual bool InitConnection(const QString& connectionString);
-    bool IsInitialized() const { return Connection() != nullptr; }
-    db::Connection* Connection() const { return connection_.Get(); }
-
-private:
-    HeldConnection connection_;
+    virtual bool InitConnection(const QString& connectionString) { return Take(connectionString); }
 };
 
-class clsIssuedMedicines {
+class clsIssuedMedicines : public ConnectedComponent {
 public:
     static constexpr const char* ProgID = "Crobet.clsIssuedMedicines";
-    clsIssuedMedicines() = default;
-    virtual ~clsIssuedMedicines();
-    clsIssuedMedicines(const clsIssuedMedicines&) = delete;
-    clsIssuedMedicines& operator=(const clsIssuedMedicines&) = delete;
-
-    virtual bool InitConnection(const QString& connectionString);
-    bool IsInitialized() const { return Connection() != nullptr; }
-    db::Connection* Connection() const { return connection_.Get(); }
-
-private:
-    HeldConnection connection_;
+    virtual bool InitConnection(const QString& connectionString) { return Take(connectionString); }
 };
 
 // ---- Patient summary ----
 
 // The patient summary library ("Wenlox.Patient"). Named PatientSummary here: the visits of the patient look-up
 // already have members called Patient.
-class PatientSummary {
+class PatientSummary : public ConnectedComponent {
 public:
     static constexpr const char* ProgID = "Wenlox.Patient";
-    PatientSummary() = default;
-    virtual ~PatientSummary();
-    PatientSummary(const PatientSummary&) = delete;
-    PatientSummary& operator=(const PatientSummary&) = delete;
-
-    virtual bool InitConnect(const QString& connectionString);
-    bool IsInitialized() const { return Connection() != nullptr; }
-    db::Connection* Connection() const { return connection_.Get(); }
-
-private:
-    HeldConnection connection_;
+    virtual bool InitConnect(const QString& connectionString) { return Take(connectionString); }
 };
 
 } // namespace components

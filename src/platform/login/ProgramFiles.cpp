@@ -14,6 +14,11 @@ QString& DataOverride()
     static QString folder;
     return folder;
 }
+QString& ReportsOverlay()
+{
+    static QString folder;
+    return folder;
+}
 QString& ResourcesOverride()
 {
     static QString folder;
@@ -23,6 +28,17 @@ QString& ResourcesOverride()
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 QString ReportsFolder() { return QDir(ProgramFolder()).filePath(QStringLiteral("Reports")); }
+QStringList ReportSearchFolders()
+{
+    QStringList folders;
+    if (!ReportsOverlay().isEmpty())
+        folders << ReportsOverlay();
+    folders << ReportsFolder() << ProgramFolder();
+    return folders;
+}
+
+void SetReportsOverlayFolder(const QString& folder) { ReportsOverlay() = folder; }
+
 QString ResourcesFolder()
 {
     return ResourcesOverride().isEmpty() ? QDir(ProgramFolder()).filePath(QStringLiteral("resources")) : ResourcesOverride();

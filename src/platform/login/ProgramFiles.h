@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace login {
 
 // The program folder (the executable's folder): it holds Reports/ and resources/.
 QString ProgramFolder();
 QString ReportsFolder();
+// Where report definitions are looked for, in this order: a folder a test put first (SetReportsOverlayFolder),
+// the program's Reports folder, the program folder.
+QStringList ReportSearchFolders();
+void SetReportsOverlayFolder(const QString& folder); // tests (empty: none)
 QString ResourcesFolder();
 void SetResourcesFolder(const QString& folder); // tests (empty: the program folder's again)
 

@@ -38,7 +38,7 @@ QString ListSelect(bool inPatients, const QString& top)
                "CASE WHEN p2.OkeyER = 0 THEN 1 ELSE 0 END AS CashBasis, "
                "CASE WHEN p2.OkeyER = 0 THEN CONCAT(RTRIM(ISNULL(p2.CashBasisRemarks, '')), '.') ELSE '' END "
                "AS CashBasisRemarks, "
-               "DATEDIFF(day, o.AdmDate, ISNULL(o.DcrDate, ?)) AS NoOfDays, "
+               "DATEDIFF(day, o.AdmDate, ISNULL(o.DcrDate, GETDATE())) AS NoOfDays, "
                "CASE WHEN EXISTS (SELECT 1 FROM STATION..tbNurseDepartmentClearance c "
                "WHERE c.IDNum = o.IdNum AND c.ClearDate IS NOT NULL) THEN 'YES' ELSE 'NO' END AS Clearance, "
                "%2 AS RegisteredBy "
@@ -64,8 +64,7 @@ db::Recordset PatientList(db::Connection& c, std::vector<QVariant>& args)
     const bool criterion = !lastName.isEmpty() || !hospNum.isEmpty() || !idNum.isEmpty();
 
     QStringList where;
-    // The days of a visit not yet discharged count up to the server's today, read once rather than for every row.
-    db::Args params{c.OpenRecordset(QStringLiteral("SELECT GETDATE() AS Tdate")).Value(0)};
+    db::Args params;
     if (kind != QLatin1String("A") && kind != QLatin1String("O"))
         where << QStringLiteral("1 = 0");
     else if (!criterion)
