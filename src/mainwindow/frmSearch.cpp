@@ -8,6 +8,7 @@
 #include "core/WindowHooks.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
+#include "mainwindow/MouseWheel.h"
 #include "db/Error.h"
 #include "db/Recordset.h"
 #include "db/Value.h"
@@ -274,6 +275,7 @@ void frmSearch::BuildControls()
 void frmSearch::Form_Load()
 {
     ResetPatientList();
+    InstallWheelHook(this);
     const bool disableCash = core::NurseDisableERCash;
     const bool withClearance = core::AppParams.ERShowWithClearance();
     Shape3->setVisible(withClearance);
