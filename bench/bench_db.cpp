@@ -3,6 +3,7 @@
 //
 // The generated database (1,000,000 ER visits) is made once in ER_BENCH_DB (default /tmp/er-bench-1m) and reused.
 
+#include "BenchSupport.h"
 #include "suitedb/Procedures.h"
 #include "suitedb/SuiteDb.h"
 
@@ -14,38 +15,18 @@
 
 #include <sqlite3.h>
 
-#include <iostream>
 
 namespace {
 
 constexpr int kVisits = 1000000;
 
-suitedb::CipherSettings BenchCipher()
-{
-    suitedb::CipherSettings c;
-    c.key = QStringLiteral("BENCHMARKKEYS");
-    c.start = 7;
-    return c;
-}
-
-QString Folder()
-{
-    const QByteArray env = qgetenv("ER_BENCH_DB");
-    return env.isEmpty() ? QStringLiteral("/tmp/er-bench-1m") : QString::fromLocal8Bit(env);
-}
+QString Folder() { return bench::Folder("ER_BENCH_DB", QStringLiteral("/tmp/er-bench-1m")); }
 
 db::Connection& Conn()
 {
     static std::unique_ptr<db::Connection> conn = [] {
         const QString folder = Folder();
-        if (!suitedb::Exists(folder)) {
-            std::cerr << "Generating " << kVisits << " visits in " << folder.toStdString() << " ...\n";
-            suitedb::CreateOptions o;
-            o.cipher = BenchCipher();
-            suitedb::Create(folder, o);
-            auto c = suitedb::Open(folder);
-            suitedb::Generate(*c, kVisits);
-        }
+        bench::EnsureGenerated(folder, kVisits);
         auto c = suitedb::Open(folder);
         auto* catalog = dynamic_cast<suitedb::Catalog*>(c->Catalog());
         for (auto& def : suitedb::ParseProcedureFile(

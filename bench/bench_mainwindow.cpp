@@ -8,6 +8,7 @@
 // second. Both waits are left out here (the scripted prompts close the splash at once and the timer's step is
 // called directly); what is measured is the program's own work.
 
+#include "BenchSupport.h"
 #include "components/clsPatientSearch.h"
 #include "core/ProgramState.h"
 #include "core/modPatientLookups.h"
@@ -30,25 +31,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <iostream>
 
 namespace {
 
 constexpr int kVisits = 1000000;
 
-suitedb::CipherSettings BenchCipher()
-{
-    suitedb::CipherSettings c;
-    c.key = QStringLiteral("BENCHMARKKEYS");
-    c.start = 7;
-    return c;
-}
-
-QString Folder()
-{
-    const QByteArray env = qgetenv("ER_BENCH_LIST_DB");
-    return env.isEmpty() ? QStringLiteral("/tmp/er-bench-list-1m") : QString::fromLocal8Bit(env);
-}
+QString Folder() { return bench::Folder("ER_BENCH_LIST_DB", QStringLiteral("/tmp/er-bench-list-1m")); }
 
 const QString kUser = QStringLiteral("BENCH1");
 const QString kPassword = QStringLiteral("Bench-123");
@@ -56,17 +44,12 @@ const QString kPassword = QStringLiteral("Bench-123");
 void EnsureDatabase()
 {
     const QString folder = Folder();
-    if (suitedb::Exists(folder))
+    if (!bench::EnsureGenerated(folder, kVisits))
         return;
-    std::cerr << "Generating " << kVisits << " visits in " << folder.toStdString() << " ...\n";
-    suitedb::CreateOptions o;
-    o.cipher = BenchCipher();
-    suitedb::Create(folder, o);
     auto c = suitedb::Open(folder);
-    suitedb::Generate(*c, kVisits);
     suitedb::DemoUser u{kUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {}, QStringLiteral("BN"),
                         QStringLiteral("ER"), QStringLiteral("33")};
-    suitedb::AddUser(*c, u, kPassword, BenchCipher());
+    suitedb::AddUser(*c, u, kPassword, bench::Cipher());
 }
 
 login::ProgramSettings Settings()
@@ -74,7 +57,7 @@ login::ProgramSettings Settings()
     login::ProgramSettings s;
     s.embeddedFolder = Folder();
     s.defaultDatabase = QStringLiteral("PATIENT_DATA");
-    s.cipher = BenchCipher();
+    s.cipher = bench::Cipher();
     return s;
 }
 
@@ -109,7 +92,8 @@ struct Session {
     }
 };
 
-void BM_PatientListOutPatients(benchmark::State& state)
+// Argument 1: the out-patient list (300 current ER patients); 0: the in-patient list (150 confined).
+void BM_PatientList(benchmark::State& state)
 {
     EnsureDatabase();
     Session session;
@@ -120,7 +104,7 @@ void BM_PatientListOutPatients(benchmark::State& state)
         return;
     }
     mainwindow::frmSearch& list = main.ShowPatientList();
-    list.optPatientType[1]->setChecked(true);
+    list.optPatientType[state.range(0) == 1 ? 1 : 0]->setChecked(true);
     int rows = 0;
     for (auto _ : state) {
         list.cmdSearch_Click();
@@ -129,29 +113,7 @@ void BM_PatientListOutPatients(benchmark::State& state)
     }
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_PatientListOutPatients)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_PatientListInPatients(benchmark::State& state)
-{
-    EnsureDatabase();
-    Session session;
-    session.ScriptSignIn();
-    mainwindow::mdiERMenu main;
-    if (!main.Form_Load()) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
-    mainwindow::frmSearch& list = main.ShowPatientList();
-    list.optPatientType[0]->setChecked(true);
-    int rows = 0;
-    for (auto _ : state) {
-        list.cmdSearch_Click();
-        QApplication::processEvents();
-        rows = list.mshflexList->Rows() - 1;
-    }
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_PatientListInPatients)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PatientList)->ArgName("outpatients")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartupFromSignInToPatientList(benchmark::State& state)
 {
