@@ -1,5 +1,6 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/mdiERMenu.h"
+#include "registration/RegistrationState.h"
 #include "ui/Prompts.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     font.setPointSizeF(8);
     QApplication::setFont(font);
 
+    registration::RegisterWindows();
     auto window = std::make_unique<mainwindow::mdiERMenu>();
     try {
         if (!window->Form_Load())

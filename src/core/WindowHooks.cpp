@@ -39,4 +39,22 @@ void CloseWindow(const QString& name)
     close();
 }
 
+namespace {
+std::function<void()>& RefreshHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void SetCloseChartAndRefreshList(std::function<void()> handler) { RefreshHandler() = std::move(handler); }
+
+void CloseChartAndRefreshList()
+{
+    // A copy: the handler may close the window that called it.
+    const auto handler = RefreshHandler();
+    if (handler)
+        handler();
+}
+
 } // namespace core

@@ -33,4 +33,10 @@ WindowValues ShowWindow(const QString& name, const WindowValues& values = {});
 // Unloads the window when it is registered and open.
 void CloseWindow(const QString& name);
 
+// The main window's CloseChartAndRefreshList for the windows of other subsystems: the chart, charge-slip,
+// cash-assessment and receivable windows close and the patient list is searched again. Nothing happens while no
+// main window has set it (tests of a window on its own). The main window sets it while it exists.
+void SetCloseChartAndRefreshList(std::function<void()> handler);
+void CloseChartAndRefreshList();
+
 } // namespace core

@@ -105,6 +105,7 @@ mdiERMenu* MainMenu() { return g_main; }
 mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
 {
     g_main = this;
+    core::SetCloseChartAndRefreshList([this] { CloseChartAndRefreshList(); });
     setObjectName(QStringLiteral("mdiERMenu"));
     setWindowTitle(QStringLiteral("Lumira Orvanta - Emergency Room"));
     mdiArea_ = new QMdiArea(this);
@@ -133,8 +134,10 @@ mdiERMenu::~mdiERMenu()
 {
     Form_Unload();
     ReleaseEverything();
-    if (g_main == this)
+    if (g_main == this) {
         g_main = nullptr;
+        core::SetCloseChartAndRefreshList({});
+    }
 }
 
 // ---- Controls

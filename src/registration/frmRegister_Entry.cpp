@@ -1,0 +1,8 @@
+#include "registration/frmRegister.h"
+
+namespace registration {
+
+void frmRegister::InstallFieldEntry() {}
+bool frmRegister::IsValidBirthDate() { return false; }
+
+} // namespace registration

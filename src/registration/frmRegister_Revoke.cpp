@@ -1,0 +1,7 @@
+#include "registration/frmRegister.h"
+
+namespace registration {
+
+void frmRegister::RevokeRegistration() {}
+
+} // namespace registration

@@ -1,0 +1,9 @@
+#include "registration/frmRegister.h"
+
+namespace registration {
+
+void frmRegister::cmdSearch_Click() {}
+void frmRegister::LoadPHICNumber() {}
+void frmRegister::LoadEducationalAttainment() {}
+
+} // namespace registration
