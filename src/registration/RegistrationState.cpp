@@ -1,6 +1,8 @@
 #include "registration/RegistrationState.h"
 
+#include "core/CurrentPatient.h"
 #include "core/WindowHooks.h"
+#include "registration/frmPastConsultation.h"
 #include "registration/frmRegisteredERPatient.h"
 #include "registration/frmRegister.h"
 #include "ui/Prompts.h"
@@ -37,7 +39,11 @@ core::WindowValues ShowRegister(const core::WindowValues& values)
         return {};
     }
     frmRegister window;
-    ui::ShowModal(window);
+    // The revoke hides the window while its sign-in shows, which ends the modal run; when the sign-in is
+    // cancelled the window shows again and is run modally again.
+    do
+        ui::ShowModal(window);
+    while (window.isVisible());
     return {};
 }
 
@@ -54,12 +60,23 @@ core::WindowValues ShowRegisteredList(const core::WindowValues&)
     return {};
 }
 
+// The patient's past ER consultations; the value "HospNum" names the patient (the current patient when absent).
+// Hands back the visit and the ER number chosen ("IdNum", "ERNum"; empty when none).
+core::WindowValues ShowPastConsultations(const core::WindowValues& values)
+{
+    PastConsultationERNum.clear();
+    frmPastConsultation window(nullptr, values.value(QStringLiteral("HospNum")).toString());
+    ui::ShowModal(window);
+    return {{QStringLiteral("IdNum"), core::SelectedIdNum}, {QStringLiteral("ERNum"), PastConsultationERNum}};
+}
+
 } // namespace
 
 void RegisterWindows()
 {
     core::RegisterWindow(QStringLiteral("frmRegister"), {ShowRegister, CloseRegister});
     core::RegisterWindow(QStringLiteral("frmRegisteredERPatient"), {ShowRegisteredList, {}});
+    core::RegisterWindow(QStringLiteral("frmPastConsultation"), {ShowPastConsultations, {}});
 }
 
 } // namespace registration

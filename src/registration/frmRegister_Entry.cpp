@@ -1,8 +1,317 @@
+// Key handling of the registration window's boxes: upper-case, plain, number and masked boxes, Enter moving along
+// the window's tab order, and the boxes whose Enter does more (last name, temperature, birth date), with the
+// membership validity of a seafarer's disembarkment date.
+
 #include "registration/frmRegister.h"
+
+#include "components/ComponentObjects.h"
+#include "core/ProgramState.h"
+#include "core/SuiteComponents.h"
+#include "core/modGlobals.h"
+#include "ui/Keys.h"
+#include "ui/MaskedEdit.h"
+#include "ui/OptionGroup.h"
+#include "ui/Prompts.h"
+#include "vb/Conversion.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <exception>
+#include <vector>
 
 namespace registration {
 
-void frmRegister::InstallFieldEntry() {}
-bool frmRegister::IsValidBirthDate() { return false; }
+namespace {
+
+const QString kDateMask = QStringLiteral("##/##/####");
+
+// Letters typed become capitals, through the program's key filter (a local one when the program has none).
+int AllUppers(int keyAscii)
+{
+    static const components::KeyPress local;
+    const components::KeyPress& filter = core::KeyFilter ? *core::KeyFilter : local;
+    return filter.AllUppers(keyAscii);
+}
+
+// The key filter of the number boxes: 0, Backspace, the full stop, the slash and the digits pass. Tab is the
+// focus move, not a typed key, and passes too.
+int NumberKey(int keyAscii)
+{
+    const bool kept = keyAscii == 0 || keyAscii == 8 || keyAscii == 9 || keyAscii == 46 || keyAscii == 47 ||
+                      (keyAscii >= 48 && keyAscii <= 57);
+    return kept ? keyAscii : 0;
+}
+
+// Enter moves on: the key is dropped and the focus goes to the next box of the tab order.
+void MoveOn(int& keyAscii)
+{
+    keyAscii = 0;
+    core::ShellSendKeys(QStringLiteral("{TAB}"));
+}
+
+// Month/day/year of a birth-date text as a calendar date (the separators of the mask, blanks around the parts
+// ignored); std::nullopt when the parts do not form one.
+std::optional<QDate> MaskedDate(const QString& text)
+{
+    static const QRegularExpression separator(QStringLiteral("[/-]"));
+    const QStringList parts = text.split(separator);
+    if (parts.size() != 3)
+        return std::nullopt;
+    int numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const QString part = parts.at(i).trimmed();
+        bool ok = false;
+        numbers[i] = part.toInt(&ok);
+        if (part.isEmpty() || !ok || part.startsWith(u'+') || part.startsWith(u'-'))
+            return std::nullopt;
+    }
+    const QDate date(numbers[2], numbers[0], numbers[1]);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QString YearMonthDay(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.year(), 4, 10, QChar(u'0'))
+        .arg(date.month(), 2, 10, QChar(u'0'))
+        .arg(date.day(), 2, 10, QChar(u'0'));
+}
+
+// A masked date box whose every digit is typed and that forms a calendar date.
+std::optional<QDate> CompleteDate(const ui::MaskedEdit& box)
+{
+    const QString text = box.Text();
+    const QString mask = box.Mask().isEmpty() ? kDateMask : box.Mask();
+    if (text.size() < mask.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < mask.size(); ++i)
+        if (mask.at(i) == u'#' && !text.at(i).isDigit())
+            return std::nullopt;
+    return MaskedDate(text);
+}
+
+// A seafarer's membership lapses six calendar months after the disembarkment; when the later month is too short
+// for the day, it lapses on the day after that month's end.
+bool IsMembershipLapsed(const QDate& disembarked, const QDate& today)
+{
+    QDate limit = disembarked.addMonths(6);
+    if (limit.day() != disembarked.day())
+        limit = limit.addDays(1);
+    return today >= limit;
+}
+
+template <class Handler>
+void Guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+    }
+}
+
+} // namespace
+
+void frmRegister::InstallFieldEntry()
+{
+    auto onKeyPress = [this](QWidget* box, auto handler) {
+        if (box)
+            connect(ui::KeyHook::OnWidget(box), &ui::KeyHook::KeyPress, this, handler);
+    };
+    auto upperCase = [](int& keyAscii) {
+        if (keyAscii == 13)
+            MoveOn(keyAscii);
+        else
+            keyAscii = AllUppers(keyAscii);
+    };
+    auto plain = [](int& keyAscii) {
+        if (keyAscii == 13)
+            MoveOn(keyAscii);
+    };
+    auto number = [](int& keyAscii) { keyAscii = NumberKey(keyAscii); };
+
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             txtBirthPlace, txtOccupation, txtStreet, txtBarangay, txtEducAttainment, txtEmergencyName,
+             txtEmergencyAddress, txtEmergencyReltoPx, txtInformantName, txtInformantAddress, txtInformantRelation,
+             txtSpousename, txtSpouseAddress, txtSpouseEmployer, txtSpouseEmployerAddress, txtFather,
+             txtFatherAddress, txtMother, txtMotherAddress, txtWeight, txtReferred, txtChief, txtEmployer,
+             txtEmployerAddress, txtDependent, txtSeafarer, txtTrauma[0], txtTrauma[1], txtTrauma[2], txtTrauma[3],
+             txtBedNumber})
+        onKeyPress(box, upperCase);
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             txtTelNo, txtMobile, txtEmail, txtEmergencyTelNo, txtSpouseTelNo, txtSpouseEmail, txtSpouseEmployerTelNo,
+             txtSpouseEmployerFax, txtFatherTelNo, txtMotherTelNo, txtBP, txtOxygenSat, txtPulse, txtRespiratory,
+             txtHeight, txtWaist, txtLOANum, txtEmployerTelNo, txtEmployerFax, txtEmployerEmail})
+        onKeyPress(box, plain);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtActionSlipNo, dtpEmbarkment})
+        onKeyPress(box, number);
+    onKeyPress(txtHousehold, [](int& keyAscii) {
+        if (keyAscii == 13)
+            MoveOn(keyAscii);
+        else
+            keyAscii = NumberKey(keyAscii);
+    });
+    onKeyPress(txtTemperature, [this](int& keyAscii) { txtTemperature_KeyPress(keyAscii); });
+    for (int i = 0; i < int(txtName.size()); ++i)
+        onKeyPress(txtName[i], [this, i](int& keyAscii) { txtName_KeyPress(i, keyAscii); });
+
+    // The birth date acts on the key-down of Enter; the Enter itself types nothing into the box.
+    if (mskBirthDate) {
+        ui::KeyHook* hook = ui::KeyHook::OnWidget(mskBirthDate);
+        connect(hook, &ui::KeyHook::KeyDown, this, &frmRegister::mskBirthDate_KeyDown);
+        connect(hook, &ui::KeyHook::KeyPress, this, [](int& keyAscii) {
+            if (keyAscii == 13)
+                keyAscii = 0;
+        });
+    }
+    for (ui::MaskedEdit* box : {dtpEmbarkment, dtpdisEmbarkment})
+        if (box && box->Mask().isEmpty())
+            box->SetMask(kDateMask);
+    if (dtpdisEmbarkment)
+        connect(dtpdisEmbarkment, &QLineEdit::textChanged, this, &frmRegister::dtpdisEmbarkment_Change);
+
+    // Maximum lengths of the boxes that have one.
+    const std::pair<QLineEdit*, int> lengths[] = {
+        {txtWeight, 5},      {txtBP, 7},     {txtOxygenSat, 7},    {txtPulse, 7}, {txtRespiratory, 7},
+        {txtHeight, 5},      {txtWaist, 5},  {txtTemperature, 5},  {txtApprovalNo, 100}, {txtPHIC, 50},
+    };
+    for (const auto& [box, length] : lengths)
+        if (box)
+            box->setMaxLength(length);
+    // The several-line boxes leave Tab to the focus move.
+    for (QPlainTextEdit* box : {txtChief, txtAdmDiagnosis})
+        if (box)
+            box->setTabChangesFocus(true);
+    // The doctors' names are shown only: Tab passes them by.
+    for (int i = 5; i <= 9; ++i)
+        if (txtDoctor[i]) {
+            txtDoctor[i]->setReadOnly(true);
+            txtDoctor[i]->setFocusPolicy(Qt::ClickFocus);
+        }
+
+    // The order Tab and Enter follow through the entry boxes.
+    std::vector<QWidget*> order = {
+        txtName[0], txtName[1], txtName[2], mskBirthDate, txtBirth, txtBirthPlace, txtCivil, txtNationality,
+        txtReligion, txtTelNo, txtMobile, txtEmail, txtOccupation, txtHousehold, txtStreet, txtBarangay, txtTown,
+        txtEducAttainment, txtEmergencyName, txtEmergencyAddress, txtEmergencyTelNo, txtEmergencyReltoPx,
+        txtInformantName, txtInformantAddress, txtInformantContact, txtInformantRelation, txtSpousename,
+        txtSpouseAddress, txtSpouseTelNo, txtSpouseEmail, txtSpouseEmployer, txtSpouseEmployerAddress,
+        txtSpouseEmployerTelNo, txtSpouseEmployerFax, txtFather, txtFatherAddress, txtFatherTelNo, txtMother,
+        txtMotherAddress, txtMotherTelNo, txtHospital[0], txtHospital[2], txtHospital[3], txtWeight, txtBP, txtHeight,
+        txtOxygenSat, txtTemperature, txtPulse, txtRespiratory, txtWaist, txtAdmissionType[0], txtService[0],
+        txtService[1], txtService[2], txtService[3], txtService[4], txtDoctor[0], txtDoctor[1], txtDoctor[2],
+        txtDoctor[3], txtDoctor[4], txtReferred, txtAccount, txtLOANum, txtChiefID[0], txtChiefID[1], txtChiefID[2],
+        txtChief, txtPosition, txtEmployer, txtEmployerAddress, txtEmployerTelNo, txtEmployerFax, txtEmployerEmail,
+        txtDependent, txtHMOInsurance, txtSCcard, txtAdmissionType[1], txtVesselName, txtTrauma[0], txtTrauma[1],
+        txtTrauma[2], txtTrauma[3], txtBedNumber, txtSeafarer, txtActionSlipNo, dtpEmbarkment, dtpdisEmbarkment,
+        txtPHIC, txtApprovalNo, txtAdmDiagnosis, txtPWDCard,
+    };
+    std::erase(order, nullptr);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmRegister::txtName_KeyPress(int index, int& keyAscii)
+{
+    if (keyAscii != 13) {
+        keyAscii = AllUppers(keyAscii);
+        return;
+    }
+    if (index == 0 && txtHospital[0] && txtHospital[0]->text().isEmpty() && RegSearchPending) {
+        keyAscii = 0;
+        Guarded([this] { cmdSearch_Click(); });
+        return;
+    }
+    MoveOn(keyAscii);
+}
+
+void frmRegister::txtTemperature_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13) {
+        keyAscii = NumberKey(keyAscii);
+        return;
+    }
+    keyAscii = 0;
+    double value = 0;
+    try {
+        value = vb::Val(txtTemperature->text());
+    } catch (const std::exception&) {
+        value = 0; // beyond any reading: asked like an empty box
+    }
+    if (value < 37.0 || value > 42.0) {
+        const ui::Answer answer = ui::MsgBox(QStringLiteral("Is this entry correct?"), ui::Buttons::YesNo,
+                                             ui::Icon::Question, QStringLiteral("Confirmation"));
+        if (answer != ui::Answer::Yes) {
+            txtTemperature->setFocus();
+            return;
+        }
+    }
+    MoveOn(keyAscii);
+}
+
+bool frmRegister::IsValidBirthDate()
+{
+    QString text = mskBirthDate->Text().trimmed();
+    return IsValidBirthDate(text);
+}
+
+bool frmRegister::IsValidBirthDate(QString& text)
+{
+    core::RefreshServerDate();
+    const std::optional<QDate> date = MaskedDate(text);
+    if (!date)
+        return false;
+    text = YearMonthDay(*date);
+    const QString today = YearMonthDay(core::ServerNow.date());
+    return text <= today && text > QStringLiteral("1800/01/01") && date->year() > 1800;
+}
+
+void frmRegister::mskBirthDate_KeyDown(int& keyCode, int)
+{
+    if (keyCode != 13)
+        return;
+    Guarded([this] {
+        int moveOn = 13;
+        if (mskBirthDate->IsEmptyMask()) {
+            // No date typed: the age is typed instead.
+            txtBirth->setEnabled(true);
+            txtBirth->setReadOnly(false);
+            MoveOn(moveOn);
+            return;
+        }
+        QString typed = mskBirthDate->Text().trimmed();
+        if (!IsValidBirthDate(typed)) {
+            ui::MsgBox(QStringLiteral("You have entered an invalid birthdate."), ui::Buttons::Ok, ui::Icon::Critical,
+                       QStringLiteral("Notification"));
+            mskBirthDate->setFocus();
+            return;
+        }
+        const QDate born = *MaskedDate(mskBirthDate->Text());
+        const qint64 age = born.daysTo(core::ServerNow.date()) / 365;
+        txtBirth->setText(QString::number(age));
+        txtBirth->setEnabled(false);
+        txtBirth->setReadOnly(true);
+        grpSenior->setValue(age > 59 ? 0 : 1, true);
+        MoveOn(moveOn);
+    });
+}
+
+void frmRegister::dtpdisEmbarkment_Change()
+{
+    // An incomplete date changes nothing, so the server's date is read only once the date is whole.
+    const std::optional<QDate> disembarked = CompleteDate(*dtpdisEmbarkment);
+    if (!disembarked)
+        return;
+    Guarded([this, disembarked] {
+        core::RefreshServerDate();
+        lblValidity->setVisible(IsMembershipLapsed(*disembarked, core::ServerNow.date()));
+    });
+}
 
 } // namespace registration

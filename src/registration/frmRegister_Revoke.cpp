@@ -1,7 +1,61 @@
+// Revoking the ER registration of the visit named by SelectedHospNum and SelectedIdNum, after the checks of the
+// already-registered dialog passed: a user signs in and confirms, then one transaction cancels the registration on
+// the server and logs it in the station log.
+
 #include "registration/frmRegister.h"
+
+#include "core/CurrentPatient.h"
+#include "core/ProgramState.h"
+#include "core/WindowHooks.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/modGlobals.h"
+#include "db/Connection.h"
+#include "ui/Prompts.h"
+
+#include <exception>
 
 namespace registration {
 
-void frmRegister::RevokeRegistration() {}
+void frmRegister::RevokeRegistration()
+{
+    {
+        core::frmTransaction_UserValidation signIn;
+        ui::ShowModal(signIn);
+    }
+    if (core::ValidatedUserID.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Invalid user information."), ui::Buttons::Ok, ui::Icon::Critical,
+                   QStringLiteral("Warning"));
+        // Nothing was revoked: the registration window comes back as it was.
+        show();
+        return;
+    }
+
+    const ui::Answer answer =
+        ui::MsgBox(QStringLiteral("Registration for this patient will be revoked! \nAre you sure you want to proceed?"),
+                   ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"));
+    if (answer == ui::Answer::Yes) {
+        try {
+            db::Connection& conn = core::Conn();
+            db::Transaction transaction(conn);
+            conn.ExecuteProcedure(QStringLiteral("PATIENT_DATA..sp_ER_RevokePatient"),
+                                  {core::SelectedHospNum, core::SelectedIdNum});
+            core::WriteStationLog(core::SelectedIdNum, QStringLiteral("REVOKED REGISTRATION"), core::ValidatedUserID,
+                                  QStringLiteral("ER"));
+            transaction.Commit();
+        } catch (const std::exception& e) {
+            // Rolled back by the transaction guard: nothing was revoked, the window comes back as it was.
+            const auto* dbError = dynamic_cast<const db::Error*>(&e);
+            core::ShowErrorBox(QStringLiteral("Error While Revoking Patient's Records.") +
+                               QString::number(dbError ? dbError->NativeCode() : 0) + QStringLiteral(" : ") +
+                               core::ErrorDescription(e));
+            show();
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Patient's registration successfully revoked."), ui::Buttons::Ok,
+                   ui::Icon::Information, QStringLiteral("Notification"));
+        core::CloseChartAndRefreshList();
+    }
+    close();
+}
 
 } // namespace registration

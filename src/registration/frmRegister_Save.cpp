@@ -1,16 +1,670 @@
+// The save of the registration window: the checks and the sign-in, then one transaction that writes the patient
+// master, draws the visit and ER numbers, creates or updates the ER visit and its supplementary records and posts
+// the automatic ER fee; after the commit the numbers, the data sheet, the refreshed patient list.
+
 #include "registration/frmRegister.h"
+
+#include "components/clsPatientSearch.h"
+#include "core/CurrentPatient.h"
+#include "core/ProgramState.h"
+#include "core/WindowHooks.h"
+#include "core/modGlobals.h"
+#include "core/modPatientLookups.h"
+#include "core/modReports.h"
+#include "core/modValidation.h"
+#include "db/Connection.h"
+#include "login/ProgramFiles.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "registration/RegistrationState.h"
+#include "registration/frmRegConfirm.h"
+#include "ui/FlexGrid.h"
+#include "ui/MaskedEdit.h"
+#include "ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <optional>
 
 namespace registration {
 
-void frmRegister::cmdSave_Click() {}
-void frmRegister::SaveAdditionalInfo(const QString& hospNum, const QString& idNum) {}
-void frmRegister::ChargeERFee() {}
-QString frmRegister::GetNewIdNum() { return {}; }
-QString frmRegister::GetNewERNum() { return {}; }
-void frmRegister::SaveMasterExtras() {}
-void frmRegister::SaveVisitExtras() {}
-void frmRegister::SaveAddlInfoExtras() {}
-double frmRegister::GetOtherRevenueRate(const QString& item, const QString& section) { return 0; }
-void frmRegister::DischargeOpenOPDVisit(const QString& idNum, const QString& userId) {}
+namespace {
+
+// How often the charge-slip counter is read again when another station raised it between the read and the update.
+constexpr int kChargeSlipAttempts = 5;
+
+const QString kFeeItem = QStringLiteral("5914");
+const QString kFeeSection = QStringLiteral("ER");
+
+// The registration's transaction was ended by the database itself while a step that traps its own errors ran: the
+// save cannot go on, whatever that step would otherwise do with its error.
+class TransactionLost : public db::Error {
+public:
+    using db::Error::Error;
+};
+
+// A box's text as a value for the database: an empty box is the empty text, never a missing value.
+QString Text(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+QString Text(const QLineEdit* box) { return Text(box->text()); }
+
+QString Flag(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+
+bool Checked(const QRadioButton* option) { return option && option->isChecked(); }
+
+// The code of the first chosen option, in array order; the empty text when no option is chosen.
+template <std::size_t N>
+QString FirstChosen(const std::array<QRadioButton*, N>& options, const std::array<const char*, N>& codes)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (Checked(options[i]))
+            return QString::fromLatin1(codes[i]);
+    return QStringLiteral("");
+}
+
+// Runs one statement of a step that traps its own errors. Inside the registration's transaction the statement runs
+// under a savepoint: its failure undoes only the statement and the transaction goes on with what the earlier steps
+// wrote. When the database has ended the whole transaction (SQLite does so after some errors, and a trigger may
+// ask for it), the step's failure becomes the save's: TransactionLost.
+template <typename Statement>
+void RunStep(db::Connection& c, Statement&& statement)
+{
+    if (!c.InTransaction()) {
+        statement();
+        return;
+    }
+    static const QString name = QStringLiteral("registration_step");
+    c.Savepoint(name);
+    try {
+        statement();
+    } catch (const std::exception& e) {
+        try {
+            c.RollbackToSavepoint(name);
+        } catch (const std::exception&) {
+            throw TransactionLost(core::ErrorDescription(e));
+        }
+        throw;
+    }
+    c.ReleaseSavepoint(name);
+}
+
+QString ShortDateText(const QDate& date)
+{
+    return vb::Format(QVariant(QDateTime(date, QTime(0, 0))), QStringLiteral("Short Date")).trimmed();
+}
+
+QString LongTimeText(const QTime& time)
+{
+    return vb::Format(QVariant(QDateTime(QDate(1899, 12, 30), time)), QStringLiteral("Long Time")).trimmed();
+}
+
+// The values of one procedure call as the local log writes them.
+QString CallText(const QString& procedure, const db::Args& args)
+{
+    QStringList values;
+    for (const db::Arg& a : args) {
+        const QVariant& v = a.Value();
+        if (db::IsNull(v))
+            values << QStringLiteral("NULL");
+        else if (v.typeId() == QMetaType::QString)
+            values << u'\'' + v.toString() + u'\'';
+        else
+            values << v.toString();
+    }
+    return procedure + u' ' + values.join(QStringLiteral(", "));
+}
+
+// What the hospital-information boxes and the patient master held before the transaction, put back after a failed
+// save: a number the rollback gave back must not stay on screen, and a new patient stays new.
+struct NumbersBefore {
+    QString hospNum;
+    QString idNum;
+    QString erNum;
+    QString account;
+    QString masterHospNum;
+};
+
+} // namespace
+
+void frmRegister::ChargeSlipCounterRead() {}
+
+void frmRegister::cmdSave_Click()
+{
+    std::optional<NumbersBefore> before;
+    db::Connection* conn = nullptr;
+    try {
+        // ---- Checks before the transaction: nothing is written here.
+        if (!txtHospital[2]->text().isEmpty() && core::NurseDisableERRegistrationIfOPD &&
+            !core::IsERRegistered(core::SelectedIdNum, core::SelectedHospNum)) {
+            ui::MsgBox(QStringLiteral("Can't edit patient's information. The patient was not registered using the ER "
+                                      "module."),
+                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            return;
+        }
+        if (txtHospital[0]->text().trimmed().isEmpty() && PatientNameBirthExists()) {
+            ui::MsgBox(QStringLiteral("Sorry, a record was found with the same patient name and birth date.") +
+                           QStringLiteral("\n\n") +
+                           QStringLiteral("Please use existing hospital number of the patient.") + u'\n' +
+                           QStringLiteral("Click Ignore Entries button then Search Patient to find the patient's "
+                                          "records."),
+                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            return;
+        }
+        if (!ValidateRegistration())
+            return;
+        if (core::AppParams.AddlRegConfirm() && txtHospital[2]->text().trimmed().isEmpty()) {
+            RegConfirmAnswer = false;
+            frmRegConfirm confirm(this);
+            confirm.lblName->setText(txtName[0]->text() + QStringLiteral(", ") + txtName[1]->text() + u' ' +
+                                     txtName[2]->text());
+            ui::ShowModal(confirm);
+            if (!RegConfirmAnswer)
+                return;
+        }
+        core::ReplaceApostrophes(this);
+        if (txtTemperature->text().trimmed() == QStringLiteral("."))
+            txtTemperature->clear();
+        if (!core::ShowUserValidation(core::SignInFor::Confirmation, this))
+            return;
+
+        // ---- The transaction.
+        components::clsPatientSearch* search = core::PatientSearch;
+        if (!search)
+            throw db::Error(QStringLiteral("The patient look-up is not available."));
+        components::PatientMaster& master = search->PatientMaster;
+        before = NumbersBefore{txtHospital[0]->text(), txtHospital[2]->text(), txtHospital[3]->text(),
+                               txtAccount->text(), master.HospitalNumber};
+        conn = &core::Conn();
+        conn->BeginTrans();
+
+        if (core::AppParams.AutoDischargeOPD() && !OPDVisitToDischarge.isEmpty())
+            DischargeOpenOPDVisit(OPDVisitToDischarge, core::ValidatedUserID);
+
+        // The patient master, through the patient look-up: a new patient gets the hospital number here.
+        master.LastName = txtName[0]->text().trimmed();
+        master.FirstName = txtName[1]->text().trimmed();
+        master.MiddleName = txtName[2]->text().trimmed();
+        if (optSex[0]->isChecked())
+            master.Sex = QStringLiteral("M");
+        else if (optSex[1]->isChecked())
+            master.Sex = QStringLiteral("F");
+        master.BirthPlace = txtBirthPlace->text();
+        // The box shows the workstation's date separator; the record reads month/day/year.
+        master.SetBirthDateText(QString(mskBirthDate->Text()).replace(u'-', u'/'));
+        master.Age = txtBirth->text();
+        master.Nationality.Code = txtNationality->text();
+        master.Address.Barangay = txtBarangay->text();
+        master.Address.HouseStreet = txtStreet->text();
+        master.Address.ZipCode = txtTown->text();
+        master.CivilStatus.Code = txtCivil->text();
+        master.Account.AccountNumber = txtAccount->text();
+        master.HospitalNumber = txtHospital[0]->text();
+        master.telnumber = txtTelNo->text();
+        master.Occupation = txtOccupation->text();
+        master.Contact.ContactName = txtEmergencyName->text();
+        master.Contact.ContactAddress = txtEmergencyAddress->text();
+        master.Contact.ContactTelNumber = txtEmergencyTelNo->text();
+        master.Contact.ContactRelationship = txtEmergencyReltoPx->text();
+        master.Spouse.SpouseName = txtSpousename->text();
+        master.Spouse.SpouseAddress = txtSpouseAddress->text();
+        master.Spouse.SpouseTelNumber = txtSpouseTelNo->text();
+        master.Father.FatherName = txtFather->text();
+        master.Father.FatherAddress = txtFatherAddress->text();
+        master.Father.FatherTelNumber = txtFatherTelNo->text();
+        master.Mother.MotherName = txtMother->text();
+        master.Mother.MotherAddress = txtMotherAddress->text();
+        master.Mother.MotherTelNumber = txtMotherTelNo->text();
+        master.Employer.EmployerName = txtEmployer->text();
+        master.Employer.EmployerAddress = txtEmployerAddress->text();
+        master.Employer.EmployerTelNumber = txtEmployerTelNo->text();
+        master.Update();
+        txtHospital[0]->setText(master.HospitalNumber);
+
+        // The visit's numbers: kept when the boxes hold them (an edit), drawn otherwise.
+        if (txtHospital[2]->text().isEmpty())
+            txtHospital[2]->setText(GetNewIdNum() + u'B');
+        if (txtHospital[3]->text().isEmpty())
+            txtHospital[3]->setText(GetNewERNum());
+        const QString hospNum = txtHospital[0]->text();
+        const QString idNum = txtHospital[2]->text();
+        const QString erNum = txtHospital[3]->text();
+        core::WriteToLog(QStringLiteral("\n\n") + vb::Format(QVariant(core::ServerNow)) + u'\n' +
+                         QStringLiteral("Hospital No: ") + hospNum + u'\n' + QStringLiteral("ID No: ") + idNum +
+                         u'\n' + QStringLiteral("ER No: ") + erNum);
+
+        // A personal account is the patient's own hospital number.
+        if (!optAccountType[0]->isChecked())
+            txtAccount->setText(hospNum);
+        master.Account.AccountNumber = txtAccount->text();
+        master.Update();
+
+        // The ER visit.
+        const bool balq = core::SiteCode == QStringLiteral("BALQ");
+        QString erClass;
+        if (balq) {
+            erClass = Checked(optClass[3]) ? QStringLiteral("S") : Checked(optClass[4]) ? QStringLiteral("P")
+                                                                                         : QStringLiteral("");
+        } else {
+            erClass = Checked(optClass[0]) ? QStringLiteral("W") : Checked(optClass[1]) ? QStringLiteral("P")
+                                                                                         : QStringLiteral("C");
+        }
+        const QString registered = ShortDateText(dtpDateRegister[0]->date()) + u' ' +
+                                   LongTimeText(dtpDateRegister[1]->time());
+        const db::Args visit = {
+            hospNum,
+            idNum,
+            erNum,
+            registered,
+            Text(txtAccount),
+            QStringLiteral("E"),
+            optType[0]->isChecked() ? QStringLiteral("O") : QStringLiteral("N"),
+            optAccountType[0]->isChecked() ? QStringLiteral("C") : QStringLiteral("P"),
+            Text(txtService[0]),
+            Text(txtService[1]),
+            Text(txtService[2]),
+            Text(txtService[3]),
+            Text(txtService[4]),
+            Text(txtBP->text().trimmed()),
+            Text(txtTemperature->text().trimmed()),
+            Text(txtWeight),
+            Text(txtChief->toPlainText()),
+            FirstChosen(optHowADM, {"A", "B", "C", "D"}),
+            FirstChosen(optBrought, {"1", "2", "3", "4", "5", "6"}),
+            erClass,
+            Text(core::ValidatedUserID),
+            Text(txtDoctor[0]),
+            Text(txtDoctor[1]),
+            Text(txtDoctor[2]),
+            Text(txtDoctor[3]),
+            Text(txtDoctor[4]),
+            Text(txtChiefID[0]->text().trimmed()),
+            Text(txtChiefID[1]->text().trimmed()),
+            Text(txtChiefID[2]->text().trimmed()),
+            Text(txtPulse->text().trimmed()),
+            Text(txtRespiratory->text().trimmed()),
+            Text(txtAdmissionType[0]->text().trimmed()),
+            chkMervale->isChecked() ? 1 : 0,
+            chkHouseCase->isChecked() ? 1 : 0,
+            Text(txtLOANum->text().trimmed()),
+            Text(txtHeight->text().trimmed()),
+            Text(txtReferred->text().trimmed()),
+        };
+        const QString updateMaster = QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster");
+        conn->ExecuteProcedure(updateMaster, visit);
+        core::WriteToLog(QStringLiteral("Qry: ") + CallText(updateMaster, visit));
+
+        // The patient's other master data.
+        const int employmentType = Checked(optEmployeeType[0])   ? 1
+                                   : Checked(optEmployeeType[1]) ? 2
+                                   : Checked(optEmployeeType[2]) ? 3
+                                                                 : 0;
+        conn->ExecuteProcedure(QStringLiteral("PATIENT_DATA..sp_Update_Other_Master_Info"),
+                               {hospNum, Text(txtMobile), Text(txtEmail), Text(txtPosition), employmentType,
+                                FirstChosen(optLocation, {"1", "2"}), Text(txtEmployerFax), Text(txtEmployerEmail),
+                                Text(txtSpouseEmployer), Text(txtSpouseEmployerAddress),
+                                Text(txtSpouseEmployerTelNo), Text(txtSpouseEmployerFax), Text(txtSpouseEmail),
+                                FirstChosen(optPhilhealth, {"1", "0"}), Text(txtHMOInsurance),
+                                Text(txtHousehold)});
+
+        if (!fraInformant->isHidden())
+            conn->ExecuteProcedure(QStringLiteral("PATIENT_DATA..sp_Med_InsertUpdateInformant"),
+                                   {idNum, Text(txtInformantName), Text(txtInformantAddress),
+                                    Text(txtInformantRelation), Text(txtInformantContact)});
+        if (core::AppParams.ShowApprovalNo())
+            conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tboutpatient SET HMOApprovalNum = ? WHERE IdNum = ?"),
+                          {Text(txtApprovalNo), idNum});
+        if (core::SiteCode == QStringLiteral("ZQ"))
+            SaveAdditionalInfo(hospNum, idNum);
+
+        // The dependents as the grid lists them.
+        conn->Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?"),
+                      {hospNum.trimmed()});
+        for (int row = 1; row < mshflexDependents->Rows(); ++row) {
+            const QString name = mshflexDependents->TextMatrix(row, 1);
+            if (name.trimmed().isEmpty())
+                continue;
+            conn->ExecuteProcedure(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"),
+                                   {hospNum, name, Text(mshflexDependents->TextMatrix(row, 2))});
+        }
+
+        SaveMasterExtras();
+        SaveVisitExtras();
+        if (core::AppParams.ShowAddlInfo())
+            SaveAddlInfoExtras();
+        if (core::AppParams.AutoRoomCharge() && RegMessageAnswer != QStringLiteral("E"))
+            ChargeERFee();
+
+        // The supervisor who let this blocklisted patient in.
+        if (!BlocklistSupervisorID.trimmed().isEmpty())
+            conn->ExecuteProcedure(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
+                                   {idNum, QStringLiteral(""), QStringLiteral(""), BlocklistSupervisorID.trimmed(),
+                                    QStringLiteral(""),
+                                    QStringLiteral("Registration of Patient(Blocklisted) with Supervisor Permission"),
+                                    0, 0});
+
+        conn->CommitTrans();
+        before.reset();
+    } catch (const std::exception& e) {
+        // Nothing of the save stays: the transaction is rolled back and the window keeps what was typed, with the
+        // numbers it held before.
+        const QString description = core::ErrorDescription(e);
+        if (conn && conn->InTransaction()) {
+            try {
+                conn->RollbackTrans();
+            } catch (const std::exception&) {
+            }
+        }
+        if (before) {
+            txtHospital[0]->setText(before->hospNum);
+            txtHospital[2]->setText(before->idNum);
+            txtHospital[3]->setText(before->erNum);
+            txtAccount->setText(before->account);
+            if (core::PatientSearch)
+                core::PatientSearch->PatientMaster.HospitalNumber = before->masterHospNum;
+        }
+        core::WriteToLogSafely(description);
+        ui::MsgBox(QStringLiteral("Saving new ER patient. ") + description, ui::Buttons::Ok, ui::Icon::Critical,
+                   QStringLiteral("Warning"));
+        return;
+    }
+
+    // ---- After the commit the registration is final.
+    const QString idNum = txtHospital[2]->text();
+    ui::MsgBox(QStringLiteral("Hospital Number : ") + txtHospital[0]->text() + QString(24, u' ') + u'\n' +
+                   QStringLiteral("Admission Number : ") + idNum + u'\n' + QStringLiteral("ER Number : ") +
+                   txtHospital[3]->text(),
+               ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Saved Successfully"));
+    if (!core::AppParams.DisableDataSheet()) {
+        try {
+            core::PrepareReport(login::ReportsFolder() + QStringLiteral("/DataSheet.RPT"), {idNum.trimmed()});
+            core::ShowReport(false, QStringLiteral("ER DATA SHEET"), false, true, 125);
+        } catch (const std::exception& e) {
+            core::ShowErrorBox(e);
+        }
+    }
+    try {
+        core::CloseChartAndRefreshList();
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+    }
+    close();
+}
+
+void frmRegister::SaveAdditionalInfo(const QString& hospNum, const QString& idNum)
+{
+    try {
+        db::Connection& c = core::Conn();
+        const QString medicoLegal = optMedicoLegalYes->isChecked()  ? QStringLiteral("1")
+                                    : optMedicoLegalNo->isChecked() ? QStringLiteral("2")
+                                                                    : QStringLiteral("0");
+        const QString condition = Checked(optCondition[0])   ? QStringLiteral("1")
+                                  : Checked(optCondition[1]) ? QStringLiteral("2")
+                                                             : QStringLiteral("0");
+        auto code = [](const std::array<QString, 21>& codes, int index) {
+            return index >= 0 && index < int(codes.size()) ? Text(codes[std::size_t(index)]) : QStringLiteral("");
+        };
+        const db::Args args = {
+            Text(hospNum),
+            Text(idNum),
+            Text(txtTrauma[0]),
+            Text(txtTrauma[1]),
+            Text(txtTrauma[2]),
+            Text(txtTrauma[3]),
+            medicoLegal,
+            Text(dtpdisEmbarkment->Text()),
+            Text(dtpEmbarkment->Text()),
+            Text(txtVesselName),
+            condition,
+            Flag(chkResponse[0]),
+            Flag(chkResponse[1]),
+            Text(txtBedNumber),
+            Text(txtSeafarer),
+            Text(txtActionSlipNo),
+            Flag(chkHemo),
+            Flag(chkChemo),
+            Flag(chkOMP),
+            Flag(chkDOTS),
+            Flag(chkDiabet),
+            Flag(chkCPClearance),
+            Flag(chkRehab),
+            Flag(chkRTherapy),
+            Flag(chkHomeCare),
+            ShortDateText(dtpExpiration->date()),
+            code(PatientClassCodes, cboClass->currentIndex()),
+            code(AdmissionTypeIDs, cboType->currentIndex()),
+            Flag(chkPEME),
+            Flag(chkRepat),
+        };
+        RunStep(c, [&] { c.ExecuteProcedure(QStringLiteral("Patient_Data..SaveAdditionalInformation"), args); });
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+    }
+}
+
+void frmRegister::ChargeERFee()
+{
+    try {
+        db::Connection& c = core::Conn();
+        const QString table = QStringLiteral("PATIENT_DATA..tbERChargeSlip");
+
+        // The charge-slip number from the shared counter row. Another station may raise the counter between the
+        // read and the update: the update then finds the row changed and the counter is read again.
+        QString slip;
+        RunStep(c, [&] {
+            db::Recordset counter = c.OpenUpdatable(table);
+            for (int attempt = 1; !counter.IsEOF(); ++attempt) {
+                const QString value = counter.Text(QStringLiteral("Chargeslip"));
+                bool number = false;
+                const qint64 current = value.trimmed().toLongLong(&number);
+                if (!number)
+                    throw db::Error(QStringLiteral("Type mismatch"));
+                counter.SetValue(QStringLiteral("Chargeslip"), QString::number(current + 1));
+                ChargeSlipCounterRead();
+                try {
+                    counter.Update();
+                    slip = u'C' + value.trimmed() + u'T';
+                    return;
+                } catch (const db::Error&) {
+                    db::Recordset again = c.OpenUpdatable(table);
+                    bool changed = again.IsEOF() || again.FieldCount() != counter.FieldCount();
+                    for (int i = 0; !changed && i < counter.FieldCount(); ++i)
+                        changed = again.Value(i) != counter.Value(i);
+                    if (!changed || attempt >= kChargeSlipAttempts)
+                        throw;
+                    counter = std::move(again);
+                }
+            }
+        });
+
+        core::RefreshServerDate();
+        const double rate = GetOtherRevenueRate(kFeeItem, kFeeSection);
+        const db::Args line = {
+            Text(txtHospital[0]),
+            Text(txtHospital[2]),
+            kFeeItem,
+            vb::CStr(QVariant(rate)),
+            QStringLiteral("1"),
+            vb::Format(QVariant(core::ServerNow), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")),
+            kFeeSection,
+            QStringLiteral("X"),
+            Text(core::ValidatedUserID),
+            QStringLiteral("EMERGENCY ROOM FEE"),
+            QStringLiteral("O"),
+            QStringLiteral("D"),
+            QStringLiteral("ER/OPD"),
+            QStringLiteral("ER"),
+            QStringLiteral(" "),
+            Text(slip.trimmed()),
+            QStringLiteral(""),
+        };
+        RunStep(c, [&] { c.ExecuteProcedure(QStringLiteral("STATION..Nurse_AppendCharging"), line); });
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+        ui::MsgBox(QStringLiteral("There was a problem charging Emergency Room Fee. Please double-check list of "
+                                  "charges."),
+                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Notification"));
+    }
+}
+
+namespace {
+
+// A new number from one of the server's number procedures: its one output parameter, character type, size 10.
+QString NewNumber(const QString& procedure, const QString& parameter)
+{
+    db::Command command(core::Conn(), procedure);
+    command.Append(parameter, db::Command::Type::VarChar, db::Command::Direction::Output, 10, QStringLiteral(""));
+    command.Execute();
+    const QVariant value = command.Parameter(parameter);
+    if (db::IsNull(value) || value.toString().trimmed().isEmpty())
+        throw db::Error(procedure + QStringLiteral(" gave no number."));
+    return value.toString();
+}
+
+} // namespace
+
+QString frmRegister::GetNewIdNum()
+{
+    return NewNumber(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), QStringLiteral("@ERIDNum"));
+}
+
+QString frmRegister::GetNewERNum()
+{
+    return NewNumber(QStringLiteral("PATIENT_DATA..ER_NewERNum"), QStringLiteral("@ERNum"));
+}
+
+void frmRegister::SaveMasterExtras()
+{
+    try {
+        db::Connection& c = core::Conn();
+        const QString hospNum = Text(txtHospital[0]);
+        RunStep(c, [&] {
+            c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET PHICNum = ? WHERE Hospnum = ?"),
+                      {Text(txtPHIC), hospNum});
+        });
+        RunStep(c, [&] {
+            c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET Educational = ? WHERE HospNum = ?"),
+                      {Text(txtEducAttainment), hospNum});
+        });
+        RunStep(c, [&] {
+            c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET ReligionID = ? WHERE Hospnum = ?"),
+                      {Text(txtReligion), hospNum});
+        });
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        // The extras are not essential to the registration: the save goes on without them.
+    }
+}
+
+void frmRegister::SaveVisitExtras()
+{
+    try {
+        db::Connection& c = core::Conn();
+        const QString idNum = Text(txtHospital[2]);
+        RunStep(c, [&] {
+            c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET OxygenSaturation = ?, Waist = ? "
+                                     "WHERE IDNum = ?"),
+                      {Text(txtOxygenSat), Text(txtWaist), idNum});
+        });
+        if (!frAdmDiagnosis->isHidden()) {
+            RunStep(c, [&] {
+                c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
+                          {Text(txtAdmDiagnosis->toPlainText()), idNum});
+            });
+        }
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+    }
+}
+
+void frmRegister::SaveAddlInfoExtras()
+{
+    try {
+        db::Connection& c = core::Conn();
+        const QString hospNum = Text(txtHospital[0]);
+        const QString idNum = Text(txtHospital[2]);
+        auto flag = [](const std::array<QRadioButton*, 2>& pair) -> std::optional<int> {
+            if (Checked(pair[0]))
+                return 1;
+            if (Checked(pair[1]))
+                return 0;
+            return std::nullopt;
+        };
+        RunStep(c, [&] {
+            c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET PWDID = ? WHERE HospNum = ?"),
+                      {Text(txtPWDCard), hospNum});
+        });
+        if (const auto pwd = flag(optPWD))
+            RunStep(c, [&] {
+                c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET isPWD = ? WHERE IDNum = ?"), {*pwd, idNum});
+            });
+        if (const auto medicoLegal = flag(optAddMedLegal))
+            RunStep(c, [&] {
+                c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET hasMedicoLegal = ? WHERE IDNum = ?"),
+                          {*medicoLegal, idNum});
+            });
+        if (const auto emergency = flag(optCase))
+            RunStep(c, [&] {
+                c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET isEmergencyCase = ? WHERE IDNum = ?"),
+                          {*emergency, idNum});
+            });
+        for (int i = 0; i < int(optArrivalCondition.size()); ++i) {
+            if (Checked(optArrivalCondition[std::size_t(i)])) {
+                RunStep(c, [&] {
+                    c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET ArrivalCondition = ? WHERE IDNum = ?"),
+                              {i, idNum});
+                });
+                break;
+            }
+        }
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+    }
+}
+
+double frmRegister::GetOtherRevenueRate(const QString& item, const QString& section)
+{
+    try {
+        db::Recordset rs = core::Conn().OpenRecordset(
+            QStringLiteral("SELECT RateA FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?"),
+            {section, item});
+        if (rs.IsEOF() || rs.IsNull(QStringLiteral("RateA")))
+            return 0;
+        return rs.Value(QStringLiteral("RateA")).toDouble();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void frmRegister::DischargeOpenOPDVisit(const QString& idNum, const QString& userId)
+{
+    try {
+        db::Connection& c = core::Conn();
+        RunStep(c, [&] {
+            c.ExecuteProcedure(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {Text(idNum)});
+        });
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const std::exception&) {
+        // A visit that cannot be discharged does not stop the registration; it gets no station-log row.
+        return;
+    }
+    core::WriteStationLog(idNum, QStringLiteral("Auto discharge OPD upon ER Registration"), userId, QStringLiteral("ER"));
+}
 
 } // namespace registration

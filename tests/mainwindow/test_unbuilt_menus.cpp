@@ -1,5 +1,6 @@
 #include "core/WindowHooks.h"
 #include "mainwindow/mdiERMenu.h"
+#include "registration/RegistrationState.h"
 #include "support/CoreSession.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace {
 
 // The menus whose window or report handler is not part of the program yet. Each stays disabled until its window
-// registers; the issue that builds the window takes its menus off this list.
+// registers; the windows of the subsystems built so far register as the program does at its start.
 const QStringList kUnbuilt = {
 #include "unbuilt_menus.inc"
 };
@@ -19,6 +20,7 @@ const QStringList kUnbuilt = {
 TEST(UnbuiltMenus, EveryMenuOfAWindowNotBuiltYetIsListedAndDisabled)
 {
     testsupport::CoreSession session;
+    registration::RegisterWindows();
     mainwindow::mdiERMenu main;
     QStringList unbuilt = main.UnbuiltMenus();
     QStringList expected = kUnbuilt;
@@ -32,6 +34,8 @@ TEST(UnbuiltMenus, EveryMenuOfAWindowNotBuiltYetIsListedAndDisabled)
         EXPECT_FALSE(item->isEnabled()) << name.toStdString();
         item->setVisible(!hidden);
     }
+    for (const char* name : {"frmRegister", "frmRegisteredERPatient", "frmPastConsultation"})
+        core::UnregisterWindow(QString::fromLatin1(name));
 }
 
 TEST(UnbuiltMenus, ARegisteredWindowEnablesItsMenus)

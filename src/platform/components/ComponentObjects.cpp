@@ -1,6 +1,8 @@
 #include "components/ComponentObjects.h"
 
 #include "components/ConnectionRegistry.h"
+#include "db/Connection.h"
+#include "db/Recordset.h"
 
 #include <QChar>
 
@@ -24,6 +26,25 @@ int KeyPress::AllUppers(int& keyAscii) const
         return keyAscii;
     const QChar typed{char16_t(keyAscii)};
     return typed.isLetter() ? int(typed.toUpper().unicode()) : keyAscii;
+}
+
+bool Informant::loadinformant(const QString& idNum, db::Connection& connection)
+{
+    InformantName.clear();
+    InformantAddress.clear();
+    InformantTelNumber.clear();
+    InformantRelationship.clear();
+    db::Recordset rs = connection.OpenRecordset(
+        QStringLiteral("SELECT InformantName, InformantAddress, InformantContact, InformantRelation "
+                       "FROM PATIENT_DATA..tbERInformant WHERE IDNum = ?"),
+        {idNum.trimmed()});
+    if (rs.IsEOF())
+        return false;
+    InformantName = rs.Text(QStringLiteral("InformantName"));
+    InformantAddress = rs.Text(QStringLiteral("InformantAddress"));
+    InformantTelNumber = rs.Text(QStringLiteral("InformantContact"));
+    InformantRelationship = rs.Text(QStringLiteral("InformantRelation"));
+    return true;
 }
 
 void NurseActivity::Class_Terminate() { terminated_ = true; }

@@ -78,9 +78,20 @@ public:
 
 // ---- Objects created at start-up without a set-up of their own ----
 
+// The informant library: who gave the patient's data when the ER visit was registered (PATIENT_DATA..tbERInformant,
+// one row per visit).
 class Informant {
 public:
     static constexpr const char* ProgID = "Pemrose.Informant";
+
+    // Reads the informant of that visit number (trimmed) on the connection. False when the visit has none; the
+    // members are then empty. Throws db::Error when the database fails (the members are then empty too).
+    bool loadinformant(const QString& idNum, db::Connection& connection);
+
+    QString InformantName;
+    QString InformantAddress;
+    QString InformantTelNumber;
+    QString InformantRelationship;
 };
 
 class Labresultviewer {

@@ -87,18 +87,163 @@ clsCodeSearch::clsCodeSearch(db::Connection& connection) : connection_(&connecti
 
 void clsCodeSearch::Initialize_Classes()
 {
+    address_ = {};
     doctor_ = {};
+    religion_ = {};
+    company_ = {};
+    nationality_ = {};
+    service_ = {};
+    civilStatus_ = {};
+    otherRevenue_ = {};
 }
+
+// One code table of the look-up: its code column and name columns (the first name column orders the list and is
+// matched by its beginning, like the code), the rows offered, and its pick list.
+struct clsCodeSearch::CodeTable {
+    QString caption;
+    QString table;
+    QString codeColumn;
+    QStringList nameColumns;
+    QString offered; // a condition on the rows offered, empty for all
+    db::Args offeredArgs;
+    QString formatString;
+    std::vector<int> widthsTwips;
+};
 
 bool clsCodeSearch::SearchListing(const QString& text, int kind)
 {
     Conn();
+    auto run = [&](auto& record, const CodeTable& table, auto take) {
+        record = {};
+        const std::optional<QStringList> found = SearchTable(table, text);
+        if (!found)
+            return false;
+        take(*found);
+        return true;
+    };
     switch (kind) {
+    case AddressKind:
+        return run(address_,
+                   {QStringLiteral("Towns / Provinces"), QStringLiteral("BUILD_FILE..tbCOAddress"),
+                    QStringLiteral("ZipCode"), {QStringLiteral("Town"), QStringLiteral("Province")}, {}, {},
+                    QStringLiteral(" |<Code|<Town|<Province"), {0, 1000, 3000, 3000}},
+                   [this](const QStringList& row) {
+                       address_.ResultCode = row.at(0);
+                       address_.Town = row.at(1);
+                       address_.Province = row.at(2);
+                   });
     case DoctorKind:
         return SearchDoctor(text);
+    case ReligionKind:
+        return run(religion_,
+                   {QStringLiteral("Religions"), QStringLiteral("BUILD_FILE..tbCoReligion"),
+                    QStringLiteral("ReligionID"), {QStringLiteral("Religion")}, {}, {},
+                    QStringLiteral(" |<Code|<Religion"), {0, 1000, 4000}},
+                   [this](const QStringList& row) {
+                       religion_.ResultCode = row.at(0);
+                       religion_.religion = row.at(1);
+                   });
+    case CompanyKind:
+        return run(company_,
+                   {QStringLiteral("Companies"), QStringLiteral("BUILD_FILE..TBCOCOMPANY"),
+                    QStringLiteral("ACCOUNTNUM"), {QStringLiteral("COMPANY")}, {}, {},
+                    QStringLiteral(" |<Acct. No.|<Company"), {0, 1200, 5000}},
+                   [this](const QStringList& row) {
+                       company_.ResultCode = row.at(0);
+                       company_.AccountNumber = row.at(0);
+                       company_.CompanyName = row.at(1);
+                   });
+    case NationalityKind:
+        return run(nationality_,
+                   {QStringLiteral("Nationalities"), QStringLiteral("BUILD_FILE..tbCoNationality"),
+                    QStringLiteral("NationalityID"), {QStringLiteral("Nationality")}, {}, {},
+                    QStringLiteral(" |<Code|<Nationality"), {0, 1000, 4000}},
+                   [this](const QStringList& row) {
+                       nationality_.ResultCode = row.at(0);
+                       nationality_.Nationality = row.at(1);
+                   });
+    case ServiceKind:
+        return run(service_,
+                   {QStringLiteral("Services"), QStringLiteral("BUILD_FILE..tbcoservice"), QStringLiteral("ServiceID"),
+                    {QStringLiteral("Service")}, {}, {}, QStringLiteral(" |<Code|<Service"), {0, 1000, 4000}},
+                   [this](const QStringList& row) {
+                       service_.ResultCode = row.at(0);
+                       service_.Service = row.at(1);
+                   });
+    case CivilStatusKind:
+        return run(civilStatus_,
+                   {QStringLiteral("Civil Status"), QStringLiteral("BUILD_FILE..tbCoCivilStatus"),
+                    QStringLiteral("CivilStatusID"), {QStringLiteral("CivilStatus")}, {}, {},
+                    QStringLiteral(" |<Code|<Civil Status"), {0, 1000, 4000}},
+                   [this](const QStringList& row) {
+                       civilStatus_.ResultCode = row.at(0);
+                       civilStatus_.CivilStatus = row.at(1);
+                   });
+    case OtherRevenueKind:
+        return run(otherRevenue_,
+                   {QStringLiteral("Other Revenues"), QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
+                    QStringLiteral("OtherRevenueID"), {QStringLiteral("OtherRevenue")},
+                    QStringLiteral("OtherSectionID = ? AND ISNULL(Status, 'A') = 'A'"), {otherSectionId_},
+                    QStringLiteral(" |<Code|<Description"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       otherRevenue_.ResultCode = row.at(0);
+                       otherRevenue_.OtherRevenue = row.at(1);
+                   });
     default:
         throw db::Error(QStringLiteral("The code look-up has no list of kind %1.").arg(kind));
     }
+}
+
+std::optional<QStringList> clsCodeSearch::SearchTable(const CodeTable& table, const QString& text)
+{
+    const QString typed = text.trimmed();
+    const QString select = QStringLiteral("SELECT %1, %2 FROM %3 ")
+                               .arg(table.codeColumn, table.nameColumns.join(QStringLiteral(", ")), table.table);
+    auto rowOf = [&table](const db::Recordset& rs) {
+        QStringList row{rs.Text(0).trimmed()};
+        for (int c = 1; c <= int(table.nameColumns.size()); ++c)
+            row << rs.Text(c);
+        return row;
+    };
+    auto where = [&table](const QString& condition) {
+        if (table.offered.isEmpty())
+            return condition.isEmpty() ? QString() : QStringLiteral("WHERE ") + condition;
+        return QStringLiteral("WHERE ") + table.offered +
+               (condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+    };
+    if (!typed.isEmpty()) {
+        db::Args args = table.offeredArgs;
+        args.push_back(typed);
+        db::Recordset exact = Conn().OpenRecordset(select + where(table.codeColumn + QStringLiteral(" = ?")), args);
+        if (!exact.IsEOF())
+            return rowOf(exact);
+    }
+    const QString order = QStringLiteral(" ORDER BY %1, %2").arg(table.nameColumns.first(), table.codeColumn);
+    db::Args args = table.offeredArgs;
+    QString matching;
+    if (!typed.isEmpty()) {
+        matching = QStringLiteral("(") + table.codeColumn + QStringLiteral(" LIKE CONCAT(?, '%')");
+        args.push_back(typed);
+        for (const QString& name : table.nameColumns) {
+            matching += QStringLiteral(" OR ") + name + QStringLiteral(" LIKE CONCAT(?, '%')");
+            args.push_back(typed);
+        }
+        matching += u')';
+    }
+    db::Recordset found = Conn().OpenRecordset(select + where(matching) + order, args);
+    if (found.IsEOF())
+        return std::nullopt;
+    if (found.RecordCount() == 1 && !typed.isEmpty())
+        return rowOf(found);
+    if (!searchMode_)
+        return std::nullopt;
+    std::vector<QStringList> rows;
+    for (; !found.IsEOF(); found.MoveNext())
+        rows.push_back(rowOf(found));
+    frmCodeList list(table.caption, table.formatString, table.widthsTwips, rows);
+    if (ui::ShowModal(list) != QDialog::Accepted || list.Chosen() < 0)
+        return std::nullopt;
+    return rows.at(std::size_t(list.Chosen()));
 }
 
 bool clsCodeSearch::SearchDoctor(const QString& text)

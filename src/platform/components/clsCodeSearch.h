@@ -2,13 +2,17 @@
 
 // The suite's code look-up: finds a code of one kind from a typed code or the first letters of a name, and shows
 // its own pick list when the text does not decide. The entry chosen stays in the result record of its kind until
-// the next search. Kinds: 1 doctors (BUILD_FILE..tbCoDoctor).
+// the next search. Kinds: 0 towns and provinces (BUILD_FILE..tbCOAddress), 1 doctors (BUILD_FILE..tbCoDoctor),
+// 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
+// 13 civil statuses, 21 other-revenue items of one department (BUILD_FILE..tbCoOtherRevenue, OtherSectionID).
 
 #include "db/Connection.h"
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -25,6 +29,50 @@ struct DoctorEntry {
     QString LastName;
     QString FirstName;
     QString MiddleName;
+};
+
+// The result of a town search (kind 0): the zip code and the names of the town and its province.
+struct AddressEntry {
+    QString ResultCode;
+    QString Town;
+    QString Province;
+};
+
+// Kind 2.
+struct ReligionEntry {
+    QString ResultCode;
+    QString religion;
+};
+
+// Kind 3: the account number (also ResultCode) and the company's name.
+struct CompanyEntry {
+    QString ResultCode;
+    QString AccountNumber;
+    QString CompanyName;
+};
+
+// Kind 7.
+struct NationalityEntry {
+    QString ResultCode;
+    QString Nationality;
+};
+
+// Kind 9.
+struct ServiceEntry {
+    QString ResultCode;
+    QString Service;
+};
+
+// Kind 13.
+struct CivilStatusEntry {
+    QString ResultCode;
+    QString CivilStatus;
+};
+
+// Kind 21: an item of the department named by OtherSectionID.
+struct OtherRevenueEntry {
+    QString ResultCode;
+    QString OtherRevenue;
 };
 
 // The pick list of the code look-up: one row per candidate, OK or Enter or a double-click takes the current row,
@@ -53,7 +101,14 @@ private:
 
 class clsCodeSearch {
 public:
+    static constexpr int AddressKind = 0;
     static constexpr int DoctorKind = 1;
+    static constexpr int ReligionKind = 2;
+    static constexpr int CompanyKind = 3;
+    static constexpr int NationalityKind = 7;
+    static constexpr int ServiceKind = 9;
+    static constexpr int CivilStatusKind = 13;
+    static constexpr int OtherRevenueKind = 21;
 
     // Without a connection until setConnection gives it one; a search before that throws db::Error.
     clsCodeSearch();
@@ -74,7 +129,7 @@ public:
     // True: only affiliated entries are offered.
     bool AffiliatedOnly() const { return affiliatedOnly_; }
     void setAffiliatedOnly(bool on) { affiliatedOnly_ = on; }
-    // The department whose services the other-revenue kind searches.
+    // The department whose items the other-revenue kind searches (only active items are offered).
     QString OtherSectionID() const { return otherSectionId_; }
     void setOtherSectionID(const QString& section) { otherSectionId_ = section; }
 
@@ -84,10 +139,21 @@ public:
     // every entry. Database errors (db::Error) reach the caller; so does a kind this look-up does not offer.
     bool SearchListing(const QString& text, int kind);
 
+    // The result of the last search of each kind; ResultCode is empty after a search of that kind found nothing.
+    const AddressEntry& AddressRecord() const { return address_; }
     const DoctorEntry& DoctorRecord() const { return doctor_; }
+    const ReligionEntry& ReligionRecord() const { return religion_; }
+    const CompanyEntry& CompanyRecord() const { return company_; }
+    const NationalityEntry& NationalityRecord() const { return nationality_; }
+    const ServiceEntry& ServiceRecord() const { return service_; }
+    const CivilStatusEntry& CivilStatusRecord() const { return civilStatus_; }
+    const OtherRevenueEntry& OtherRevenueRecord() const { return otherRevenue_; }
 
 private:
+    struct CodeTable;
     bool SearchDoctor(const QString& text);
+    // The code and the name columns of the entry found in a code table, nullopt when none was found or picked.
+    std::optional<QStringList> SearchTable(const CodeTable& table, const QString& text);
     db::Connection& Conn() const
     {
         if (!connection_)
@@ -101,7 +167,14 @@ private:
     QString otherSectionId_;
     bool searchMode_ = true;
     bool affiliatedOnly_ = false;
+    AddressEntry address_;
     DoctorEntry doctor_;
+    ReligionEntry religion_;
+    CompanyEntry company_;
+    NationalityEntry nationality_;
+    ServiceEntry service_;
+    CivilStatusEntry civilStatus_;
+    OtherRevenueEntry otherRevenue_;
 };
 
 } // namespace components

@@ -11,5 +11,6 @@ void InstallNativeLookups(Catalog& catalog);   // patient and admission look-ups
 void InstallNativeCharging(Catalog& catalog);  // requests, exams, charging and credit memos
 void InstallNativeServices(Catalog& catalog);  // the other shared services
 void InstallNativePatientList(Catalog& catalog); // the ER patient list
+void InstallNativeRegistration(Catalog& catalog); // the ER registration: numbers, visits, lists, charges
 
 } // namespace suitedb

@@ -338,6 +338,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
     InstallNativeCharging(catalog);
     InstallNativeServices(catalog);
     InstallNativePatientList(catalog);
+    InstallNativeRegistration(catalog);
 }
 
 } // namespace
@@ -375,36 +376,69 @@ void AddUser(db::Connection& connection, const DemoUser& user, const QString& pa
     tx.Commit();
 }
 
+namespace {
+
+const char* const kGeneratedLastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA",
+                                           "TORRES", "TOMAS", "ANDRES", "CASTILLO", "FLORES", "VILLANUEVA", "RAMOS",
+                                           "CASTRO", "RIVERA"};
+const char* const kGeneratedFirstNames[] = {"JUAN", "MARIA", "JOSE", "ANA", "PEDRO", "ROSA", "LUIS", "CARMEN",
+                                            "MIGUEL", "ELENA", "RAMON", "SOFIA", "CARLOS", "LUZ", "ANTONIO", "TERESA"};
+const char* const kGeneratedBarangays[] = {"SAN ROQUE", "POBLACION", "MALATE", "SAN ISIDRO", "TONDO", "ZAPOTE",
+                                           "UGONG", "JARO"};
+
+// The highest hospital number in use that is all digits (0 when none).
+int HighestHospitalNumber(db::Connection& connection)
+{
+    db::Recordset last = connection.OpenRecordset(
+        QStringLiteral("SELECT ISNULL(MAX(CAST(HospNum AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbMaster"));
+    return last.Value(0).toInt();
+}
+
+} // namespace
+
+int GeneratePatients(db::Connection& connection, int count, const std::function<void(int)>& progress)
+{
+    auto* rng = QRandomGenerator::global();
+    const int batch = 20000;
+    const int first = HighestHospitalNumber(connection);
+    const QString insert = QStringLiteral(
+        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+        "Barangay, AccountNum, DateCreated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int done = 0; done < count;) {
+        db::Transaction tx(connection);
+        for (int i = 0; i < batch && done < count; ++i, ++done) {
+            const int n = first + done + 1;
+            const QString hosp = QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
+            const QDate birth(1940 + int(rng->bounded(80)), 1 + int(rng->bounded(12)), 1 + int(rng->bounded(28)));
+            connection.Execute(insert,
+                               {hosp, QString::fromLatin1(kGeneratedLastNames[rng->bounded(16)]) + QString::number(n % 997),
+                                QString::fromLatin1(kGeneratedFirstNames[rng->bounded(16)]),
+                                QString::fromLatin1(kGeneratedLastNames[rng->bounded(16)]), rng->bounded(2) ? "M" : "F",
+                                db::DateArg{QDateTime(birth, QTime(0, 0)), QStringLiteral("mm/dd/yyyy")},
+                                QStringLiteral("%1 RIZAL ST.").arg(1 + n % 300),
+                                QString::fromLatin1(kGeneratedBarangays[rng->bounded(8)]), hosp,
+                                db::DateArg{QDateTime(birth.addYears(18), QTime(8, 0)), QStringLiteral("mm/dd/yyyy hh:mm:ss")}});
+        }
+        // New patients registered later draw their numbers after the generated ones.
+        connection.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMasterCounter SET LastHospNum = ? "
+                                          "WHERE CounterID = 1 AND LastHospNum < ?"),
+                           {first + done, first + done});
+        tx.Commit();
+        if (progress)
+            progress(done);
+    }
+    return first + 1;
+}
+
 void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress)
 {
-    static const char* lastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES",
-                                      "TOMAS", "ANDRES", "CASTILLO", "FLORES", "VILLANUEVA", "RAMOS", "CASTRO", "RIVERA"};
-    static const char* firstNames[] = {"JUAN", "MARIA", "JOSE", "ANA", "PEDRO", "ROSA", "LUIS", "CARMEN",
-                                       "MIGUEL", "ELENA", "RAMON", "SOFIA", "CARLOS", "LUZ", "ANTONIO", "TERESA"};
     auto* rng = QRandomGenerator::global();
     const int patients = std::max(1, visits / 3);
     const QDateTime start = QDateTime(QDate::currentDate().addYears(-10), QTime(0, 0));
     const qint64 span = start.secsTo(QDateTime::currentDateTime());
     const int batch = 20000;
     // New numbers follow the highest in use, so generated rows never meet the demo rows.
-    db::Recordset last = connection.OpenRecordset(
-        QStringLiteral("SELECT ISNULL(MAX(CAST(HospNum AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbMaster"));
-    const int firstPatient = last.Value(0).toInt();
-    for (int done = 0; done < patients;) {
-        db::Transaction tx(connection);
-        for (int i = 0; i < batch && done < patients; ++i, ++done) {
-            const int n = firstPatient + done + 1;
-            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
-                                              "VALUES (?, ?, ?, ?, ?, ?)"),
-                               {QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')),
-                                QString::fromLatin1(lastNames[rng->bounded(16)]) + QString::number(n % 997),
-                                QString::fromLatin1(firstNames[rng->bounded(16)]),
-                                QString::fromLatin1(lastNames[rng->bounded(16)]), rng->bounded(2) ? "M" : "F",
-                                db::DateArg{QDateTime(QDate(1940 + int(rng->bounded(80)), 1 + int(rng->bounded(12)), 1 + int(rng->bounded(28))), QTime(0, 0)),
-                                            QStringLiteral("mm/dd/yyyy")}});
-        }
-        tx.Commit();
-    }
+    const int firstPatient = GeneratePatients(connection, patients) - 1;
     db::Recordset lastVisit = connection.OpenRecordset(QStringLiteral(
         "SELECT ISNULL(MAX(CAST(REPLACE(IdNum, 'B', '') AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbOutPatient"));
     const int firstVisit = lastVisit.Value(0).toInt();
@@ -451,6 +485,10 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
                                                   "VALUES (?, 'ER', ?, ?)"),
                                    {idnum, discharged, user});
         }
+        // Registrations made later draw their visit numbers after the generated ones.
+        connection.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERNumberCounter SET LastNumber = ? "
+                                          "WHERE CounterName = 'IDNUM' AND LastNumber < ?"),
+                           {firstVisit + done, firstVisit + done});
         tx.Commit();
         if (progress)
             progress(done);

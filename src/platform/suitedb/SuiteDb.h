@@ -81,4 +81,10 @@ constexpr int kGeneratedCurrentErVisits = 300;
 constexpr int kGeneratedCurrentAdmissions = 150;
 void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress = {});
 
+// Adds `count` patients to the master file (benchmarks of the patient searches), numbered after the highest hospital
+// number in use, in batches of one transaction each; last names are a common family name followed by a number below
+// 997 (SANTOS12), first and middle names common ones. Returns the first new hospital number. `progress` receives the
+// number of patients written so far.
+int GeneratePatients(db::Connection& connection, int count, const std::function<void(int)>& progress = {});
+
 } // namespace suitedb

@@ -123,7 +123,7 @@ TEST_F(CodeSearchDoctors, SearchModeOffAndAffiliatedOnlyNarrowTheLookUp)
 
 TEST_F(CodeSearchDoctors, AKindWithoutAListIsAnError)
 {
-    EXPECT_THROW(search.SearchListing("1001", 21), db::Error);
+    EXPECT_THROW(search.SearchListing("1001", 5), db::Error);
 }
 
 } // namespace

@@ -463,7 +463,7 @@ TEST(PatientDemo, TheDemoDatabaseHasPatientsVisitsAndAdmissions)
     search.PatientMaster.Clear();
     search.PatientMaster.LastName = "NEW";
     search.PatientMaster.Update();
-    EXPECT_EQ(search.PatientMaster.HospitalNumber, "00001013");
+    EXPECT_EQ(search.PatientMaster.HospitalNumber, "00001020");
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+// The registration's master patient search on a large master file: a search by a last-name prefix, by last and
+// first name, by a narrow prefix and by one that matches nobody, each through the patient look-up library as the
+// search window runs it.
+//
+// The generated database (500,000 patients) is made once in ER_BENCH_REG_DB (default /tmp/er-bench-reg-500k) and
+// reused. Generated last names are a common family name and a number (SANTOS12), so "SANTOS" matches about one
+// patient in sixteen.
+
+#include "BenchSupport.h"
+#include "components/clsPatientSearch.h"
+#include "suitedb/SuiteDb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr int kPatients = 500000;
+
+QString Folder() { return bench::Folder("ER_BENCH_REG_DB", QStringLiteral("/tmp/er-bench-reg-500k")); }
+
+// Made in main before the first measurement and released before the application ends.
+std::unique_ptr<db::Connection> connection;
+std::unique_ptr<components::clsPatientSearch> search;
+
+void OpenDatabase()
+{
+    const QString folder = Folder();
+    if (!suitedb::Exists(folder)) {
+        std::cerr << "Generating " << kPatients << " patients in " << folder.toStdString() << " ...\n";
+        suitedb::CreateOptions o;
+        o.cipher = bench::Cipher();
+        suitedb::Create(folder, o);
+        auto c = suitedb::Open(folder);
+        suitedb::GeneratePatients(*c, kPatients);
+    }
+    connection = suitedb::Open(folder);
+    search = std::make_unique<components::clsPatientSearch>();
+    QString server;
+    search->InitConnection(*connection, server);
+}
+
+struct Criteria {
+    const char* last;
+    const char* first;
+};
+const Criteria kCriteria[] = {
+    {"SANTOS", ""},     // a common family name: the first 500 of about 31,000
+    {"SANTOS", "JUAN"}, // last and first name
+    {"SANTOS12", ""},   // a narrow prefix: a few hundred
+    {"ZAMORA", ""},     // nobody
+};
+
+void BM_MasterPatientSearch(benchmark::State& state)
+{
+    const Criteria& c = kCriteria[state.range(0)];
+    int rows = 0;
+    for (auto _ : state) {
+        db::Recordset rs = search->PatientClass.ExecuteProcedure(
+            QStringLiteral("PATIENT_DATA..sp_Adm_MasterPatientSearch"),
+            {QString::fromLatin1(c.last), QString::fromLatin1(c.first), QString(), QString(), QString(), QString(), 0, 0});
+        rows = rs.RecordCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetLabel(std::string(c.last) + (*c.first ? std::string("+") + c.first : std::string()));
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_MasterPatientSearch)->ArgName("criteria")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    OpenDatabase();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    search.reset();
+    connection.reset();
+    return 0;
+}
