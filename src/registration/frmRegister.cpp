@@ -337,10 +337,10 @@ void BuildHeader(frmRegister& w, QVBoxLayout* main)
     QGridLayout* name = Grid(w.fraName);
     const char* nameCaptions[] = {"Last Name", "First Name", "Middle Name"};
     for (int i : {0, 1, 2}) {
-        w.lblpersonal[19 + i] = NewLabel(w.fraName, QString::fromLatin1(nameCaptions[i]), Indexed("lblpersonal", 19 + i));
-        SetCaptionColor(w.lblpersonal[19 + i], kRed);
+        w.lblpersonal[24 + i] = NewLabel(w.fraName, QString::fromLatin1(nameCaptions[i]), Indexed("lblpersonal", 24 + i));
+        SetCaptionColor(w.lblpersonal[24 + i], kRed);
         w.txtName[i] = NewBox(w.fraName, Indexed("txtName", i));
-        name->addWidget(w.lblpersonal[19 + i], 0, i);
+        name->addWidget(w.lblpersonal[24 + i], 0, i);
         name->addWidget(w.txtName[i], 1, i);
     }
     band->addWidget(w.fraName, 0, 1);
@@ -522,7 +522,14 @@ void BuildPersonalTab(frmRegister& w, QWidget* page)
     };
     for (const auto& s : spouseBoxes) {
         *s.box = NewBox(w.fraSpouse, QString::fromLatin1(s.name));
-        spouse->addWidget(NewLabel(w.fraSpouse, QString::fromLatin1(s.caption)), s.row, s.col);
+        QLabel* caption = NewLabel(w.fraSpouse, QString::fromLatin1(s.caption));
+        // The spouse's "Name" and "Address" captions turn red for a married patient.
+        if (s.box == &w.txtSpousename || s.box == &w.txtSpouseAddress) {
+            const int index = s.box == &w.txtSpousename ? 19 : 20;
+            caption->setObjectName(Indexed("lblpersonal", index));
+            w.lblpersonal[index] = caption;
+        }
+        spouse->addWidget(caption, s.row, s.col);
         spouse->addWidget(*s.box, s.row, s.col + 1);
     }
     layout->addWidget(w.fraSpouse, 2, 0);

@@ -86,9 +86,9 @@ public:
 
     // Field labels named by the set-up's switches (other indexes nullptr): lblpersonal 0 "Birthplace",
     // 2 "Nationality", 3 "Religion", 4 "Tel. No.", 5 "Mobile No.", 7 "Occupation", 9 "St./House #", 10 "Barangay",
-    // 12 "Educational Attainment", 13/14/37 the emergency contact's "Name"/"Address"/"Tel. No.", 30 the mother's
-    // "Name"; also "Last Name" ... "Town / Prov." of the required fields (indexes 19, 20 and others as the layout
-    // gives them).
+    // 12 "Educational Attainment", 13/14/37 the emergency contact's "Name"/"Address"/"Tel. No.", 19/20 the
+    // spouse's "Name"/"Address", 30 the mother's "Name"; 24-26 "Last Name", "First Name", "Middle Name", 22 "Birth
+    // Date", 23 "Age", and the others the layout gives.
     std::array<QLabel*, 40> lblpersonal{};
     // lblConsultation 2 the height label, 8 "LOA Number", 11 "Approval No.".
     std::array<QLabel*, 12> lblConsultation{};

@@ -72,7 +72,9 @@ QString FirstChosen(const std::array<QRadioButton*, N>& options, const std::arra
 // Runs one statement of a step that traps its own errors. Inside the registration's transaction the statement runs
 // under a savepoint: its failure undoes only the statement and the transaction goes on with what the earlier steps
 // wrote. When the database has ended the whole transaction (SQLite does so after some errors, and a trigger may
-// ask for it), the step's failure becomes the save's: TransactionLost.
+// ask for it), the step's failure becomes the save's: TransactionLost. That holds also when the statement itself
+// swallowed the error that ended the transaction (the station log does): its savepoint is gone with the
+// transaction, and the save must not go on writing outside any transaction.
 template <typename Statement>
 void RunStep(db::Connection& c, Statement&& statement)
 {
@@ -92,7 +94,12 @@ void RunStep(db::Connection& c, Statement&& statement)
         }
         throw;
     }
-    c.ReleaseSavepoint(name);
+    try {
+        c.ReleaseSavepoint(name);
+    } catch (const std::exception& e) {
+        throw TransactionLost(QStringLiteral("The database ended the registration's transaction. ") +
+                              core::ErrorDescription(e));
+    }
 }
 
 QString ShortDateText(const QDate& date)
@@ -560,6 +567,11 @@ void frmRegister::SaveMasterExtras()
             c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET ReligionID = ? WHERE Hospnum = ?"),
                       {Text(txtReligion), hospNum});
         });
+        // The senior citizen's card number that the window shows and asks for is kept with the patient.
+        RunStep(c, [&] {
+            c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET SeniorCitizenID = ? WHERE Hospnum = ?"),
+                      {Text(txtSCcard), hospNum});
+        });
     } catch (const TransactionLost&) {
         throw;
     } catch (const std::exception&) {
@@ -655,16 +667,18 @@ void frmRegister::DischargeOpenOPDVisit(const QString& idNum, const QString& use
 {
     try {
         db::Connection& c = core::Conn();
+        // The log row is written in the same step: the station log ignores its own errors, and one that ended the
+        // transaction is found when the step ends.
         RunStep(c, [&] {
             c.ExecuteProcedure(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {Text(idNum)});
+            core::WriteStationLog(idNum, QStringLiteral("Auto discharge OPD upon ER Registration"), userId,
+                                  QStringLiteral("ER"));
         });
     } catch (const TransactionLost&) {
         throw;
     } catch (const std::exception&) {
         // A visit that cannot be discharged does not stop the registration; it gets no station-log row.
-        return;
     }
-    core::WriteStationLog(idNum, QStringLiteral("Auto discharge OPD upon ER Registration"), userId, QStringLiteral("ER"));
 }
 
 } // namespace registration

@@ -14,7 +14,28 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace testsupport {
+
+// A key pressed and released on the widget, with the text it types.
+void Press(QWidget* widget, int key, const QString& text = {});
+// Types the text key by key: a letter as its key, with the character typed as the key's text.
+void Type(QWidget* widget, const QString& text);
+void Enter(QWidget* widget);
+// Puts the focus into a box of the registration window, showing its page (and the page's tab) first.
+void Focus(registration::frmRegister& w, QWidget* box);
+// The name of the widget with the focus ("-": none).
+QString Focused();
+
+// Signs in the transaction dialog when the next modal window the prompts show asks for it.
+void QueueSignIn(ui::ScriptedPrompts& prompts, const QString& user = QStringLiteral("NURSE1"),
+                 const QString& password = QStringLiteral("nurse"));
+
+// Fills the window as the search leaves it for a patient who is not on file, with every entry the checks ask for.
+void FillNewPatient(registration::frmRegister& w, const QString& lastName, const QString& firstName);
+// The message that closes a successful save.
+QString SavedMessage(const QString& hospNum, const QString& idNum, const QString& erNum);
 
 class RegisterTest : public ::testing::Test {
 protected:
@@ -28,6 +49,10 @@ protected:
     // Runs a statement on the program's connection and returns the first column of its first row (null: empty).
     QString Scalar(const QString& sql, const db::Args& args = {});
     int Count(const QString& sql, const db::Args& args = {});
+    // How many modal windows the prompts have shown.
+    int ModalsShown() const;
+    // The first message box whose text starts so (null: none).
+    const ui::Prompt* FindMessage(const QString& start) const;
 
     CoreSession session_{true};
     ui::ScriptedPrompts prompts_;

@@ -28,19 +28,8 @@ using registration::MasterPickDone;
 using registration::MasterPickHospNum;
 using testsupport::RegisterTest;
 
-void Press(QWidget* widget, int key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-}
-
-void Type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text)
-        Press(widget, c.toUpper().unicode(), QString(c));
-}
+using testsupport::Press;
+using testsupport::Type;
 
 int AgeToday(const QDate& birth)
 {
@@ -376,6 +365,33 @@ TEST_F(MasterSearch, ASearchThatFailsShowsTheErrorAndKeepsTheCriteria)
     EXPECT_TRUE(prompts_.LastText().endsWith("Please notify your IT department."));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtName[0]->text(), "SANTOS");
+}
+
+TEST_F(MasterSearch, TypedNamesAreMatchedAsTheyStand)
+{
+    // A patient whose name holds what a LIKE pattern or a statement would read as syntax.
+    session_.Conn().Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
+                            "VALUES ('00007301', 'D''ANGELO_%', 'MARIA', 'CRUZ', 'F')");
+    struct Case {
+        const char* lastName;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"D'ANGELO_%", "D'ANGELO_% MARIA 00007301"},
+        {"D'ANGELO", "D'ANGELO_% MARIA 00007301"},
+        {"%", ""},
+        {"_'", ""},
+        {"D'ANGELO' OR '1'='1", ""},
+        {"SANTOS' --", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastName);
+        prompts_.Clear();
+        auto w = Open(QString::fromUtf8(c.lastName));
+        w->Search();
+        EXPECT_EQ(Listed(*w), c.listed);
+        EXPECT_TRUE(prompts_.Texts().isEmpty()) << prompts_.LastText().toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // is handed out once, and every registration is whole. The stations are processes: this test binary started again
 // with the child test below, which does nothing unless the environment names the shared database folder.
 
+#include "RegisterFixture.h"
+
 #include "components/clsCodeSearch.h"
 #include "components/clsPatientSearch.h"
 #include "core/ProgramState.h"
@@ -28,13 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
-
-namespace savetests {
-void FillNewPatient(registration::frmRegister& w, const QString& lastName, const QString& firstName);
-QString SavedMessage(const QString& hospNum, const QString& idNum, const QString& erNum);
-} // namespace savetests
 
 namespace {
 
@@ -44,6 +43,9 @@ const char* const kFolderVariable = "ER_REGISTER_STATION_FOLDER";
 const char* const kStationVariable = "ER_REGISTER_STATION_NUMBER";
 const char* const kSignalVariable = "ER_REGISTER_STATION_SIGNALS"; // "<k>.ready" from each station, then "go"
 const QString kLastName = QStringLiteral("CONCURRENT");
+// Generous for a slow machine with the sanitizers: how long the stations may take to start, and to register.
+constexpr int kStartTimeoutMs = 120000;
+constexpr qint64 kRunTimeoutMs = 300000;
 
 QString FirstName(int station, int registration)
 {
@@ -84,24 +86,20 @@ TEST(RegisterConcurrency, StationRegistersItsPatients)
     ready.close();
     QElapsedTimer waiting;
     waiting.start();
-    while (!signalFolder.exists(QStringLiteral("go")) && waiting.elapsed() < 60000)
+    while (!signalFolder.exists(QStringLiteral("go")) && waiting.elapsed() < kStartTimeoutMs)
         QThread::msleep(5);
+    ASSERT_TRUE(signalFolder.exists(QStringLiteral("go"))) << "station " << station << " got no start signal";
 
     for (int i = 0; i < kRegistrationsEach; ++i) {
         registration::ResetRegistrationValues();
         prompts.Clear();
         registration::frmRegister w;
         w.show();
-        savetests::FillNewPatient(w, kLastName, FirstName(station, i));
-        prompts.OnModal([](QDialog& d) {
-            auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
-            f.txtUserID->setText(QStringLiteral("NURSE1"));
-            f.txtAccessCode->setText(QStringLiteral("nurse"));
-            f.cmdOK->click();
-        });
+        testsupport::FillNewPatient(w, kLastName, FirstName(station, i));
+        testsupport::QueueSignIn(prompts);
         w.cmdSave_Click();
-        EXPECT_EQ(prompts.LastText(), savetests::SavedMessage(w.txtHospital[0]->text(), w.txtHospital[2]->text(),
-                                                              w.txtHospital[3]->text()))
+        EXPECT_EQ(prompts.LastText(), testsupport::SavedMessage(w.txtHospital[0]->text(), w.txtHospital[2]->text(),
+                                                                w.txtHospital[3]->text()))
             << "station " << station << ", registration " << i;
     }
 
@@ -126,38 +124,64 @@ TEST(RegisterConcurrency, StationsRegisteringAtOnceGetDistinctNumbers)
                                  .trimmed()
                                  .toLongLong();
 
+    // Each station writes its output to a file of its own: a pipe nobody reads while the others are waited for
+    // could fill and stop a station in the middle of its transaction.
     QTemporaryDir signalFolder;
+    const QDir signalDir(signalFolder.path());
+    auto output = [&](int k) {
+        QFile log(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string();
+    };
+    // The stations' QProcess objects end them when the test leaves early.
     std::vector<std::unique_ptr<QProcess>> stations;
     for (int k = 0; k < kStations; ++k) {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The test runner's own settings (output file, shards, repeats) are not the stations'.
+        for (const QString& name : env.keys())
+            if (name.startsWith(QLatin1String("GTEST_")))
+                env.remove(name);
         env.insert(QString::fromLatin1(kFolderVariable), suite.Folder());
         env.insert(QString::fromLatin1(kStationVariable), QString::number(k));
         env.insert(QString::fromLatin1(kSignalVariable), signalFolder.path());
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
+        p->setStandardOutputFile(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_filter=RegisterConcurrency.StationRegistersItsPatients")});
         stations.push_back(std::move(p));
     }
+
+    // Every station signed in and waiting before any registers; a station that ended before it got there fails
+    // the test at once.
     QElapsedTimer waiting;
     waiting.start();
-    auto allReady = [&] {
-        for (int k = 0; k < kStations; ++k)
-            if (!QDir(signalFolder.path()).exists(QStringLiteral("%1.ready").arg(k)))
-                return false;
-        return true;
-    };
-    while (!allReady() && waiting.elapsed() < 60000)
-        QThread::msleep(5);
-    QFile go(QDir(signalFolder.path()).filePath(QStringLiteral("go")));
+    int ready = 0;
+    while (ready < kStations && waiting.elapsed() < kStartTimeoutMs) {
+        ready = 0;
+        for (int k = 0; k < kStations; ++k) {
+            if (signalDir.exists(QStringLiteral("%1.ready").arg(k)))
+                ++ready;
+            else
+                ASSERT_NE(stations[std::size_t(k)]->state(), QProcess::NotRunning)
+                    << "station " << k << " ended before it was ready:\n" << output(k);
+        }
+        if (ready < kStations)
+            QThread::msleep(10);
+    }
+    ASSERT_EQ(ready, kStations) << "the stations were not ready in time";
+    QFile go(signalDir.filePath(QStringLiteral("go")));
     ASSERT_TRUE(go.open(QIODevice::WriteOnly));
     go.close();
+
+    QElapsedTimer running;
+    running.start();
     for (int k = 0; k < kStations; ++k) {
         QProcess& p = *stations[std::size_t(k)];
-        ASSERT_TRUE(p.waitForFinished(120000)) << "station " << k << " did not finish";
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0) << "station " << k << ":\n" << p.readAll().toStdString();
+        const int left = int(std::max<qint64>(1000, kRunTimeoutMs - running.elapsed()));
+        ASSERT_TRUE(p.waitForFinished(left)) << "station " << k << " did not finish:\n" << output(k);
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "station " << k << ":\n" << output(k);
+        EXPECT_EQ(p.exitCode(), 0) << "station " << k << ":\n" << output(k);
     }
 
     const int all = kStations * kRegistrationsEach;

@@ -100,14 +100,6 @@ protected:
         return w;
     }
 
-    int ModalsShown() const
-    {
-        int n = 0;
-        for (const ui::Prompt& p : prompts_.Shown())
-            n += p.kind == ui::Prompt::Kind::Modal;
-        return n;
-    }
-
     int dialogs_ = 0;
 };
 

@@ -17,21 +17,10 @@ namespace {
 
 using registration::frmRegister;
 
-void Press(QWidget* widget, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-}
-
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text)
-        Press(widget, c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode()), QString(c));
-}
-
-void Enter(QWidget* widget) { Press(widget, Qt::Key_Return, QStringLiteral("\r")); }
+using testsupport::Enter;
+using testsupport::Focused;
+using testsupport::Press;
+using testsupport::Type;
 
 QString TextOf(QWidget* box)
 {
@@ -56,22 +45,7 @@ protected:
         db::sqlitefn::SetServerClock(previousClock_);
     }
 
-    // Puts the focus into a box, showing its page (and the page's tab) first.
-    void Focus(QWidget* box)
-    {
-        QTabWidget* tabs = w_->tabRegistration;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(box)) {
-                tabs->setTabVisible(i, true);
-                tabs->setCurrentIndex(i);
-            }
-        for (QWidget* p = box; p && p != w_.get(); p = p->parentWidget())
-            if (p->isHidden())
-                p->show();
-        box->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
-    }
-    static QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "-"; }
+    void Focus(QWidget* box) { testsupport::Focus(*w_, box); }
 
     QDateTime now_{QDate(2026, 3, 15), QTime(10, 30)};
     db::sqlitefn::Clock previousClock_;

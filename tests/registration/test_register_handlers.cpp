@@ -25,16 +25,7 @@ namespace {
 
 using registration::frmRegister;
 
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        const int key = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
+using testsupport::Type;
 
 class RegisterHandlers : public testsupport::RegisterTest {
 protected:

@@ -20,15 +20,9 @@ namespace {
 
 using registration::frmRegister;
 
-void Press(QWidget* widget, int key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-}
-
-void Enter(QWidget* widget) { Press(widget, Qt::Key_Return, QStringLiteral("\r")); }
+using testsupport::Enter;
+using testsupport::Focused;
+using testsupport::Press;
 
 class RegisterLookups : public testsupport::RegisterTest {
 protected:
@@ -41,35 +35,13 @@ protected:
         prompts_.Clear();
     }
 
-    // Puts the focus into a box, showing its page (and the page's tab) first.
-    void Focus(QWidget* box)
-    {
-        QTabWidget* tabs = w_->tabRegistration;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(box)) {
-                tabs->setTabVisible(i, true);
-                tabs->setCurrentIndex(i);
-            }
-        for (QWidget* p = box; p && p != w_.get(); p = p->parentWidget())
-            if (p->isHidden())
-                p->show();
-        box->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
-    }
+    void Focus(QWidget* box) { testsupport::Focus(*w_, box); }
     // Types the text into the box and presses Enter there.
     void LookUp(QLineEdit* box, const QString& text)
     {
         box->setText(text);
         Focus(box);
         Enter(box);
-    }
-    static QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "-"; }
-    int ModalsShown() const
-    {
-        int n = 0;
-        for (const ui::Prompt& p : prompts_.Shown())
-            n += p.kind == ui::Prompt::Kind::Modal;
-        return n;
     }
 
     std::unique_ptr<frmRegister> w_;

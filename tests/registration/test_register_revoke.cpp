@@ -183,6 +183,18 @@ TEST_F(RegisterRevokeTest, RevokeRemovesTheRegistrationAndLogsIt)
     w->hide(); // as the already-registered dialog leaves it
     QueueSignIn();
     prompts_.Answer(ui::Answer::Yes);
+    // The other visits, the patient's own earlier one among them, keep their rows.
+    Exec("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType) "
+         "VALUES ('000097100B', ?, '2024-01-01 10:00:00', '2024-01-01 12:00:00', 'O')",
+         {kHosp});
+    Exec("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum) VALUES ('000097100B', ?, '00097100')", {kHosp});
+    auto others = [&] {
+        QStringList counts;
+        for (const char* table : {"tbOutPatient", "tbERMaster", "tboutpatienthistory", "tbERInformant"})
+            counts << Scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..%1 WHERE IDNum <> ?").arg(table), {kVisit});
+        return counts.join(u' ');
+    };
+    const QString before = others();
 
     w->RevokeRegistration();
 
@@ -190,6 +202,8 @@ TEST_F(RegisterRevokeTest, RevokeRemovesTheRegistrationAndLogsIt)
               (QStringList{"Registration for this patient will be revoked! \nAre you sure you want to proceed?",
                            "Patient's registration successfully revoked."}));
     EXPECT_EQ(RegisteredRows(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?", {kVisit}), 0);
+    EXPECT_EQ(others(), before);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Idnum = ? AND Remarks = 'REVOKED "
                     "REGISTRATION' AND UserID = 'NURSE1' AND StationID = 'ER'",
                     {kVisit}),
@@ -230,22 +244,49 @@ TEST_F(RegisterRevokeTest, CancelledSignInShowsTheWindowAgain)
 
 TEST_F(RegisterRevokeTest, DatabaseErrorRollsBackAndShowsTheWindowAgain)
 {
-    // The server refuses to revoke a visit that has no ER registration.
-    Exec("DELETE FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?", {kVisit});
-    auto w = OpenWindow();
-    w->hide();
-    QueueSignIn();
-    prompts_.Answer(ui::Answer::Yes);
+    struct Case {
+        const char* label;
+        const char* setup; // native SQLite, "%1" the PATIENT_DATA schema
+    };
+    const Case cases[] = {
+        // The server fails at its last step, after it removed the visit's other rows.
+        {"the visit row cannot go",
+         "CREATE TRIGGER %1.keep_visit BEFORE DELETE ON tbOutPatient BEGIN SELECT RAISE(ABORT, 'visit kept'); END"},
+        // The server refuses to revoke a visit that has no ER registration.
+        {"no ER registration", "DELETE FROM %1.tbERMaster WHERE IdNum = '000097101B'"},
+    };
+    const QString pd = session_.Conn().SchemaName("PATIENT_DATA");
+    Exec("INSERT INTO PATIENT_DATA..tboutpatienthistory (IDNum, HospNum, ChiefComplaint) VALUES (?, ?, 'FEVER')",
+         {kVisit, kHosp});
+    Exec("INSERT INTO PATIENT_DATA..tbERInformant (IDNum, InformantName) VALUES (?, 'DIMAANO, ROSA')", {kVisit});
+    auto rows = [&] {
+        QStringList counts;
+        for (const char* table : {"tbOutPatient", "tbERMaster", "tboutpatienthistory", "tbERInformant",
+                                  "tbERRevokedRegistration"})
+            counts << Scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..%1 WHERE IDNum = ?").arg(table), {kVisit});
+        return counts.join(u' ');
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        session_.Conn().ExecuteNative(QString::fromLatin1(c.setup).arg(pd));
+        const QString before = rows();
+        auto w = OpenWindow();
+        w->hide();
+        prompts_.Clear();
+        QueueSignIn();
+        prompts_.Answer(ui::Answer::Yes);
 
-    w->RevokeRegistration();
+        w->RevokeRegistration();
 
-    ASSERT_EQ(prompts_.Texts().size(), 2);
-    EXPECT_TRUE(prompts_.LastText().startsWith("Error While Revoking Patient's Records.")) << prompts_.LastText().toStdString();
-    EXPECT_TRUE(prompts_.LastText().endsWith("Please notify your IT department."));
-    EXPECT_FALSE(session_.Conn().InTransaction());
-    EXPECT_EQ(RevokeLogRows(), 0);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?", {kVisit}), 1);
-    EXPECT_TRUE(w->isVisible());
+        ASSERT_EQ(prompts_.Texts().size(), 2);
+        EXPECT_TRUE(prompts_.LastText().startsWith("Error While Revoking Patient's Records.")) << prompts_.LastText().toStdString();
+        EXPECT_TRUE(prompts_.LastText().endsWith("Please notify your IT department."));
+        EXPECT_FALSE(session_.Conn().InTransaction());
+        EXPECT_EQ(RevokeLogRows(), 0);
+        EXPECT_EQ(rows(), before);
+        EXPECT_TRUE(w->isVisible());
+        session_.Conn().ExecuteNative(QStringLiteral("DROP TRIGGER IF EXISTS %1.keep_visit").arg(pd));
+    }
 }
 
 } // namespace

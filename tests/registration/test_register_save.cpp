@@ -23,64 +23,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-namespace savetests {
-
-// Fills the window as the search leaves it for a patient who is not on file, with every entry the checks ask for.
-void FillNewPatient(registration::frmRegister& w, const QString& lastName, const QString& firstName)
-{
-    core::PatientSearch->PatientMaster.Clear();
-    core::SelectedHospNum.clear();
-    core::SelectedIdNum.clear();
-    w.RegSearchPending = false;
-    w.txtName[0]->setText(lastName);
-    w.txtName[1]->setText(firstName);
-    w.txtName[2]->setText(QStringLiteral("DELOS"));
-    w.optSex[1]->setChecked(true);
-    w.mskBirthDate->SetText(QStringLiteral("05/14/1980"));
-    w.txtBirth->setText(QStringLiteral("45"));
-    w.optType[1]->setChecked(true);
-    w.txtBirthPlace->setText(QStringLiteral("MANILA"));
-    w.txtCivil->setText(QStringLiteral("1"));
-    w.txtNationality->setText(QStringLiteral("1"));
-    w.txtReligion->setText(QStringLiteral("1"));
-    w.txtTown->setText(QStringLiteral("1100"));
-    w.txtStreet->setText(QStringLiteral("5 MABINI ST."));
-    w.txtBarangay->setText(QStringLiteral("SAN ROQUE"));
-    w.txtService[0]->setText(QStringLiteral("MED"));
-    w.txtDoctor[0]->setText(QStringLiteral("1001"));
-    w.optBrought[1]->setChecked(true);
-    w.optHowADM[2]->setChecked(true);
-    w.txtChiefID[0]->setText(QStringLiteral("001"));
-    w.txtChief->setPlainText(QStringLiteral("FEVER SINCE YESTERDAY"));
-    w.txtBP->setText(QStringLiteral("120/80"));
-    w.txtTemperature->setText(QStringLiteral("38.5"));
-    w.txtPulse->setText(QStringLiteral("90"));
-    w.txtRespiratory->setText(QStringLiteral("20"));
-    w.txtWeight->setText(QStringLiteral("55"));
-    w.optAccountType[1]->setChecked(true);
-    w.txtAccount->setText(QStringLiteral(""));
-}
-
-// The message that closes a successful save.
-QString SavedMessage(const QString& hospNum, const QString& idNum, const QString& erNum)
-{
-    return QStringLiteral("Hospital Number : ") + hospNum + QString(24, u' ') + u'\n' +
-           QStringLiteral("Admission Number : ") + idNum + u'\n' + QStringLiteral("ER Number : ") + erNum;
-}
-
-} // namespace savetests
-
 namespace {
 
 using registration::frmRegister;
-using savetests::FillNewPatient;
-using savetests::SavedMessage;
+using testsupport::FillNewPatient;
+using testsupport::SavedMessage;
 
 const QString kFeeFailure =
     QStringLiteral("There was a problem charging Emergency Room Fee. Please double-check list of charges.");
@@ -223,7 +177,9 @@ protected:
         QStringList s;
         for (const char* sql :
              {"SELECT COUNT(*) FROM PATIENT_DATA..tbMaster", "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster2",
-              "SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient", "SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster",
+              "SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient",
+              "SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL",
+              "SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster",
               "SELECT COUNT(*) FROM PATIENT_DATA..tboutpatienthistory",
               "SELECT COUNT(*) FROM PATIENT_DATA..tbMasterDependent", "SELECT COUNT(*) FROM PATIENT_DATA..tbERInformant",
               "SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut", "SELECT COUNT(*) FROM STATION..tbStationLogs",
@@ -330,12 +286,16 @@ TEST_F(RegisterSaveTest, ReturningPatientKeepsHisNumberAndTheSearchsOpenVisitIsD
     w->BlocklistSupervisorID = QStringLiteral("SUPER1");
     w->frAdmDiagnosis->show();
     w->txtAdmDiagnosis->setPlainText(QStringLiteral("ACUTE GASTRITIS"));
+    w->txtSCcard->setText(QStringLiteral("SC-0456"));
     const int patients = Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"));
 
     SaveSignedIn(*w);
 
     const QString idnum = w->txtHospital[2]->text();
     EXPECT_EQ(w->txtHospital[0]->text(), "00001003");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SeniorCitizenID FROM PATIENT_DATA..tbMaster2 WHERE Hospnum = '00001003'")),
+              "SC-0456")
+        << "the senior citizen's card number is kept";
     ASSERT_TRUE(idnum.endsWith(u'B'));
     EXPECT_NE(idnum, "000095001B");
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), patients);
@@ -493,23 +453,69 @@ TEST_F(RegisterSaveTest, RefusalsBeforeTheSignInWriteNothing)
 
 TEST_F(RegisterSaveTest, FailedSaveLeavesNoRowsAndTheWindowAsTyped)
 {
-    SetParameters({{"AutoRoomCharge", "1"}, {"ERShowInformant", "1"}});
+    SetParameters({{"AutoRoomCharge", "1"}, {"ERShowInformant", "1"}, {"ERAutoDischargeOPD", "1"}});
+    const QString pd = Schema(QStringLiteral("PATIENT_DATA"));
+    auto native = [this](const QString& sql) { session_.Conn().ExecuteNative(sql); };
+    // A row the commit refuses: a reference checked only when the transaction commits.
+    native(QStringLiteral("PRAGMA foreign_keys = ON"));
+    native(QStringLiteral("CREATE TABLE \"%1\".commit_parent (id INTEGER PRIMARY KEY)").arg(pd));
+    native(QStringLiteral("CREATE TABLE \"%1\".commit_guard (parent INTEGER REFERENCES commit_parent (id) "
+                          "DEFERRABLE INITIALLY DEFERRED)")
+               .arg(pd));
     struct Case {
-        const char* database;
-        const char* table;
         const char* where; // the step that fails
+        std::function<void()> arm;
+        std::function<void()> disarm;
     };
-    // The ER visit itself, and the last write before the commit (after the fee was posted).
-    for (const Case c : {Case{"PATIENT_DATA", "tbERMaster", "the ER visit"},
-                         Case{"STATION", "tbNurseSupervisorTransaction", "the supervisor row"}}) {
+    auto refuse = [&](const char* database, const char* table, const char* event, const char* kind) {
+        return Case{nullptr,
+                    [=, this] {
+                        Refuse(QString::fromLatin1(database), QString::fromLatin1(table), QString::fromLatin1(event),
+                               QString::fromLatin1(kind), QStringLiteral("no room for the row"));
+                    },
+                    [=, this] {
+                        native(QStringLiteral("DROP TRIGGER \"%1\".refuse_%2_%3")
+                                   .arg(Schema(QString::fromLatin1(database)), QString::fromLatin1(table),
+                                        QString::fromLatin1(event).remove(u' ')));
+                    }};
+    };
+    auto named = [](const char* where, Case c) {
+        c.where = where;
+        return c;
+    };
+    const Case cases[] = {
+        // The discharge's station-log row ends the transaction; the station log itself ignores the error.
+        named("the discharge's log row", refuse("STATION", "tbStationLogs", "INSERT", "ROLLBACK")),
+        // Right after the patient master created the new patient.
+        named("the visit number", refuse("PATIENT_DATA", "tbERNumberCounter", "UPDATE", "ABORT")),
+        named("the ER visit", refuse("PATIENT_DATA", "tbERMaster", "INSERT", "ABORT")),
+        // The last write before the commit, after the fee was posted.
+        named("the supervisor row", refuse("STATION", "tbNurseSupervisorTransaction", "INSERT", "ABORT")),
+        Case{"the commit",
+             [&] {
+                 native(QStringLiteral("CREATE TRIGGER \"%1\".guard_commit AFTER INSERT ON tbERMaster BEGIN "
+                                       "INSERT INTO commit_guard (parent) VALUES (1); END")
+                            .arg(pd));
+             },
+             [&] { native(QStringLiteral("DROP TRIGGER \"%1\".guard_commit").arg(pd)); }},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.where);
         listRefreshes_ = 0;
         auto w = NewPatient();
         w->BlocklistSupervisorID = QStringLiteral("SUPER1");
         w->txtInformantName->setText(QStringLiteral("VILLANUEVA, ROSA"));
         w->txtAccount->setText(QStringLiteral("AS TYPED"));
-        Refuse(QString::fromLatin1(c.database), QString::fromLatin1(c.table), QStringLiteral("INSERT"),
-               QStringLiteral("ABORT"), QStringLiteral("no room for the row"));
+        w->mshflexDependents->setRows(2);
+        w->mshflexDependents->setTextMatrix(1, 1, QStringLiteral("VILLANUEVA, ANA"));
+        w->mshflexDependents->setTextMatrix(1, 2, QStringLiteral("01/02/2010"));
+        // An open out-patient visit the save discharges first.
+        w->OPDVisitToDischarge = QStringLiteral("00005000%1B").arg(i);
+        session_.Conn().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, "
+                                               "OPDType, OPDStatus) VALUES (?, '00001003', GETDATE(), 'O', 'A')"),
+                                {w->OPDVisitToDischarge});
+        c.arm();
         const QStringList before = Snapshot();
 
         SaveSignedIn(*w);
@@ -518,7 +524,6 @@ TEST_F(RegisterSaveTest, FailedSaveLeavesNoRowsAndTheWindowAsTyped)
         EXPECT_FALSE(session_.Conn().InTransaction());
         ASSERT_EQ(prompts_.Texts().size(), 1);
         EXPECT_TRUE(prompts_.LastText().startsWith("Saving new ER patient. ")) << prompts_.LastText().toStdString();
-        EXPECT_TRUE(prompts_.LastText().contains("no room for the row"));
         EXPECT_EQ(Messages().back().title, "Warning");
         EXPECT_EQ(Messages().back().icon, ui::Icon::Critical);
         EXPECT_TRUE(w->isVisible());
@@ -530,16 +535,27 @@ TEST_F(RegisterSaveTest, FailedSaveLeavesNoRowsAndTheWindowAsTyped)
         EXPECT_EQ(search_.PatientMaster.HospitalNumber, "");
         EXPECT_EQ(listRefreshes_, 0);
 
-        // Once the cause is gone the same window saves the patient as a new one.
-        session_.Conn().ExecuteNative(QStringLiteral("DROP TRIGGER \"%1\".refuse_%2_INSERT")
-                                          .arg(Schema(QString::fromLatin1(c.database)), QString::fromLatin1(c.table)));
+        // Once the cause is gone the same window saves the patient as a new one, with the numbers that follow
+        // the ones in use before the failed save.
+        c.disarm();
+        const qint64 lastHosp = Scalar(QStringLiteral("SELECT LastHospNum FROM PATIENT_DATA..tbMasterCounter")).toLongLong();
+        const QString lastVisit =
+            Scalar(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERNumberCounter WHERE CounterName = 'IDNUM'"));
+        const QString lastEr =
+            Scalar(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERNumberCounter WHERE CounterName = 'ERNUM'"));
+        const QString slip = ChargeSlipCounter().trimmed();
         prompts_.Clear();
         SaveSignedIn(*w);
         const QString hosp = w->txtHospital[0]->text();
+        const QString idnum = w->txtHospital[2]->text();
         ASSERT_FALSE(hosp.isEmpty());
-        EXPECT_EQ(prompts_.LastText(), SavedMessage(hosp, w->txtHospital[2]->text(), w->txtHospital[3]->text()));
+        EXPECT_EQ(prompts_.LastText(), SavedMessage(hosp, idnum, w->txtHospital[3]->text()));
+        EXPECT_EQ(hosp.toLongLong(), lastHosp + 1);
+        EXPECT_EQ(idnum, QStringLiteral("%1B").arg(lastVisit.toLongLong() + 1, 9, 10, QLatin1Char('0')));
+        EXPECT_EQ(w->txtHospital[3]->text(), QStringLiteral("%1").arg(lastEr.toLongLong() + 1, 8, 10, QLatin1Char('0')));
+        EXPECT_EQ(FeeSlip(idnum), u'C' + slip + u'T');
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE LastName = 'VILLANUEVA'")), 1);
-        EXPECT_EQ(FeeLines(w->txtHospital[2]->text()), 1);
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?"), {hosp}), 1);
         session_.Conn().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = 'SAVED' WHERE HospNum = ?"),
                                 {hosp});
         prompts_.Clear();

@@ -99,6 +99,24 @@ protected:
                  {idNum, kHosp, Ago(1)});
     }
 
+    void Blocklist() { Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = 'B' WHERE HospNum = ?", {kHosp}); }
+
+    // A visit forty days ago that ended with the patient absconding.
+    void AddAbscondedVisit()
+    {
+        Exec("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType, OPDStatus) "
+             "VALUES ('000097009B', ?, ?, ?, 'O', 'S')",
+             {kHosp, Ago(24 * 40), Ago(24 * 40 - 2)});
+    }
+
+    // A request from the admitting department; recordStatus null: still open.
+    void AddAdmissionNotice(const QVariant& recordStatus, int hoursAgo)
+    {
+        Exec("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HOSPNUM, RECORDSTATUS, requestdate) "
+             "VALUES (?, ?, ?)",
+             {kHosp, recordStatus, Ago(hoursAgo)});
+    }
+
     // Opens the window, types the name and runs the search.
     std::unique_ptr<frmRegister> Search(const QString& last = QStringLiteral("VILLAROSA"),
                                         const QString& first = QStringLiteral("TEODORO"),
@@ -110,6 +128,37 @@ protected:
         w->txtName[2]->setText(middle);
         w->cmdSearch_Click();
         return w;
+    }
+
+    // One screening step: what the database holds for it, the answers to its questions, the one modal window it
+    // shows (if any), the message expected and, for a patient let through, the supervisor recorded.
+    struct ScreeningCase {
+        const char* label;
+        std::function<void()> setup;
+        std::vector<ui::Answer> answers;
+        std::function<void(QDialog&)> modal;
+        QString message;
+        QString supervisor;
+    };
+
+    // Runs the search for the case, starting from the plain patient.
+    std::unique_ptr<frmRegister> Screen(const ScreeningCase& c)
+    {
+        Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = NULL WHERE HospNum = ?", {kHosp});
+        Exec("DELETE FROM STATION..tbNurseSetup");
+        core::AppParams.LoadParameters();
+        for (const char* table : {"BILLING..tbBillAccountBalance", "PATIENT_DATA..tbPatient",
+                                  "PATIENT_DATA..tbOutPatient", "PATIENT_DATA..tbER_Admitting_Communication"})
+            Exec(QStringLiteral("DELETE FROM %1 WHERE HospNum = ?").arg(QLatin1String(table)), {kHosp});
+        prompts_.Clear();
+        registration::ResetRegistrationValues();
+        core::SupervisorID.clear();
+        c.setup();
+        for (ui::Answer a : c.answers)
+            prompts_.Answer(a);
+        if (c.modal)
+            prompts_.OnModal(c.modal);
+        return Search();
     }
 
     static void ExpectReset(const frmRegister& w)
@@ -128,15 +177,6 @@ protected:
         EXPECT_TRUE(registration::RegLoadedFromMaster);
         EXPECT_FALSE(w.RegSearchPending);
         EXPECT_EQ(core::SelectedHospNum, kHosp);
-    }
-
-    // The texts of the message boxes with their icon and title, for the assertions that check them.
-    const ui::Prompt* FindMessage(const QString& start) const
-    {
-        for (const ui::Prompt& p : prompts_.Shown())
-            if (p.kind == ui::Prompt::Kind::Message && p.text.startsWith(start))
-                return &p;
-        return nullptr;
     }
 };
 
@@ -278,14 +318,8 @@ TEST_F(RegisterSearchTest, PatientOnTheWindowIsClearedOnlyWhenTheNurseAgrees)
 
 TEST_F(RegisterSearchTest, ScreeningRefusalsResetTheWindow)
 {
-    struct Case {
-        const char* label;
-        std::function<void()> setup;
-        std::vector<ui::Answer> answers;
-        std::function<void(QDialog&)> modal; // the one modal window the step shows, if any
-        QString message;                     // the message that refuses (or asks)
-    };
-    const std::vector<Case> cases = {
+    // The message is the one that refuses (or asks).
+    const std::vector<ScreeningCase> cases = {
         {"unpaid balance, registration with balance not allowed",
          [&] {
              SetParam("ERDontRegisterWBalance", "1");
@@ -312,54 +346,33 @@ TEST_F(RegisterSearchTest, ScreeningRefusalsResetTheWindow)
          },
          {}, {}, "Record shows that patient " + kName + " is currently confined."},
         {"blocklisted, No",
-         [&] { Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = 'B' WHERE HospNum = ?", {kHosp}); },
+         [&] { Blocklist(); },
          {ui::Answer::No}, {},
          "Record shows that patient " + kName +
              " is tagged as blocklisted! Do you still want to register the patient?"},
         {"blocklisted, Yes, no supervisor",
-         [&] { Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = 'B' WHERE HospNum = ?", {kHosp}); },
+         [&] { Blocklist(); },
          {ui::Answer::Yes},
          [](QDialog& d) { dynamic_cast<core::frmSupervisorAccessCode&>(d).reject(); },
          "Record shows that patient " + kName + " is tagged as blocklisted!"},
         {"absconded, No",
          [&] {
              SetParam("ERNotifyAbsconded", "1");
-             Exec("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType, OPDStatus) "
-                  "VALUES ('000097009B', ?, ?, ?, 'O', 'S')",
-                  {kHosp, Ago(24 * 40), Ago(24 * 40 - 2)});
+             AddAbscondedVisit();
          },
          {ui::Answer::No}, {},
          "Patient was tagged as Absconded from his/her last visit to the hospital. Would you like to continue "
          "registration?"},
         {"tagged for admission two hours ago",
-         [&] {
-             Exec("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HOSPNUM, RECORDSTATUS, requestdate) "
-                  "VALUES (?, NULL, ?)",
-                  {kHosp, Ago(2)});
-         },
+         [&] { AddAdmissionNotice(QVariant(), 2); },
          {}, {},
          "Record shows that patient " + kName +
              " was tagged for admission within the past 12 hours.\n\nPlease double-check at the admitting "
              "department."},
     };
-    for (const Case& c : cases) {
+    for (const ScreeningCase& c : cases) {
         SCOPED_TRACE(c.label);
-        // Each case starts from the plain patient.
-        Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = NULL WHERE HospNum = ?", {kHosp});
-        Exec("DELETE FROM STATION..tbNurseSetup");
-        core::AppParams.LoadParameters();
-        for (const char* table : {"BILLING..tbBillAccountBalance", "PATIENT_DATA..tbPatient",
-                                  "PATIENT_DATA..tbOutPatient", "PATIENT_DATA..tbER_Admitting_Communication"})
-            Exec(QStringLiteral("DELETE FROM %1 WHERE HospNum = ?").arg(QLatin1String(table)), {kHosp});
-        prompts_.Clear();
-        registration::ResetRegistrationValues();
-        c.setup();
-        for (ui::Answer a : c.answers)
-            prompts_.Answer(a);
-        if (c.modal)
-            prompts_.OnModal(c.modal);
-
-        auto w = Search();
+        auto w = Screen(c);
 
         ExpectReset(*w);
         EXPECT_EQ(prompts_.Pending(), 0);
@@ -369,7 +382,7 @@ TEST_F(RegisterSearchTest, ScreeningRefusalsResetTheWindow)
             EXPECT_TRUE(prompts_.Texts().isEmpty()) << prompts_.LastText().toStdString();
     }
     // The unpaid bill is a critical notice, the blocklist question a critical question.
-    Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = 'B' WHERE HospNum = ?", {kHosp});
+    Blocklist();
     prompts_.Clear();
     prompts_.Answer(ui::Answer::No);
     auto w = Search();
@@ -380,15 +393,8 @@ TEST_F(RegisterSearchTest, ScreeningRefusalsResetTheWindow)
 
 TEST_F(RegisterSearchTest, ScreeningStepsThatLetThePatientThrough)
 {
-    struct Case {
-        const char* label;
-        std::function<void()> setup;
-        std::vector<ui::Answer> answers;
-        std::function<void(QDialog&)> modal;
-        QString message; // the one message shown; empty: none
-        QString supervisor;
-    };
-    const std::vector<Case> cases = {
+    // The message is the one message shown; empty: none.
+    const std::vector<ScreeningCase> cases = {
         {"unpaid balance, registration with balance allowed",
          [&] { AddBalance(1200, 0); }, {}, {}, "Record shows that the patient has an unpaid bill of 1200."},
         {"unpaid balance released in the balance window (DontRegisterWBalance not consulted)",
@@ -407,7 +413,7 @@ TEST_F(RegisterSearchTest, ScreeningStepsThatLetThePatientThrough)
         {"blocklisted, a supervisor allows",
          [&] {
              session_.AddUser("SUPER1", "boss", "33", "REYES", "JOSE");
-             Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = 'B' WHERE HospNum = ?", {kHosp});
+             Blocklist();
          },
          {ui::Answer::Yes},
          [](QDialog& d) {
@@ -419,59 +425,28 @@ TEST_F(RegisterSearchTest, ScreeningStepsThatLetThePatientThrough)
          "Record shows that patient " + kName + " is tagged as blocklisted!", "SUPER1"},
         {"absconded, notice switched off",
          [&] {
-             Exec("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType, OPDStatus) "
-                  "VALUES ('000097009B', ?, ?, ?, 'O', 'S')",
-                  {kHosp, Ago(24 * 40), Ago(24 * 40 - 2)});
+             AddAbscondedVisit();
          },
          {}, {}, {}},
         {"absconded, Yes",
          [&] {
              SetParam("ERNotifyAbsconded", "1");
-             Exec("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType, OPDStatus) "
-                  "VALUES ('000097009B', ?, ?, ?, 'O', 'S')",
-                  {kHosp, Ago(24 * 40), Ago(24 * 40 - 2)});
+             AddAbscondedVisit();
          },
          {ui::Answer::Yes}, {}, "Patient was tagged as Absconded"},
         {"admission notice set aside (S)",
-         [&] {
-             Exec("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HOSPNUM, RECORDSTATUS, requestdate) "
-                  "VALUES (?, 'S', ?)",
-                  {kHosp, Ago(1)});
-         },
+         [&] { AddAdmissionNotice("S", 1); },
          {}, {}, {}},
         {"admission notice set aside (R)",
-         [&] {
-             Exec("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HOSPNUM, RECORDSTATUS, requestdate) "
-                  "VALUES (?, 'R', ?)",
-                  {kHosp, Ago(1)});
-         },
+         [&] { AddAdmissionNotice("R", 1); },
          {}, {}, {}},
         {"admission notice older than 12 hours",
-         [&] {
-             Exec("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HOSPNUM, RECORDSTATUS, requestdate) "
-                  "VALUES (?, NULL, ?)",
-                  {kHosp, Ago(14)});
-         },
+         [&] { AddAdmissionNotice(QVariant(), 14); },
          {}, {}, {}},
     };
-    for (const Case& c : cases) {
+    for (const ScreeningCase& c : cases) {
         SCOPED_TRACE(c.label);
-        Exec("UPDATE PATIENT_DATA..tbMaster SET PatientStatus = NULL WHERE HospNum = ?", {kHosp});
-        Exec("DELETE FROM STATION..tbNurseSetup");
-        core::AppParams.LoadParameters();
-        for (const char* table : {"BILLING..tbBillAccountBalance", "PATIENT_DATA..tbOutPatient",
-                                  "PATIENT_DATA..tbER_Admitting_Communication"})
-            Exec(QStringLiteral("DELETE FROM %1 WHERE HospNum = ?").arg(QLatin1String(table)), {kHosp});
-        prompts_.Clear();
-        registration::ResetRegistrationValues();
-        core::SupervisorID.clear();
-        c.setup();
-        for (ui::Answer a : c.answers)
-            prompts_.Answer(a);
-        if (c.modal)
-            prompts_.OnModal(c.modal);
-
-        auto w = Search();
+        auto w = Screen(c);
 
         ExpectFilled(*w);
         EXPECT_EQ(prompts_.Pending(), 0);

@@ -112,7 +112,7 @@ TEST_F(RegisterWindow, DesignedStateOfAFreshWindow)
     EXPECT_EQ(w->lblMsg->text(), "Before registering a Patient, check  first if it has records on the Hospital Master "
                                  "File by Clicking the Search Patient Button..");
     for (const QWidget* red : std::initializer_list<const QWidget*>{
-             w->lblpersonal[19], w->lblpersonal[20], w->lblpersonal[21], w->lblpersonal[22], w->lblpersonal[1],
+             w->lblpersonal[24], w->lblpersonal[25], w->lblpersonal[26], w->lblpersonal[22], w->lblpersonal[1],
              w->lblpersonal[2], w->lblpersonal[3], w->lblpersonal[11], w->fraHospPlan, w->fraPxCategory,
              w->frAdmDiagnosis, w->fraService[0], w->fraDoctors, w->fraBroughtBy, w->fraHowADM, w->fraChiefComplaints})
         EXPECT_EQ(Caption(red), kRed) << red->objectName().toStdString();

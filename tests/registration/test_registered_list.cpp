@@ -23,21 +23,9 @@ using registration::frmPastConsultation;
 using registration::frmRegisteredERPatient;
 using testsupport::RegisterTest;
 
-void Press(QWidget* widget, int key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-}
-
-void Type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text)
-        Press(widget, c.toUpper().unicode(), QString(c));
-}
-
-void Enter(QWidget* widget) { Press(widget, Qt::Key_Return, "\r"); }
+using testsupport::Enter;
+using testsupport::Press;
+using testsupport::Type;
 
 // The visit numbers of the list's data rows, joined by "|".
 std::string Visits(const ui::FlexGrid& g, int column)

@@ -17,13 +17,7 @@ namespace
 using registration::clsSearcher;
 using registration::frmSearcher;
 
-void Press(QWidget* widget, int key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
-}
+using testsupport::Press;
 
 QStringList Column(const ui::FlexGrid& grid, int col)
 {

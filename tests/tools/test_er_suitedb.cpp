@@ -76,6 +76,11 @@ TEST_F(Tool, CreateAddUserSignInUpgradeGenerate)
     EXPECT_EQ(rs.Value("visits").toInt() - before.Value("visits").toInt(), 300) << "added beside the demo rows";
     EXPECT_EQ(rs.Value("outs").toInt() - before.Value("outs").toInt(), 300);
     EXPECT_EQ(rs.Value("patients").toInt() - before.Value("patients").toInt(), 100);
+    ASSERT_EQ(Run({"generate", folder(), "--patients", "250"}).code, 0);
+    db::Recordset more = user.sqlconnection().OpenRecordset(counts);
+    EXPECT_EQ(more.Value("patients").toInt() - rs.Value("patients").toInt(), 250);
+    EXPECT_EQ(more.Value("visits").toInt(), rs.Value("visits").toInt()) << "patients only";
+    EXPECT_NE(Run({"generate", folder(), "--patients", "0"}).code, 0);
 
     EXPECT_EQ(Run({"bogus", folder()}).code, 2);
 }

@@ -3,7 +3,7 @@
 //   er-suitedb create DIR [--demo] [--demo-password P]
 //   er-suitedb upgrade DIR
 //   er-suitedb add-user DIR CODE NAME [--departments 33] [--station ER]   (the password is read from standard input)
-//   er-suitedb generate DIR --visits N
+//   er-suitedb generate DIR --visits N | --patients N
 //   er-suitedb folder        (prints the embedded database folder of the program's settings)
 //
 // The password cipher is the program's own setting (the settings file in the user's configuration folder).
@@ -30,7 +30,7 @@ int Usage()
                  "  er-suitedb create DIR [--demo] [--demo-password P]\n"
                  "  er-suitedb upgrade DIR\n"
                  "  er-suitedb add-user DIR CODE NAME [--departments 33] [--station ER]\n"
-                 "  er-suitedb generate DIR --visits N\n";
+                 "  er-suitedb generate DIR --visits N | --patients N\n";
     return 2;
 }
 
@@ -127,18 +127,23 @@ int main(int argc, char** argv)
             return 0;
         }
         if (command == QLatin1String("generate")) {
+            // Either ER visits with their patients, or patients only.
+            const bool patientsOnly = args.contains(QStringLiteral("--patients"));
+            const QString what = patientsOnly ? QStringLiteral("patients") : QStringLiteral("visits");
             bool ok = false;
-            const int visits = Option(args, QStringLiteral("--visits")).toInt(&ok);
-            if (!ok || visits <= 0)
+            const int count = Option(args, QStringLiteral("--") + what).toInt(&ok);
+            if (!ok || count <= 0)
                 return Usage();
             auto conn = suitedb::Open(dir);
             QElapsedTimer t;
             t.start();
-            suitedb::Generate(*conn, visits, [&](int done) {
-                std::cerr << "\r" << done << " visits" << std::flush;
-            });
+            const auto progress = [&](int done) { std::cerr << "\r" << done << " " << what.toStdString() << std::flush; };
+            if (patientsOnly)
+                suitedb::GeneratePatients(*conn, count, progress);
+            else
+                suitedb::Generate(*conn, count, progress);
             std::cerr << "\n";
-            std::cout << "Generated " << visits << " visits in " << t.elapsed() / 1000.0 << " s\n";
+            std::cout << "Generated " << count << " " << what.toStdString() << " in " << t.elapsed() / 1000.0 << " s\n";
             return 0;
         }
     } catch (const db::Error& e) {

@@ -280,8 +280,19 @@ Recordset ReadAll(QSqlQuery& q, QStringList* cachedColumns = nullptr)
 
 } // namespace
 
+void Connection::EnsureTransactionAlive()
+{
+    if (!inTransaction_ || settings_.backend != Backend::Embedded)
+        return;
+    sqlite3* handle = SqliteHandle(db_);
+    if (handle && sqlite3_get_autocommit(handle) != 0)
+        throw Error(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it "
+                                   "was kept."));
+}
+
 Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
 {
+    EnsureTransactionAlive();
     if (!p.query.exec()) {
         const QSqlError e = p.query.lastError();
         p.query.finish();
@@ -450,6 +461,7 @@ Recordset Connection::CallProcedure(const QString& procedure, std::vector<QVaria
 
 void Connection::ExecuteNative(const QString& sql)
 {
+    EnsureTransactionAlive();
     QSqlQuery q(db_);
     if (!q.exec(sql))
         Throw(q.lastError());

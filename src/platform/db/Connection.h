@@ -116,6 +116,9 @@ private:
     Prepared& Prepare(const QString& tsql);
     Recordset Run(const QString& tsql, const Args& args, int* rowsAffected);
     Recordset RunPrepared(Prepared& prepared, int* rowsAffected);
+    // Inside a transaction of the embedded database: throws when SQLite has already ended the transaction on its
+    // own after an earlier error, so that no later statement of it runs (and is kept) outside any transaction.
+    void EnsureTransactionAlive();
     QVariant Bindable(const Arg& arg) const;
     void Tune(const QString& schema);
 

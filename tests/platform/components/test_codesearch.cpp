@@ -1,3 +1,5 @@
+// The code look-up on its own tables: the doctors, and the other kinds of codes the registration looks up.
+
 #include "components/clsCodeSearch.h"
 #include "support/SuiteFixture.h"
 #include "ui/FlexGrid.h"
@@ -7,24 +9,16 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
-class CodeSearchDoctors : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* doctors[][6] = {
-            {"1001", "SANTIAGO", "RAMON", "DIAZ", "1", "A"}, {"1002", "VILLANUEVA", "CARMEN", "", "1", "A"},
-            {"1003", "SANTOS", "EDUARDO", "LIM", "1", "A"},  {"2001", "SANTOS", "ANA", "", "0", "A"},
-            {"1006", "DOMINGO", "FELIPE", "", "1", "I"},
-        };
-        for (const auto& d : doctors)
-            suite.Conn().Execute("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
-                                 "Affiliated, Status) VALUES (?, ?, ?, ?, ?, ?)",
-                                 {d[0], d[1], d[2], d[3], QString(d[4]).toInt(), d[5]});
-    }
+using components::clsCodeSearch;
 
-    // Answers the next pick list by choosing a row (-1: Cancel) and keeps the rows it showed.
+// A fresh suite database and a code look-up on it, with the pick lists answered by script.
+class CodeSearchTest : public ::testing::Test {
+protected:
+    // Answers the next pick list by choosing a row (-1: Cancel) and keeps the codes it showed.
     void AnswerPickList(int row)
     {
         prompts.OnModal([this, row](QDialog& dialog) {
@@ -53,9 +47,25 @@ protected:
     testsupport::SuiteDb suite;
     ui::ScriptedPrompts prompts;
     ui::ScopedPrompts scope{prompts};
-    components::clsCodeSearch search{suite.Conn()};
+    clsCodeSearch search{suite.Conn()};
     QStringList shownCodes;
     QString caption;
+};
+
+class CodeSearchDoctors : public CodeSearchTest {
+protected:
+    void SetUp() override
+    {
+        const char* doctors[][6] = {
+            {"1001", "SANTIAGO", "RAMON", "DIAZ", "1", "A"}, {"1002", "VILLANUEVA", "CARMEN", "", "1", "A"},
+            {"1003", "SANTOS", "EDUARDO", "LIM", "1", "A"},  {"2001", "SANTOS", "ANA", "", "0", "A"},
+            {"1006", "DOMINGO", "FELIPE", "", "1", "I"},
+        };
+        for (const auto& d : doctors)
+            suite.Conn().Execute("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, "
+                                 "Affiliated, Status) VALUES (?, ?, ?, ?, ?, ?)",
+                                 {d[0], d[1], d[2], d[3], QString(d[4]).toInt(), d[5]});
+    }
 };
 
 TEST_F(CodeSearchDoctors, ACodeOrTheOnlyMatchingNameDecidesWithoutAList)
@@ -124,6 +134,143 @@ TEST_F(CodeSearchDoctors, SearchModeOffAndAffiliatedOnlyNarrowTheLookUp)
 TEST_F(CodeSearchDoctors, AKindWithoutAListIsAnError)
 {
     EXPECT_THROW(search.SearchListing("1001", 5), db::Error);
+}
+
+class CodeSearchKinds : public CodeSearchTest {
+protected:
+    void SetUp() override
+    {
+        const char* statements[] = {
+            "INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) VALUES"
+            " ('1100', 'QUEZON CITY', 'METRO MANILA'), ('4000', 'SAN PABLO', 'LAGUNA'),"
+            " ('4001', 'SAN PEDRO', 'LAGUNA'), ('4026', 'CALAMBA', ' LAGUNA ')",
+            "INSERT INTO BUILD_FILE..tbCoReligion (ReligionID, Religion) VALUES ('1', 'ROMAN CATHOLIC'),"
+            " ('2', 'ISLAM'), ('10', 'IGLESIA NI CRISTO')",
+            "INSERT INTO BUILD_FILE..TBCOCOMPANY (ACCOUNTNUM, COMPANY, Class) VALUES ('C001', 'MAXICARE', 'H'),"
+            " ('C002', 'INTELLICARE', 'H'), ('C003', 'HOSPITAL EMPLOYEES', 'S')",
+            "INSERT INTO BUILD_FILE..tbCoNationality (NationalityID, Nationality) VALUES ('1', 'FILIPINO'),"
+            " ('2', 'AMERICAN')",
+            "INSERT INTO BUILD_FILE..tbcoservice (ServiceID, Service) VALUES ('MED', 'INTERNAL MEDICINE'),"
+            " ('SUR', 'SURGERY'), ('PED', 'PEDIATRICS')",
+            "INSERT INTO BUILD_FILE..tbCoCivilStatus (CivilStatusID, CivilStatus) VALUES ('1', 'SINGLE'),"
+            " ('2', 'MARRIED'), ('4', 'SEPARATED')",
+            "INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, Status) VALUES"
+            " ('AA', 'CC1', 'FEVER', 'A'), ('AA', 'CC2', 'CHEST PAIN', 'A'), ('AA', 'CC3', 'COUGH', 'I'),"
+            " ('ER', 'CC4', 'ER FEE', 'A')",
+        };
+        for (const char* sql : statements)
+            suite.Conn().Execute(sql);
+    }
+};
+
+// A record of one kind as "code|description...".
+QString RecordOf(const clsCodeSearch& s, int kind)
+{
+    switch (kind) {
+    case clsCodeSearch::AddressKind:
+        return s.AddressRecord().ResultCode + '|' + s.AddressRecord().Town + '|' + s.AddressRecord().Province;
+    case clsCodeSearch::ReligionKind: return s.ReligionRecord().ResultCode + '|' + s.ReligionRecord().religion;
+    case clsCodeSearch::CompanyKind:
+        return s.CompanyRecord().ResultCode + '|' + s.CompanyRecord().AccountNumber + '|' +
+               s.CompanyRecord().CompanyName;
+    case clsCodeSearch::NationalityKind:
+        return s.NationalityRecord().ResultCode + '|' + s.NationalityRecord().Nationality;
+    case clsCodeSearch::ServiceKind: return s.ServiceRecord().ResultCode + '|' + s.ServiceRecord().Service;
+    case clsCodeSearch::CivilStatusKind:
+        return s.CivilStatusRecord().ResultCode + '|' + s.CivilStatusRecord().CivilStatus;
+    case clsCodeSearch::OtherRevenueKind:
+        return s.OtherRevenueRecord().ResultCode + '|' + s.OtherRevenueRecord().OtherRevenue;
+    default: return {};
+    }
+}
+
+TEST_F(CodeSearchKinds, ACodeOrTheOnlyMatchDecidesWithoutAList)
+{
+    search.setOtherSectionID("AA");
+    struct Case {
+        int kind;
+        const char* text;
+        const char* record;
+    };
+    const Case cases[] = {
+        {clsCodeSearch::AddressKind, "1100", "1100|QUEZON CITY|METRO MANILA"},
+        {clsCodeSearch::AddressKind, "quezon", "1100|QUEZON CITY|METRO MANILA"},
+        {clsCodeSearch::AddressKind, "CALAMBA", "4026|CALAMBA| LAGUNA "},
+        {clsCodeSearch::ReligionKind, " 1 ", "1|ROMAN CATHOLIC"}, // exact code, though "10" begins with it too
+        {clsCodeSearch::ReligionKind, "isl", "2|ISLAM"},
+        {clsCodeSearch::CompanyKind, "C003", "C003|C003|HOSPITAL EMPLOYEES"},
+        {clsCodeSearch::CompanyKind, "MAXI", "C001|C001|MAXICARE"},
+        {clsCodeSearch::NationalityKind, "AM", "2|AMERICAN"},
+        {clsCodeSearch::ServiceKind, "sur", "SUR|SURGERY"},
+        {clsCodeSearch::ServiceKind, "INTERNAL", "MED|INTERNAL MEDICINE"},
+        {clsCodeSearch::CivilStatusKind, "2", "2|MARRIED"},
+        {clsCodeSearch::CivilStatusKind, "SI", "1|SINGLE"},
+        {clsCodeSearch::OtherRevenueKind, "CC2", "CC2|CHEST PAIN"},
+        {clsCodeSearch::OtherRevenueKind, "F", "CC1|FEVER"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(search.SearchListing(c.text, c.kind)) << c.kind << " " << c.text;
+        EXPECT_EQ(RecordOf(search, c.kind), c.record) << c.kind << " " << c.text;
+    }
+    EXPECT_EQ(PickListsShown(), 0);
+}
+
+TEST_F(CodeSearchKinds, SeveralMatchesOpenThePickListOfTheKind)
+{
+    AnswerPickList(1);
+    ASSERT_TRUE(search.SearchListing("SAN", clsCodeSearch::AddressKind));
+    EXPECT_EQ(shownCodes, (QStringList{"4000", "4001"}));
+    EXPECT_EQ(RecordOf(search, clsCodeSearch::AddressKind), "4001|SAN PEDRO|LAGUNA");
+
+    // A province's name matches every town in it.
+    AnswerPickList(0);
+    ASSERT_TRUE(search.SearchListing("LAG", clsCodeSearch::AddressKind));
+    EXPECT_EQ(shownCodes, (QStringList{"4000", "4001"})) << "' LAGUNA ' does not begin with LAG";
+
+    // An empty text lists every entry, by name.
+    AnswerPickList(2);
+    ASSERT_TRUE(search.SearchListing("", clsCodeSearch::CivilStatusKind));
+    EXPECT_EQ(caption, "Civil Status");
+    EXPECT_EQ(shownCodes, (QStringList{"2", "4", "1"}));
+    EXPECT_EQ(RecordOf(search, clsCodeSearch::CivilStatusKind), "1|SINGLE");
+
+    // A closed list answers False and leaves an empty record.
+    AnswerPickList(-1);
+    EXPECT_FALSE(search.SearchListing("S", clsCodeSearch::CivilStatusKind));
+    EXPECT_EQ(search.CivilStatusRecord().ResultCode, "");
+    EXPECT_EQ(search.CivilStatusRecord().CivilStatus, "");
+
+    // Without the search mode the list is not offered.
+    search.setSearchMode(false);
+    EXPECT_FALSE(search.SearchListing("C", clsCodeSearch::CompanyKind));
+    EXPECT_EQ(PickListsShown(), 4);
+}
+
+TEST_F(CodeSearchKinds, AMissEmptiesTheRecordOfItsKindOnly)
+{
+    ASSERT_TRUE(search.SearchListing("MED", clsCodeSearch::ServiceKind));
+    ASSERT_TRUE(search.SearchListing("1", clsCodeSearch::NationalityKind));
+    EXPECT_FALSE(search.SearchListing("XYZ", clsCodeSearch::ServiceKind));
+    EXPECT_EQ(search.ServiceRecord().ResultCode, "");
+    EXPECT_EQ(search.ServiceRecord().Service, "");
+    EXPECT_EQ(search.NationalityRecord().ResultCode, "1");
+    // A quote in the text is only text.
+    EXPECT_FALSE(search.SearchListing("' OR '1'='1", clsCodeSearch::CompanyKind));
+    EXPECT_EQ(PickListsShown(), 0);
+}
+
+TEST_F(CodeSearchKinds, OtherRevenueOffersTheActiveItemsOfTheSectionSet)
+{
+    search.setOtherSectionID("AA");
+    EXPECT_FALSE(search.SearchListing("CC3", clsCodeSearch::OtherRevenueKind)) << "inactive item";
+    EXPECT_FALSE(search.SearchListing("CC4", clsCodeSearch::OtherRevenueKind)) << "item of another section";
+    AnswerPickList(0);
+    ASSERT_TRUE(search.SearchListing("C", clsCodeSearch::OtherRevenueKind));
+    EXPECT_EQ(shownCodes, (QStringList{"CC2", "CC1"}));
+
+    search.setOtherSectionID("ER");
+    ASSERT_TRUE(search.SearchListing("CC4", clsCodeSearch::OtherRevenueKind));
+    EXPECT_EQ(RecordOf(search, clsCodeSearch::OtherRevenueKind), "CC4|ER FEE");
 }
 
 } // namespace

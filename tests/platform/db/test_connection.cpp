@@ -78,6 +78,28 @@ TEST_F(ConnectionTest, ErrorCarriesTheDatabaseDescription)
     }
 }
 
+TEST_F(ConnectionTest, ATransactionTheDatabaseEndedRunsNoFurtherStatement)
+{
+    // A trigger that ends the whole transaction, as some errors do in SQLite.
+    conn().ExecuteNative(QStringLiteral("CREATE TRIGGER \"%1\".refuse_x BEFORE INSERT ON tbScratch WHEN NEW.Code = 'X' "
+                                        "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END")
+                             .arg(conn().SchemaName(QStringLiteral("STATION"))));
+    conn().BeginTrans();
+    conn().Execute("INSERT INTO STATION..tbScratch (Code) VALUES (?)", {"A"});
+    EXPECT_THROW(conn().Execute("INSERT INTO STATION..tbScratch (Code) VALUES (?)", {"X"}), db::Error);
+    // The caller went on as if only that statement had failed: nothing more may run, or be kept, on its own.
+    EXPECT_THROW(conn().Execute("INSERT INTO STATION..tbScratch (Code) VALUES (?)", {"B"}), db::Error);
+    EXPECT_THROW(conn().Execute("UPDATE PATIENT_DATA..tbCounter SET Counter = 5"), db::Error);
+    EXPECT_THROW(conn().CommitTrans(), db::Error);
+    conn().RollbackTrans();
+    EXPECT_FALSE(conn().InTransaction());
+    EXPECT_EQ(Count("STATION..tbScratch"), 0);
+    EXPECT_EQ(conn().OpenRecordset("SELECT Counter FROM PATIENT_DATA..tbCounter").Value(0).toInt(), 0);
+    // The connection works again after the rollback.
+    conn().Execute("INSERT INTO STATION..tbScratch (Code) VALUES (?)", {"C"});
+    EXPECT_EQ(Count("STATION..tbScratch"), 1);
+}
+
 TEST_F(ConnectionTest, TransactionRolledBackByErrorAndByLeavingScope)
 {
     try {
