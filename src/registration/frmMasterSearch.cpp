@@ -553,7 +553,7 @@ void frmMasterSearch::NewRegistration()
             QStringLiteral("There is at least one record that matches your search criteria.\n"
                            "You may choose to use that registration by double-clicking on the person's name on the "
                            "list.\nAre you sure you want to create a new hospital no. instead?"),
-            ui::Buttons::YesNoCancel, ui::Icon::Exclamation, QStringLiteral("Verification"));
+            ui::Buttons::YesNoCancel, ui::Icon::Exclamation, QStringLiteral("Verification"), ui::Answer::Cancel);
         if (answer != ui::Answer::Yes)
             return;
     }

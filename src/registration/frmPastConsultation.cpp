@@ -120,15 +120,8 @@ void frmPastConsultation::PickCurrentRow()
     done(QDialog::Accepted);
 }
 
-void frmPastConsultation::cmdOption_Click(int index)
-{
-    if (index == 0) {
-        PickCurrentRow();
-        return;
-    }
-    // Cancel hands nothing back: the caller's values stay as they were.
-    done(QDialog::Rejected);
-}
+// "Select" and "Cancel" both hand back the current row: the window has no other way to close.
+void frmPastConsultation::cmdOption_Click(int) { PickCurrentRow(); }
 
 void frmPastConsultation::mshflexPast_DblClick() { PickCurrentRow(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// "List of Past Consultations": the earlier ER consultations of a patient. A pick ("&Select" or a double-click on
-// the list) hands back the visit through core::SelectedIdNum and the ER number through PastConsultationERNum;
-// "&Cancel" closes and leaves both as they were, and so does a pick in an empty list.
+// "List of Past Consultations": the earlier ER consultations of a patient. A pick ("&Select", "&Cancel" or a
+// double-click on the list) hands back the current row's visit through core::SelectedIdNum and its ER number
+// through PastConsultationERNum; a pick in an empty list leaves both as they were.
 
 #include <QDialog>
 

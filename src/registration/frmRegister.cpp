@@ -27,6 +27,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -42,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace registration {
 
@@ -221,6 +224,28 @@ void Guarded(const std::function<void()>& handler)
         core::ShowErrorBox(e);
     }
 }
+
+// Keys that reach the window itself because no control took them. Escape, a dialog's cancel key, must not close
+// the window and lose what was typed: it closes only by its title bar's close button (or after a save or a
+// revoke). Enter, in a box whose Enter does nothing, must not press the dialog's default button, which may be a
+// look-up button on a page the nurse does not even see.
+class WindowKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Cancel) || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The workstation's date separator: the first character of its short date format that is not part of a field.
 QChar WorkstationDateSeparator()
@@ -1170,6 +1195,7 @@ void frmRegister::BuildControls()
 
     // The window sees every key before its controls.
     connect(ui::KeyHook::OnWindow(this), &ui::KeyHook::KeyPress, this, &frmRegister::Form_KeyPress);
+    installEventFilter(new WindowKeys(this));
 
     // A fixed window that fits a 1024 x 768 screen, centred on the screen.
     resize(sizeHint().boundedTo(QSize(1010, 712)).expandedTo(minimumSizeHint()));
@@ -1180,7 +1206,15 @@ void frmRegister::BuildControls()
 void frmRegister::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        activationLostToMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+        return;
+    }
+    // Closing a message box gives the activation back; only a return from another window activates the window
+    // anew (and arms the last-name search).
+    if (!std::exchange(activationLostToMessage_, false))
         Form_Activate();
 }
 

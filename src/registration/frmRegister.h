@@ -388,6 +388,8 @@ public:
     // The caption colour of a frame or a label as a Windows colour value (red marks what a save requires, navy is
     // the normal frame caption).
     static quint32 CaptionColor(const QWidget* control);
+    // The window lost the activation to a message box: its return is no new activation.
+    bool activationLostToMessage_ = false;
     // -- end
     // -- frmRegister_Entry.cpp / frmRegister_Lookups.cpp
     // The birth date test on a text (the trimmed text of a birth-date box): True when it is a calendar date after

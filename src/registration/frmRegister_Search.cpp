@@ -292,6 +292,10 @@ void FillFromMaster(frmRegister& w, components::PatientMaster& master)
     w.LoadPHICNumber();
     w.LoadEducationalAttainment();
 
+    // A visit loaded for editing keeps the hospital plan, classification, LOA and approval numbers the edit load
+    // read from it: choosing "Personal" again here would replace them with those of a new walk-in visit.
+    if (RegMessageAnswer == QLatin1String("E"))
+        return;
     // The account: personal when it is empty or the patient's own hospital number, otherwise a company's.
     const QString account = master.Account.AccountNumber;
     if (account.trimmed().isEmpty() || account == w.txtHospital[0]->text()) {

@@ -297,6 +297,7 @@ TEST_F(MasterSearch, NewRegistrationWithMatchesAsksAndOnlyYesCloses)
     const ui::Prompt& asked = prompts_.Shown().back();
     EXPECT_EQ(asked.title, "Verification");
     EXPECT_EQ(asked.buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(asked.defaultButton, ui::Answer::Cancel) << "Enter must not create a second hospital number";
     EXPECT_EQ(asked.icon, ui::Icon::Exclamation);
     EXPECT_EQ(asked.text, "There is at least one record that matches your search criteria.\n"
                           "You may choose to use that registration by double-clicking on the person's name on the "

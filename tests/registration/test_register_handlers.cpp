@@ -246,6 +246,27 @@ TEST_F(RegisterHandlers, ChiefComplaintButtonLooksTheCodeUpAsEnterDoes)
     EXPECT_TRUE(w->lblChiefID[0]->text().isEmpty());
 }
 
+TEST_F(RegisterHandlers, KeysNoBoxTakesLeaveTheWindowAsItIs)
+{
+    auto w = OpenWindow();
+    w->EnablePatientEntry(true);
+    w->txtName[0]->setFocus();
+    Type(w->txtName[0], "REYES");
+    // Escape closes nothing.
+    testsupport::Press(w->txtName[0], Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txtName[0]->text(), "REYES");
+
+    // Enter in a box whose Enter does nothing presses no button of the window: the admission type stays as typed.
+    w->tabRegistration->setCurrentIndex(1);
+    w->txtAdmissionType[0]->setText("ZZZ");
+    w->txtDoctor[5]->setFocus();
+    testsupport::Press(w->txtDoctor[5], Qt::Key_Return);
+    EXPECT_TRUE(prompts_.Texts().isEmpty());
+    EXPECT_EQ(w->txtAdmissionType[0]->text(), "ZZZ");
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(RegisterHandlers, OptionsClosesTheWindow)
 {
     auto w = OpenWindow();

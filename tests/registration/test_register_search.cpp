@@ -493,6 +493,22 @@ TEST_F(RegisterSearchTest, OpenOutPatientVisitWithAutomaticDischarge)
     ExpectReset(*again);
 }
 
+TEST_F(RegisterSearchTest, EditFromTheAlreadyRegisteredDialogKeepsTheVisitsPlan)
+{
+    AddOpenVisit(QStringLiteral("000097003B"), true); // classification "P"
+    Exec("UPDATE PATIENT_DATA..tbOutPatient SET LOANum = 'LOA-55', HospPlan = 'P' WHERE IdNum = '000097003B'");
+    prompts_.OnModal([](QDialog& d) { dynamic_cast<registration::frmMessage&>(d).cmdEdit->click(); });
+
+    auto w = Search();
+
+    EXPECT_EQ(registration::RegMessageAnswer, "E");
+    EXPECT_EQ(w->txtHospital[2]->text(), "000097003B");
+    EXPECT_EQ(w->txtName[0]->text(), "VILLAROSA");
+    EXPECT_TRUE(w->optClass[1]->isChecked()) << "the stored classification, not Walk-In/Cash";
+    EXPECT_FALSE(w->optClass[0]->isChecked());
+    EXPECT_EQ(w->txtLOANum->text(), "LOA-55");
+}
+
 TEST_F(RegisterSearchTest, RevokeFromTheAlreadyRegisteredDialog)
 {
     AddOpenVisit(QStringLiteral("000097002B"), true);

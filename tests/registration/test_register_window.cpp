@@ -8,6 +8,7 @@
 #include "ui/OptionGroup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -332,6 +334,33 @@ void FillWindow(frmRegister& w)
     w.tabRegistration->setCurrentIndex(1);
     w.RegSearchPending = false;
     registration::RegLoadedFromMaster = true;
+}
+
+TEST_F(RegisterWindow, OnlyAReturnFromAnotherWindowArmsTheSearch)
+{
+    auto w = OpenWindow();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(w->isActiveWindow());
+    struct Case {
+        const char* other;
+        bool arms;
+    };
+    for (const Case c : {Case{"message box", false}, Case{"window", true}}) {
+        w->RegSearchPending = false;
+        std::unique_ptr<QWidget> other;
+        if (c.arms)
+            other = std::make_unique<QDialog>();
+        else
+            other = std::make_unique<QMessageBox>(QMessageBox::Information, "Notification", "Code does not exist.",
+                                                  QMessageBox::Ok, w.get());
+        other->show();
+        QApplication::setActiveWindow(other.get());
+        ASSERT_FALSE(w->isActiveWindow()) << c.other;
+        other->close();
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(w->isActiveWindow()) << c.other;
+        EXPECT_EQ(w->RegSearchPending, c.arms) << c.other;
+    }
 }
 
 TEST_F(RegisterWindow, ResetEmptiesTheRegistrationAndKeepsWhatItMust)

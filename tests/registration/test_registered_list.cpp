@@ -193,21 +193,24 @@ TEST_F(PastConsultations, SelectHandsBackTheVisitAndTheERNumber)
     EXPECT_EQ(PastConsultationERNum, "00009012");
 }
 
-TEST_F(PastConsultations, CancelAndAPickInAnEmptyListLeaveTheValuesAsTheyWere)
+TEST_F(PastConsultations, CancelPicksAsSelectDoesAndAnEmptyListHandsBackNothing)
 {
     struct Case {
         const char* hospNum;
         int button;
+        const char* idNum; // handed back
+        const char* erNum;
     };
-    for (const Case c : {Case{"00001018", 1}, Case{"00001012", 0}, Case{"00001012", 1}}) {
+    for (const Case c : {Case{"00001018", 1, "000090012B", "00009012"}, Case{"00001012", 0, "000090999B", "00009999"},
+                         Case{"00001012", 1, "000090999B", "00009999"}}) {
         core::SelectedIdNum = "000090999B";
         PastConsultationERNum = "00009999";
         frmPastConsultation w(nullptr, c.hospNum);
         w.show();
         w.cmdOption[std::size_t(c.button)]->click();
         EXPECT_FALSE(w.isVisible()) << c.hospNum << ' ' << c.button;
-        EXPECT_EQ(core::SelectedIdNum, "000090999B") << c.hospNum << ' ' << c.button;
-        EXPECT_EQ(PastConsultationERNum, "00009999") << c.hospNum << ' ' << c.button;
+        EXPECT_EQ(core::SelectedIdNum, c.idNum) << c.hospNum << ' ' << c.button;
+        EXPECT_EQ(PastConsultationERNum, c.erNum) << c.hospNum << ' ' << c.button;
     }
 }
 

@@ -80,6 +80,20 @@ bool HasButton(Buttons buttons, Answer answer)
     return false;
 }
 
+QMessageBox::StandardButton ToQtButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
 Answer FromQt(int button, Buttons buttons)
 {
     switch (button) {
@@ -104,9 +118,9 @@ ScopedPrompts::ScopedPrompts(PromptService& service) : previous_(Current()) { Cu
 
 ScopedPrompts::~ScopedPrompts() { Current() = previous_; }
 
-Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title, std::optional<ui::Answer> defaultButton)
 {
-    return Prompts().Message(text, buttons, icon, title);
+    return Prompts().Message(text, buttons, icon, title, defaultButton);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, std::optional<QPoint> screenTwips)
@@ -141,10 +155,13 @@ QString QtFileFilter(const QString& filter)
 
 // ---- QtPrompts ----
 
-Answer QtPrompts::Message(const QString& text, Buttons buttons, Icon icon, const QString& title)
+Answer QtPrompts::Message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                          std::optional<ui::Answer> defaultButton)
 {
     QMessageBox box(ToQt(icon), TitleOrProgram(title), text, ToQt(buttons), DialogParent());
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton && HasButton(buttons, *defaultButton))
+        box.setDefaultButton(ToQtButton(*defaultButton));
     return FromQt(box.exec(), buttons);
 }
 
@@ -255,7 +272,8 @@ void ScriptedPrompts::Clear()
     shown_.clear();
 }
 
-ui::Answer ScriptedPrompts::Message(const QString& text, Buttons buttons, Icon icon, const QString& title)
+ui::Answer ScriptedPrompts::Message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                    std::optional<ui::Answer> defaultButton)
 {
     Prompt prompt;
     prompt.kind = Prompt::Kind::Message;
@@ -263,6 +281,7 @@ ui::Answer ScriptedPrompts::Message(const QString& text, Buttons buttons, Icon i
     prompt.title = title;
     prompt.icon = icon;
     prompt.buttons = buttons;
+    prompt.defaultButton = defaultButton;
     if (!messages_.empty()) {
         prompt.answer = messages_.front();
         messages_.pop_front();

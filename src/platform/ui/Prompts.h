@@ -39,13 +39,16 @@ struct Prompt {
     QString answerText;
     Answer answer = Answer::Ok;
     QString defaultText;
+    std::optional<Answer> defaultButton; // Message: the button Enter presses, when not the first
     bool scripted = true; // false when no answer was queued and the default answer was taken
 };
 
 class PromptService {
 public:
     virtual ~PromptService();
-    virtual Answer Message(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    // `defaultButton` names the button Enter presses when it is not the first one (e.g. Cancel of Yes/No/Cancel).
+    virtual Answer Message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                           std::optional<Answer> defaultButton = std::nullopt) = 0;
     // std::nullopt when cancelled. A position places the box's top-left corner on the screen, in twips.
     virtual std::optional<QString> Input(const QString& prompt, const QString& title, const QString& defaultText,
                                          std::optional<QPoint> screenTwips = std::nullopt) = 0;
@@ -74,7 +77,8 @@ private:
 };
 
 // Shorthands on the current service.
-Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None, const QString& title = {});
+Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None, const QString& title = {},
+              std::optional<Answer> defaultButton = std::nullopt);
 // The old input box: the answer as typed, an empty text when cancelled.
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
                  std::optional<QPoint> screenTwips = std::nullopt);
@@ -84,7 +88,8 @@ int ShowModal(QDialog& dialog);
 // window.
 class QtPrompts : public PromptService {
 public:
-    Answer Message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer Message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                   std::optional<Answer> defaultButton = std::nullopt) override;
     std::optional<QString> Input(const QString& prompt, const QString& title, const QString& defaultText,
                                  std::optional<QPoint> screenTwips = std::nullopt) override;
     QString SaveFileName(const QString& title, const QString& filter, const QString& defaultName) override;
@@ -125,7 +130,8 @@ public:
     int Pending() const;
     void Clear();
 
-    ui::Answer Message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    ui::Answer Message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                       std::optional<ui::Answer> defaultButton = std::nullopt) override;
     std::optional<QString> Input(const QString& prompt, const QString& title, const QString& defaultText,
                                  std::optional<QPoint> screenTwips = std::nullopt) override;
     QString SaveFileName(const QString& title, const QString& filter, const QString& defaultName) override;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -171,6 +174,23 @@ TEST(ScopedPrompts, RestoresThePreviousService)
     EXPECT_EQ(outer.Texts(), QStringList({"outer"}));
     EXPECT_EQ(&ui::Prompts(), original);
     EXPECT_NE(dynamic_cast<ui::QtPrompts*>(original), nullptr) << "the program runs with the Qt dialogs";
+}
+
+TEST(QtPrompts, AMessageBoxCanMakeALaterButtonTheDefault)
+{
+    ui::QtPrompts prompts;
+    QMessageBox::StandardButton seen = QMessageBox::NoButton;
+    // Enter presses the default button; look at it, then press it.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (box->defaultButton())
+            seen = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(prompts.Message("Create a new one?", Buttons::YesNoCancel, Icon::Exclamation, "Verification", Answer::Cancel),
+              Answer::Cancel);
+    EXPECT_EQ(seen, QMessageBox::Cancel);
 }
 
 TEST(QtFileFilter, OldPipeFiltersBecomeQtFilters)
