@@ -1,4 +1,5 @@
 #include "registration/frmRegister.h"
+#include "registration/RegisterSupport.h"
 
 #include "components/clsCodeSearch.h"
 #include "components/clsPatientSearch.h"
@@ -49,6 +50,8 @@
 namespace registration {
 
 namespace {
+
+using support::Guarded;
 
 QPointer<frmRegister> g_open;
 
@@ -216,15 +219,6 @@ void UnselectAll(ui::OptionGroup* group)
 
 // Runs a handler of the window from a signal: an error never leaves through the event loop, it shows the common
 // error box and the window stays as it is.
-void Guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
-    }
-}
-
 // Keys that reach the window itself because no control took them. Escape, a dialog's cancel key, must not close
 // the window and lose what was typed: it closes only by its title bar's close button (or after a save or a
 // revoke). Enter, in a box whose Enter does nothing, must not press the dialog's default button, which may be a

@@ -3,6 +3,7 @@
 // tests around the search and the save (same name and birth date, recent admission notice, absconded patient).
 
 #include "registration/frmRegister.h"
+#include "registration/RegisterSupport.h"
 
 #include "components/clsCodeSearch.h"
 #include "core/ProgramState.h"
@@ -33,6 +34,8 @@ namespace registration
 namespace
 {
 
+using support::AtSite;
+
 constexpr int kStays = -1;
 constexpr int kCompanyAccountKind = 3;
 
@@ -47,10 +50,6 @@ bool IsBlank(const QPlainTextEdit* box)
     return vb::Trim(box->toPlainText()).isEmpty();
 }
 
-bool AtSite(const char* site)
-{
-    return core::SiteCode == QLatin1String(site);
-}
 
 bool IsChosen(const QAbstractButton* option)
 {

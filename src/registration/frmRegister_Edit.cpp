@@ -6,6 +6,7 @@
 // boxes are set through their groups, so that their click reactions run as a user's click would.
 
 #include "registration/frmRegister.h"
+#include "registration/RegisterSupport.h"
 
 #include "components/ComponentObjects.h"
 #include "components/clsPatientSearch.h"
@@ -47,12 +48,13 @@ namespace registration {
 
 namespace {
 
+using support::AtSite;
+
 const QString kNotRegisteredAtER =
     QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module.");
 const QString kAskDepartmentToDischarge = QStringLiteral(
     "If patient was registered at OPD, Hemodialysis or other department, please ask the department to discharge the patient.");
 
-bool IsSite(const char* site) { return core::SiteCode == QLatin1String(site); }
 
 components::clsPatientSearch& PatientLookup()
 {
@@ -153,7 +155,7 @@ bool ReadERRegistration(frmRegister& w, bool withPayClass)
     w.txtHospital[3]->setText(rs.Text(QStringLiteral("Ernum")));
     const QString classification = rs.Text(QStringLiteral("PatientClassification"));
     SelectClassification(w, classification);
-    if (withPayClass && IsSite("BALQ")) {
+    if (withPayClass && AtSite("BALQ")) {
         w.grpClass->setValue(4, classification == QLatin1String("P"));
         w.grpClass->setValue(3, classification == QLatin1String("S"));
     }
@@ -372,7 +374,7 @@ void RefuseNonERVisit(frmRegister& w)
         core::RegOpenedFromMenu = false;
     } else if (!core::IsERRegistered(core::SelectedIdNum, core::SelectedHospNum)) {
         ui::MsgBox(kNotRegisteredAtER, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
-        if (IsSite("BALQ"))
+        if (AtSite("BALQ"))
             ui::MsgBox(kAskDepartmentToDischarge, ui::Buttons::Ok, ui::Icon::Information,
                        QStringLiteral("Notification"));
     }
@@ -418,13 +420,13 @@ void frmRegister::Check_OPDExist()
                     EnablePatientEntry(true);
                     txtHospital[2]->setText(visit.IDNumber);
                     core::RefreshServerDate();
-                    if (IsSite("ZQ"))
+                    if (AtSite("ZQ"))
                         dtpExpiration->setMinimumDate(visit.AdmissionDate.date());
                     SetAdmissionPickers(*this, visit.AdmissionDate);
                     FillVisit(*this, visit);
                     ReadArrival(*this, visit);
                     LoadOxygenSatAndWaist();
-                    if (IsSite("ZQ"))
+                    if (AtSite("ZQ"))
                         ReadZQVisit(*this);
                     ReadVisitAccount(*this);
 
@@ -486,7 +488,7 @@ void frmRegister::LoadPatientForEdit()
             ui::SetForeColor(lblpersonal[i], spouseMark);
 
     // The master's account replaces the visit's, except at site ZQ, which keeps the visit's.
-    if (!IsSite("ZQ")) {
+    if (!AtSite("ZQ")) {
         if (master.Account.AccountNumber == txtHospital[0]->text()) {
             grpAccountType->setValue(1, true);
             txtAccount->setText(master.Account.AccountNumber);

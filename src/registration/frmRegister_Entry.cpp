@@ -3,6 +3,7 @@
 // membership validity of a seafarer's disembarkment date.
 
 #include "registration/frmRegister.h"
+#include "registration/RegisterSupport.h"
 
 #include "components/ComponentObjects.h"
 #include "core/ProgramState.h"
@@ -27,16 +28,12 @@ namespace registration {
 
 namespace {
 
+using support::AllUppers;
+using support::Guarded;
+
 const QString kDateMask = QStringLiteral("##/##/####");
 
 // Letters typed become capitals, through the program's key filter (a local one when the program has none).
-int AllUppers(int keyAscii)
-{
-    static const components::KeyPress local;
-    const components::KeyPress& filter = core::KeyFilter ? *core::KeyFilter : local;
-    return filter.AllUppers(keyAscii);
-}
-
 // The key filter of the number boxes: 0, Backspace, the full stop, the slash and the digits pass. Tab is the
 // focus move, not a typed key, and passes too.
 int NumberKey(int keyAscii)
@@ -50,7 +47,7 @@ int NumberKey(int keyAscii)
 void MoveOn(int& keyAscii)
 {
     keyAscii = 0;
-    core::ShellSendKeys(QStringLiteral("{TAB}"));
+    support::MoveOn();
 }
 
 // Month/day/year of a birth-date text as a calendar date (the separators of the mask, blanks around the parts
@@ -104,16 +101,6 @@ bool IsMembershipLapsed(const QDate& disembarked, const QDate& today)
     if (limit.day() != disembarked.day())
         limit = limit.addDays(1);
     return today >= limit;
-}
-
-template <class Handler>
-void Guarded(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
-    }
 }
 
 } // namespace

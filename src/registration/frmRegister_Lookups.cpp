@@ -4,6 +4,7 @@
 // the typed text and the focus where they are.
 
 #include "registration/frmRegister.h"
+#include "registration/RegisterSupport.h"
 
 #include "components/ComponentObjects.h"
 #include "components/clsCodeSearch.h"
@@ -30,30 +31,20 @@ namespace registration {
 
 namespace {
 
+using support::AllUppers;
+using support::MoveOn;
+using support::Notify;
+
 using components::clsCodeSearch;
 
 constexpr quint32 kRed = 255;
 constexpr quint32 kBlack = 0;
-
-int AllUppers(int keyAscii)
-{
-    static const components::KeyPress local;
-    const components::KeyPress& filter = core::KeyFilter ? *core::KeyFilter : local;
-    return filter.AllUppers(keyAscii);
-}
-
-void MoveOn() { core::ShellSendKeys(QStringLiteral("{TAB}")); }
 
 clsCodeSearch& CodeSearch()
 {
     if (!core::CodeSearch)
         throw db::Error(QStringLiteral("The code look-up has not been created."));
     return *core::CodeSearch;
-}
-
-void Notify(const QString& text)
-{
-    ui::MsgBox(text, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
 }
 
 // The error message of the doctor, service and chief-complaint boxes: the error's number, the handler's name and

@@ -4,6 +4,7 @@
 // patient. Every refusal resets the window.
 
 #include "registration/frmRegister.h"
+#include "registration/RegisterSupport.h"
 
 #include "components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
@@ -32,6 +33,8 @@ namespace registration {
 
 namespace {
 
+using support::Notify;
+
 const QString kEmptyBirthMask = QStringLiteral("  /  /    ");
 
 components::clsPatientSearch& PatientLookup()
@@ -45,11 +48,6 @@ components::clsPatientSearch& PatientLookup()
 QString MessageName(const components::PatientMaster& master)
 {
     return master.LastName + QStringLiteral(", ") + master.FirstName + QStringLiteral(" ") + master.MiddleName;
-}
-
-void Notify(const QString& text, ui::Icon icon = ui::Icon::Information)
-{
-    ui::MsgBox(text, ui::Buttons::Ok, icon, QStringLiteral("Notification"));
 }
 
 bool Confirm(const QString& text, ui::Icon icon)
