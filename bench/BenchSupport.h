@@ -3,7 +3,7 @@
 // What the benchmarks share: the cipher of their generated databases, where each keeps its database between
 // runs, and the generation of a large ER the first time.
 
-#include "suitedb/SuiteDb.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // The generated database (1,000,000 ER visits) is made once in ER_BENCH_DB (default /tmp/er-bench-1m) and reused.
 
 #include "BenchSupport.h"
-#include "suitedb/Procedures.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/suitedb/Procedures.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,18 +9,18 @@
 // called directly); what is measured is the program's own work.
 
 #include "BenchSupport.h"
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
 #include "core/modPatientLookups.h"
-#include "login/ProgramFiles.h"
-#include "login/SignInDialog.h"
-#include "login/clsCurrentuser.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/SignInDialog.h"
+#include "platform/login/clsCurrentuser.h"
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
-#include "suitedb/SuiteDb.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/suitedb/SuiteDb.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <benchmark/benchmark.h>
 

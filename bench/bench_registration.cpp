@@ -7,8 +7,8 @@
 // patient in sixteen.
 
 #include "BenchSupport.h"
-#include "components/clsPatientSearch.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <benchmark/benchmark.h>
 

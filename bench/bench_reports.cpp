@@ -2,9 +2,9 @@
 // run and written to PDF (the target is well under a second), and the parts of that: the query and layout alone,
 // and the Excel export.
 
-#include "reports/Report.h"
-#include "reports/ReportPages.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPages.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <benchmark/benchmark.h>
 

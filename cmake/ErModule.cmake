@@ -4,7 +4,7 @@ function(er_add_module)
   cmake_parse_arguments(M "" "NAME;DIR" "DEPS;RESOURCES" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS "${M_DIR}/*.cpp" "${M_DIR}/*.h")
   add_library(${M_NAME} STATIC ${_src} ${M_RESOURCES})
-  target_include_directories(${M_NAME} PUBLIC "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/src/platform")
+  target_include_directories(${M_NAME} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
 endfunction()
 

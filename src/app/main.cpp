@@ -1,7 +1,7 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/mdiERMenu.h"
 #include "registration/RegistrationState.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 #include <QFont>

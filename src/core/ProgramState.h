@@ -5,8 +5,8 @@
 // by name; only their loaders write them.
 
 #include "core/clsParameters.h"
-#include "db/Connection.h"
-#include "login/clsCurrentuser.h"
+#include "platform/db/Connection.h"
+#include "platform/login/clsCurrentuser.h"
 
 #include <QDateTime>
 #include <QPointer>

@@ -2,9 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
-#include "db/Recordset.h"
-#include "db/Value.h"
-#include "ui/FlexGrid.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QDateTime>
 

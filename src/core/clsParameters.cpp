@@ -2,8 +2,8 @@
 
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
-#include "vb/Conversion.h"
-#include "vb/Strings.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 
 #include <QHash>
 

@@ -1,13 +1,13 @@
 #include "core/frmBuildFile.h"
 
-#include "components/clsCodeSearch.h"
+#include "platform/components/clsCodeSearch.h"
 #include "core/ProgramState.h"
 #include "core/UserPicker.h"
 #include "core/modGlobals.h"
-#include "ui/FlexGrid.h"
-#include "ui/Keys.h"
-#include "ui/Prompts.h"
-#include "ui/Window.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Window.h"
 
 #include <QGroupBox>
 #include <QLabel>

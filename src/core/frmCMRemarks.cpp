@@ -3,10 +3,10 @@
 #include "core/ProgramState.h"
 #include "core/UserPicker.h"
 #include "core/modGlobals.h"
-#include "db/Error.h"
-#include "ui/FlexGrid.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/db/Error.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "core/modReports.h"
 
-#include "reports/ReportViewer.h"
+#include "platform/reports/ReportViewer.h"
 
 #include <QPushButton>
 #include <QShowEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/modReports.h"
-#include "reports/Report.h"
+#include "platform/reports/Report.h"
 
 #include <QObject>
 #include <QString>

@@ -4,11 +4,11 @@
 #include "core/modGlobals.h"
 #include "core/modRights.h"
 #include "core/modValidation.h"
-#include "db/Error.h"
-#include "ui/Keys.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,13 +3,13 @@
 #include "core/ProgramState.h"
 #include "core/UserPicker.h"
 #include "core/modGlobals.h"
-#include "db/Connection.h"
-#include "ui/FlexGrid.h"
-#include "ui/Keys.h"
-#include "ui/OptionGroup.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // "ER User Logs": the station log, either every logged transaction of one type or everything one employee did,
 // each optionally narrowed to one day. The window only reads.
 
-#include "db/Value.h"
+#include "platform/db/Value.h"
 
 #include <QDialog>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "core/modPatientLookups.h"
 #include "core/modRequestChecks.h"
 
-#include "vb/Vb.h"
+#include "platform/vb/Vb.h"
 
 #include <QLabel>
 #include <QRegularExpression>

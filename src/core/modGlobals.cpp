@@ -1,14 +1,14 @@
 #include "core/modGlobals.h"
 
 #include "core/ProgramState.h"
-#include "db/Error.h"
-#include "login/ProgramFiles.h"
-#include "ui/Keys.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "vb/Conversion.h"
-#include "vb/Format.h"
-#include "vb/Strings.h"
+#include "platform/db/Error.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 #include "core/modPatientLookups.h"
 
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modSettings.h"
-#include "db/Connection.h"
-#include "ui/Prompts.h"
-#include "vb/Conversion.h"
-#include "vb/Errors.h"
-#include "vb/Strings.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Errors.h"
+#include "platform/vb/Strings.h"
 
 #include <exception>
 

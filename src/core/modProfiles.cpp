@@ -2,8 +2,8 @@
 
 #include "core/ProgramState.h"
 
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <QListWidget>
 

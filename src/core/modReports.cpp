@@ -4,10 +4,10 @@
 #include "core/frmReportMedicationsheet.h"
 #include "core/frmReportViewer.h"
 
-#include "login/ProgramFiles.h"
-#include "reports/ReportViewer.h"
-#include "ui/Prompts.h"
-#include "vb/Conversion.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/reports/ReportViewer.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/Conversion.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -5,7 +5,7 @@
 // report window by ShowReport. The procedures trap nothing: a failure is a reports::Error (a db::Error) that the
 // caller's handler shows with ShowErrorBox.
 
-#include "reports/Report.h"
+#include "platform/reports/Report.h"
 
 #include <QList>
 #include <QString>

@@ -5,9 +5,9 @@
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
 
-#include "ui/OptionGroup.h"
-#include "ui/Prompts.h"
-#include "vb/Vb.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/Vb.h"
 
 #include <QAbstractButton>
 

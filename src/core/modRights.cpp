@@ -1,7 +1,7 @@
 #include "core/modRights.h"
 
 #include "core/ProgramState.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 namespace core {
 

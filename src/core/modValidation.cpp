@@ -4,7 +4,7 @@
 #include "core/frmSupervisorAccessCode.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modRights.h"
-#include "login/clsCurrentuser.h"
+#include "platform/login/clsCurrentuser.h"
 
 #include <QLabel>
 

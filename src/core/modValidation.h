@@ -8,7 +8,7 @@
 // The dialogs leave their results in the program-wide values of ProgramState.h (ValidatedUserID,
 // ValidatedUserName, SupervisorID, ValidationRemarks) and in SupervisorName below.
 
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "mainwindow/ComponentTable.h"
 
-#include "components/ComponentObjects.h"
-#include "components/clsCodeSearch.h"
-#include "components/clsPatientSearch.h"
-#include "components/StatementOfAccount.h"
-#include "login/clsCurrentuser.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/components/StatementOfAccount.h"
+#include "platform/login/clsCurrentuser.h"
 
 #include <QHash>
 

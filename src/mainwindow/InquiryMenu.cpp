@@ -1,7 +1,7 @@
 #include "mainwindow/InquiryMenu.h"
 
-#include "components/StatementOfAccount.h"
-#include "components/clsPatientSearch.h"
+#include "platform/components/StatementOfAccount.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -10,14 +10,14 @@
 #include "core/modReports.h"
 #include "core/modRights.h"
 #include "core/modValidation.h"
-#include "login/ProgramFiles.h"
-#include "login/clsCurrentuser.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/clsCurrentuser.h"
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/frmInfo.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAction>
 

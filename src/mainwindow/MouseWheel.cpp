@@ -1,6 +1,6 @@
 #include "mainwindow/MouseWheel.h"
 
-#include "ui/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QRect>
 #include <QWidget>

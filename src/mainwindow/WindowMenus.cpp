@@ -1,6 +1,6 @@
 #include "mainwindow/WindowMenus.h"
 
-#include "components/clsCodeSearch.h"
+#include "platform/components/clsCodeSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
@@ -11,10 +11,10 @@
 #include "core/modGlobals.h"
 #include "core/modRights.h"
 #include "core/modValidation.h"
-#include "login/clsCurrentuser.h"
+#include "platform/login/clsCurrentuser.h"
 #include "mainwindow/InquiryMenu.h"
 #include "mainwindow/mdiERMenu.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAction>
 #include <QVariantList>

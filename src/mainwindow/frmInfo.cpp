@@ -1,17 +1,17 @@
 #include "mainwindow/frmInfo.h"
 
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
-#include "vb/DateTime.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
+#include "platform/vb/DateTime.h"
 
 #include <QLabel>
 #include <QRadioButton>

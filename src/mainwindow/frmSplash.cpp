@@ -1,8 +1,8 @@
 #include "mainwindow/frmSplash.h"
 
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QLinearGradient>
 #include <QPainter>

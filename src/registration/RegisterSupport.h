@@ -2,11 +2,11 @@
 
 // Small procedures the registration window's files share.
 
-#include "components/ComponentObjects.h"
+#include "platform/components/ComponentObjects.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/modGlobals.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QString>
 

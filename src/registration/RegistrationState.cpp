@@ -5,7 +5,7 @@
 #include "registration/frmPastConsultation.h"
 #include "registration/frmRegisteredERPatient.h"
 #include "registration/frmRegister.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QPointer>
 

@@ -2,9 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "registration/frmSearcher.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 

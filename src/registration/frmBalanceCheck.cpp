@@ -5,12 +5,12 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modGlobals.h"
 #include "core/modReports.h"
-#include "db/Connection.h"
-#include "login/ProgramFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/login/ProgramFiles.h"
 #include "registration/RegistrationState.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

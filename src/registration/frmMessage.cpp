@@ -5,9 +5,9 @@
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
 #include "registration/RegistrationState.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QFont>
 #include <QFrame>

@@ -3,10 +3,10 @@
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "registration/RegistrationState.h"
-#include "ui/FlexGrid.h"
-#include "ui/Window.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Window.h"
 
 #include <QGroupBox>
 #include <QPushButton>

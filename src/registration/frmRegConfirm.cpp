@@ -1,8 +1,8 @@
 #include "registration/frmRegConfirm.h"
 
 #include "registration/RegistrationState.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QLabel>
 #include <QPushButton>

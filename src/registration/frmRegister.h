@@ -382,16 +382,12 @@ public:
     void RevokeRegistration();
 
     // ---------------------------------------------------------------------------------------------------------
-    // Additions of each file (members the procedures above need beyond those named here). Each file's owner adds
-    // lines only inside its own section.
-    // -- frmRegister.cpp / frmRegister_Handlers.cpp
+    // Members the procedures above need beyond the window's controls.
     // The caption colour of a frame or a label as a Windows colour value (red marks what a save requires, navy is
     // the normal frame caption).
     static quint32 CaptionColor(const QWidget* control);
     // The window lost the activation to a message box: its return is no new activation.
     bool activationLostToMessage_ = false;
-    // -- end
-    // -- frmRegister_Entry.cpp / frmRegister_Lookups.cpp
     // The birth date test on a text (the trimmed text of a birth-date box): True when it is a calendar date after
     // 1800 and not after the server's date, which it refreshes; the text is then rewritten as "yyyy/mm/dd". The
     // no-argument form tests a copy of mskBirthDate's text. A database error reading the date reaches the caller.
@@ -418,21 +414,12 @@ public:
     bool txtAdmissionType_Validate();
     // True when a service row other than index holds exactly this code (an empty code never counts).
     bool IsServiceAlreadySelected(const QString& code, int index) const;
-    // -- end
-    // -- frmRegister_Checks.cpp
-    // -- end
-    // -- frmRegister_Search.cpp
     // The supervisor who let a blocklisted patient in during the last search; empty when none (the save logs
     // the supervisor's release only then).
     QString BlocklistSupervisorID;
-    // -- end
-    // -- frmRegister_Save.cpp
     // Runs between the read of the charge-slip counter and its update (nothing here; a test stands in for another
     // station that raises the counter at that moment).
     virtual void ChargeSlipCounterRead();
-    // -- end
-    // -- frmRegister_Edit.cpp / frmRegister_Revoke.cpp
-    // -- end
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -5,15 +5,15 @@
 #include "registration/frmRegister.h"
 #include "registration/RegisterSupport.h"
 
-#include "components/clsCodeSearch.h"
+#include "platform/components/clsCodeSearch.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
-#include "db/Error.h"
-#include "ui/MaskedEdit.h"
-#include "ui/Prompts.h"
-#include "vb/Strings.h"
+#include "platform/db/Error.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/Strings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

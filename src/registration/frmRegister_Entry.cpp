@@ -5,15 +5,15 @@
 #include "registration/frmRegister.h"
 #include "registration/RegisterSupport.h"
 
-#include "components/ComponentObjects.h"
+#include "platform/components/ComponentObjects.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/modGlobals.h"
-#include "ui/Keys.h"
-#include "ui/MaskedEdit.h"
-#include "ui/OptionGroup.h"
-#include "ui/Prompts.h"
-#include "vb/Conversion.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/Conversion.h"
 
 #include <QDate>
 #include <QLabel>

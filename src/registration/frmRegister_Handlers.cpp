@@ -4,8 +4,8 @@
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "registration/frmRegisteredERPatient.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

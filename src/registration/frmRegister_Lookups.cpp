@@ -6,16 +6,16 @@
 #include "registration/frmRegister.h"
 #include "registration/RegisterSupport.h"
 
-#include "components/ComponentObjects.h"
-#include "components/clsCodeSearch.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/components/clsCodeSearch.h"
 #include "core/SuiteComponents.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
-#include "db/Error.h"
+#include "platform/db/Error.h"
 #include "registration/clsSearcher.h"
-#include "ui/Keys.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -9,8 +9,8 @@
 #include "core/WindowHooks.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modGlobals.h"
-#include "db/Connection.h"
-#include "ui/Prompts.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompts.h"
 
 #include <exception>
 

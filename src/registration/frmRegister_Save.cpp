@@ -4,7 +4,7 @@
 
 #include "registration/frmRegister.h"
 
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -12,15 +12,15 @@
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
 #include "core/modValidation.h"
-#include "db/Connection.h"
-#include "login/ProgramFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/login/ProgramFiles.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "registration/RegistrationState.h"
 #include "registration/frmRegConfirm.h"
-#include "ui/FlexGrid.h"
-#include "ui/MaskedEdit.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,20 +6,20 @@
 #include "registration/frmRegister.h"
 #include "registration/RegisterSupport.h"
 
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/frmSupervisorAccessCode.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 #include "platform/vb/Format.h"
 #include "registration/RegistrationState.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMasterSearch.h"
-#include "ui/MaskedEdit.h"
-#include "ui/OptionGroup.h"
-#include "ui/Prompts.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Prompts.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,16 +1,16 @@
 #include "registration/frmRegisteredERPatient.h"
 
-#include "components/ComponentObjects.h"
+#include "platform/components/ComponentObjects.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/modGlobals.h"
-#include "db/Connection.h"
-#include "ui/FlexGrid.h"
-#include "ui/Keys.h"
-#include "ui/OptionGroup.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QEvent>
 #include <QGroupBox>

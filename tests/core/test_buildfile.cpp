@@ -1,9 +1,9 @@
-#include "components/clsCodeSearch.h"
+#include "platform/components/clsCodeSearch.h"
 #include "core/ProgramState.h"
 #include "core/frmBuildFile.h"
 #include "support/CoreSession.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "core/modCharging.h"
 #include "support/CoreSession.h"
 
-#include "db/SqliteFunctions.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
-#include "db/SqliteFunctions.h"
-#include "login/ProgramFiles.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/login/ProgramFiles.h"
 #include "support/CoreSession.h"
-#include "ui/Keys.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/ProgramState.h"
 #include "core/clsParameters.h"
 #include "support/CoreSession.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
 #include "core/modPatientLookups.h"
 #include "support/CoreSession.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

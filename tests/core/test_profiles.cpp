@@ -1,8 +1,8 @@
 #include "core/modProfiles.h"
 #include "support/CoreSession.h"
 
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <QListWidget>
 

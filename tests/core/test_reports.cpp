@@ -4,10 +4,10 @@
 #include "core/frmReportMedicationsheet.h"
 #include "core/frmReportViewer.h"
 #include "core/modReports.h"
-#include "reports/ReportPages.h"
-#include "reports/ReportViewer.h"
+#include "platform/reports/ReportPages.h"
+#include "platform/reports/ReportViewer.h"
 #include "support/CoreSession.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "core/modRequestChecks.h"
 #include "support/CoreSession.h"
 
-#include "db/SqliteFunctions.h"
-#include "ui/OptionGroup.h"
-#include "ui/Prompts.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Prompts.h"
 
 #include <QRadioButton>
 #include <QWidget>

@@ -2,8 +2,8 @@
 #include "core/frmUserRights.h"
 #include "core/modRights.h"
 #include "support/CoreSession.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modSettings.h"
-#include "db/SqliteFunctions.h"
-#include "login/ProgramFiles.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/login/ProgramFiles.h"
 #include "support/CoreSession.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modValidation.h"
 #include "support/CoreSession.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
-#include "ui/Window.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 

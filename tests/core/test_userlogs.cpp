@@ -1,9 +1,9 @@
 #include "core/ProgramState.h"
 #include "core/frmUserLogs.h"
 #include "support/CoreSession.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
 
 #include <gtest/gtest.h>
 

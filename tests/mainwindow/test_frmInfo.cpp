@@ -1,6 +1,6 @@
 // The personal-information box over the patient list, and the splash.
 
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/modPatientLookups.h"
 #include "mainwindow/frmInfo.h"
@@ -8,9 +8,9 @@
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

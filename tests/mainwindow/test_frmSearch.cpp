@@ -1,19 +1,19 @@
 // A signed-in session with a main window (no start-up), the patient look-up on the session's connection, scripted
 // prompts, and helpers that write patients and visits into the embedded database and drive the patient list.
 
-#include "components/ComponentObjects.h"
-#include "components/clsPatientSearch.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
-#include "login/ProgramFiles.h"
+#include "platform/login/ProgramFiles.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAction>
 #include <QApplication>

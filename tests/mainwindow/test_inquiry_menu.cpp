@@ -1,7 +1,7 @@
 #include "mainwindow/InquiryMenu.h"
 
-#include "components/StatementOfAccount.h"
-#include "components/clsPatientSearch.h"
+#include "platform/components/StatementOfAccount.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -10,13 +10,13 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
-#include "login/ProgramFiles.h"
+#include "platform/login/ProgramFiles.h"
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

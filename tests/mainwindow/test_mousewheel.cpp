@@ -1,5 +1,5 @@
 #include "mainwindow/MouseWheel.h"
-#include "ui/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "mainwindow/WindowMenus.h"
 
-#include "components/clsCodeSearch.h"
+#include "platform/components/clsCodeSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
@@ -10,7 +10,7 @@
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

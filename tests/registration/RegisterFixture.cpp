@@ -6,7 +6,7 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modPatientLookups.h"
 #include "registration/RegistrationState.h"
-#include "ui/MaskedEdit.h"
+#include "platform/ui/MaskedEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

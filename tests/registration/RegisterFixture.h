@@ -3,11 +3,11 @@
 // The registration tests' fixture: the demo suite database with NURSE1 signed in, the program's patient and code
 // look-ups on its connection, scripted prompts, and the registration values emptied.
 
-#include "components/clsCodeSearch.h"
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "registration/frmRegister.h"
 #include "support/CoreSession.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "registration/RegistrationState.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmRegConfirm.h"
-#include "reports/ReportPages.h"
+#include "platform/reports/ReportPages.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "core/modPatientLookups.h"
 #include "registration/RegistrationState.h"
 #include "registration/frmMasterSearch.h"
-#include "ui/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

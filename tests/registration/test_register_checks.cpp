@@ -6,9 +6,9 @@
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modSettings.h"
-#include "db/SqliteFunctions.h"
-#include "ui/MaskedEdit.h"
-#include "ui/OptionGroup.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionGroup.h"
 
 #include <QComboBox>
 #include <QGroupBox>

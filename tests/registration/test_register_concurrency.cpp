@@ -4,18 +4,18 @@
 
 #include "RegisterFixture.h"
 
-#include "components/clsCodeSearch.h"
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modPatientLookups.h"
-#include "login/clsCurrentuser.h"
+#include "platform/login/clsCurrentuser.h"
 #include "registration/RegistrationState.h"
 #include "registration/frmRegister.h"
 #include "support/CoreSession.h"
 #include "support/SuiteFixture.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

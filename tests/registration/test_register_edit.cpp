@@ -3,8 +3,8 @@
 
 #include "RegisterFixture.h"
 
-#include "components/ComponentObjects.h"
-#include "components/PatientMaster.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/components/PatientMaster.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
@@ -12,9 +12,9 @@
 #include "core/modSettings.h"
 #include "registration/RegistrationState.h"
 #include "registration/frmMessage.h"
-#include "ui/FlexGrid.h"
-#include "ui/MaskedEdit.h"
-#include "ui/Units.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/Units.h"
 
 #include <QCheckBox>
 #include <QComboBox>

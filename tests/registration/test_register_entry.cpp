@@ -1,9 +1,9 @@
 #include "RegisterFixture.h"
 
-#include "db/SqliteFunctions.h"
-#include "ui/Keys.h"
-#include "ui/MaskedEdit.h"
-#include "ui/OptionGroup.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionGroup.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -9,8 +9,8 @@
 #include "core/WindowHooks.h"
 #include "registration/frmMessage.h"
 #include "registration/frmRegisteredERPatient.h"
-#include "ui/FlexGrid.h"
-#include "ui/MaskedEdit.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MaskedEdit.h"
 
 #include <QAction>
 #include <QApplication>

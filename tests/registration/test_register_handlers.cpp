@@ -3,9 +3,9 @@
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
-#include "login/ProgramFiles.h"
-#include "ui/FlexGrid.h"
-#include "ui/OptionGroup.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/OptionGroup.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "RegisterFixture.h"
 
 #include "registration/frmSearcher.h"
-#include "ui/FlexGrid.h"
-#include "ui/Keys.h"
-#include "ui/OptionGroup.h"
-#include "ui/Units.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Units.h"
 
 #include <QApplication>
 #include <QGroupBox>

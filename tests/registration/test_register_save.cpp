@@ -8,9 +8,9 @@
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
 #include "registration/RegistrationState.h"
-#include "ui/FlexGrid.h"
-#include "ui/MaskedEdit.h"
-#include "ui/OptionGroup.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

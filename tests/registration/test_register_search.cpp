@@ -11,8 +11,8 @@
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmMessage.h"
-#include "ui/MaskedEdit.h"
-#include "ui/OptionGroup.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionGroup.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -3,9 +3,9 @@
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "registration/RegistrationState.h"
-#include "ui/FlexGrid.h"
-#include "ui/MaskedEdit.h"
-#include "ui/OptionGroup.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionGroup.h"
 
 #include <QAction>
 #include <QApplication>

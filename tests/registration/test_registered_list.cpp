@@ -7,7 +7,7 @@
 #include "registration/RegistrationState.h"
 #include "registration/frmPastConsultation.h"
 #include "registration/frmRegisteredERPatient.h"
-#include "ui/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 
 #include "core/ProgramState.h"
 #include "core/modReports.h"
-#include "login/ProgramFiles.h"
-#include "reports/ReportPages.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/reports/ReportPages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "registration/clsSearcher.h"
 #include "registration/frmSearcher.h"
-#include "ui/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "login/clsCurrentuser.h"
+#include "platform/login/clsCurrentuser.h"
 #include "support/SuiteFixture.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "suitedb/PasswordCipher.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/db/Connection.h"
+#include "platform/suitedb/PasswordCipher.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The er-suitedb tool as run.sh and an administrator use it.
-#include "login/Settings.h"
-#include "login/clsCurrentuser.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/login/Settings.h"
+#include "platform/login/clsCurrentuser.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 //
 // The password cipher is the program's own setting (the settings file in the user's configuration folder).
 
-#include "login/Settings.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/login/Settings.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

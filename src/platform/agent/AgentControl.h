@@ -2,7 +2,7 @@
 
 // The agent control: loads animated characters from character files (CharacterFile.h) and holds them by name.
 
-#include "agent/Character.h"
+#include "platform/agent/Character.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "agent/Character.h"
+#include "platform/agent/Character.h"
 
 #include <QBitmap>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agent/CharacterFile.h"
+#include "platform/agent/CharacterFile.h"
 
 #include <QObject>
 #include <QRegion>

@@ -1,4 +1,4 @@
-#include "agent/CharacterFile.h"
+#include "platform/agent/CharacterFile.h"
 
 #include <QColor>
 #include <QDir>

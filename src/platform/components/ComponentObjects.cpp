@@ -1,8 +1,8 @@
-#include "components/ComponentObjects.h"
+#include "platform/components/ComponentObjects.h"
 
-#include "components/ConnectionRegistry.h"
-#include "db/Connection.h"
-#include "db/Recordset.h"
+#include "platform/components/ConnectionRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 #include <QChar>
 

@@ -1,6 +1,6 @@
-#include "components/ConnectionRegistry.h"
+#include "platform/components/ConnectionRegistry.h"
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <algorithm>
 #include <vector>

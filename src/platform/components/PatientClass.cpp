@@ -1,7 +1,7 @@
-#include "components/PatientClass.h"
+#include "platform/components/PatientClass.h"
 
-#include "components/PatientLookups.h"
-#include "db/Connection.h"
+#include "platform/components/PatientLookups.h"
+#include "platform/db/Connection.h"
 
 namespace components {
 

@@ -4,9 +4,9 @@
 // tbpatientHistory) and an out-patient or ER visit (PATIENT_DATA..tbOutPatient, tbERMaster, tboutpatienthistory),
 // and the library's PatientClass that holds the current ones.
 
-#include "components/PatientMaster.h"
-#include "db/Recordset.h"
-#include "db/Value.h"
+#include "platform/components/PatientMaster.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
 
 #include <QDateTime>
 #include <QString>

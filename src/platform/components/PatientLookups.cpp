@@ -1,6 +1,6 @@
-#include "components/PatientLookups.h"
+#include "platform/components/PatientLookups.h"
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 // Reads shared by the records of the patient look-up library: the code tables behind the coded members.
 
-#include "components/PatientMaster.h"
+#include "platform/components/PatientMaster.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "components/PatientMaster.h"
+#include "platform/components/PatientMaster.h"
 
-#include "components/PatientLookups.h"
-#include "db/Connection.h"
+#include "platform/components/PatientLookups.h"
+#include "platform/db/Connection.h"
 
 #include <QStringList>
 

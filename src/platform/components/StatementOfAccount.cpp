@@ -1,11 +1,11 @@
-#include "components/StatementOfAccount.h"
+#include "platform/components/StatementOfAccount.h"
 
-#include "components/ConnectionRegistry.h"
-#include "db/Connection.h"
-#include "reports/Report.h"
-#include "reports/ReportViewer.h"
-#include "ui/Prompts.h"
-#include "vb/DateTime.h"
+#include "platform/components/ConnectionRegistry.h"
+#include "platform/db/Connection.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportViewer.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/DateTime.h"
 
 #include <QCoreApplication>
 #include <QDir>

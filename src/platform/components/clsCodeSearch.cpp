@@ -1,10 +1,10 @@
-#include "components/clsCodeSearch.h"
+#include "platform/components/clsCodeSearch.h"
 
-#include "ui/FlexGrid.h"
-#include "ui/Keys.h"
-#include "ui/Prompts.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QPushButton>
 

@@ -6,7 +6,7 @@
 // 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
 // 13 civil statuses, 21 other-revenue items of one department (BUILD_FILE..tbCoOtherRevenue, OtherSectionID).
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <QDialog>
 #include <QString>

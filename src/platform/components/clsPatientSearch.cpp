@@ -1,9 +1,9 @@
-#include "components/clsPatientSearch.h"
+#include "platform/components/clsPatientSearch.h"
 
-#include "components/PatientLookups.h"
-#include "components/frmPatientPick.h"
-#include "db/Connection.h"
-#include "ui/Prompts.h"
+#include "platform/components/PatientLookups.h"
+#include "platform/components/frmPatientPick.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 

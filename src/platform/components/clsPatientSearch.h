@@ -13,8 +13,8 @@
 // Every read and write runs on the connection given to InitConnection, inside the caller's transaction when one
 // is open. Look-ups answer False for "not found" and throw db::Error when the database fails.
 
-#include "components/PatientClass.h"
-#include "components/PatientMaster.h"
+#include "platform/components/PatientClass.h"
+#include "platform/components/PatientMaster.h"
 
 #include <QString>
 

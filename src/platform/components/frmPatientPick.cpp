@@ -1,7 +1,7 @@
-#include "components/frmPatientPick.h"
+#include "platform/components/frmPatientPick.h"
 
-#include "ui/FlexGrid.h"
-#include "ui/Window.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

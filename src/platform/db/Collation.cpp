@@ -1,4 +1,4 @@
-#include "db/Tsql.h"
+#include "platform/db/Tsql.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
-#include "db/SqliteFunctions.h"
-#include "db/Tsql.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/Tsql.h"
 
 #include <QAtomicInt>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/Error.h"
-#include "db/Recordset.h"
-#include "db/Value.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
 
 #include <QHash>
 #include <QSqlDatabase>

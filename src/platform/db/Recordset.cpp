@@ -1,7 +1,7 @@
-#include "db/Recordset.h"
+#include "platform/db/Recordset.h"
 
-#include "db/Connection.h"
-#include "db/Tsql.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Tsql.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "db/Value.h"
+#include "platform/db/Value.h"
 
 #include <QRegularExpression>
 

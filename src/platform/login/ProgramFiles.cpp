@@ -1,4 +1,4 @@
-#include "login/ProgramFiles.h"
+#include "platform/login/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

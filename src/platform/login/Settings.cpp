@@ -1,7 +1,7 @@
-#include "login/Settings.h"
+#include "platform/login/Settings.h"
 
-#include "login/ProgramFiles.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/suitedb/SuiteDb.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "suitedb/PasswordCipher.h"
+#include "platform/db/Connection.h"
+#include "platform/suitedb/PasswordCipher.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "login/SignInDialog.h"
+#include "platform/login/SignInDialog.h"
 
-#include "login/clsCurrentuser.h"
-#include "ui/Prompts.h"
-#include "ui/Window.h"
+#include "platform/login/clsCurrentuser.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Window.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "login/clsCurrentuser.h"
+#include "platform/login/clsCurrentuser.h"
 
-#include "login/SignInDialog.h"
-#include "suitedb/SuiteDb.h"
-#include "ui/Prompts.h"
+#include "platform/login/SignInDialog.h"
+#include "platform/suitedb/SuiteDb.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Connection.h"
-#include "login/Settings.h"
+#include "platform/db/Connection.h"
+#include "platform/login/Settings.h"
 
 #include <QObject>
 #include <QPointer>

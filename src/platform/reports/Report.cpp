@@ -1,12 +1,12 @@
-#include "reports/Report.h"
+#include "platform/reports/Report.h"
 
-#include "reports/ReportExport.h"
-#include "reports/ReportPages.h"
+#include "platform/reports/ReportExport.h"
+#include "platform/reports/ReportPages.h"
 
-#include "db/Connection.h"
-#include "vb/Conversion.h"
-#include "vb/DateTime.h"
-#include "vb/Format.h"
+#include "platform/db/Connection.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Format.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ReportContent.h"
-#include "reports/ReportDefinition.h"
+#include "platform/reports/ReportContent.h"
+#include "platform/reports/ReportDefinition.h"
 
 #include <QImage>
 #include <QList>

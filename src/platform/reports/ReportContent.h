@@ -3,7 +3,7 @@
 // What a report turns into once its queries have run: bands of placed elements (texts, pictures, rules), in twips,
 // before they are cut into pages. The pages, the Excel and the rich-text exports are all made from it.
 
-#include "reports/ReportDefinition.h"
+#include "platform/reports/ReportDefinition.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "reports/ReportDefinition.h"
+#include "platform/reports/ReportDefinition.h"
 
 #include <QDir>
 #include <QFile>

@@ -30,7 +30,7 @@
 // {@0} / {@1} a report-level text, {Title}, {PrintDate}, {PageNumber}, {PageCount}; "{{" and "}}" are braces.
 // A total: {"field": "Amount", "function": "sum|count|average|minimum|maximum", "label": "", "format": ""}.
 
-#include "reports/ReportError.h"
+#include "platform/reports/ReportError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Error.h"
+#include "platform/db/Error.h"
 
 #include <QString>
 

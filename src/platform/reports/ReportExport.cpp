@@ -1,6 +1,6 @@
-#include "reports/ReportExport.h"
+#include "platform/reports/ReportExport.h"
 
-#include "reports/ReportError.h"
+#include "platform/reports/ReportError.h"
 
 #include <QBuffer>
 #include <QDateTime>

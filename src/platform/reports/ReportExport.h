@@ -4,7 +4,7 @@
 // go to rows in their order; detail, caption and total cells go to the column they were printed in; numbers and
 // dates stay numbers and dates in the workbook.
 
-#include "reports/ReportContent.h"
+#include "platform/reports/ReportContent.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "reports/ReportPages.h"
+#include "platform/reports/ReportPages.h"
 
-#include "reports/ReportError.h"
+#include "platform/reports/ReportError.h"
 
 #include <QFileInfo>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 // A report cut into pages, and the ways pages are drawn: on screen, to a printer, to PDF.
 
-#include "reports/ReportContent.h"
+#include "platform/reports/ReportContent.h"
 
 #include <QString>
 #include <QStringList>

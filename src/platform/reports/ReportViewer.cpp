@@ -1,8 +1,8 @@
-#include "reports/ReportViewer.h"
+#include "platform/reports/ReportViewer.h"
 
-#include "reports/ReportExport.h"
+#include "platform/reports/ReportExport.h"
 
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

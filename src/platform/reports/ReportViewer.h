@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/Report.h"
-#include "reports/ReportPages.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPages.h"
 
 #include <QWidget>
 

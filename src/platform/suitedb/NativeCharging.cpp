@@ -1,4 +1,4 @@
-#include "suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeProcedures.h"
 
 namespace suitedb {
 

@@ -1,6 +1,6 @@
-#include "suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeProcedures.h"
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <QDate>
 #include <QStringList>

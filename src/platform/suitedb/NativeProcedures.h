@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suitedb/Procedures.h"
+#include "platform/suitedb/Procedures.h"
 
 namespace suitedb {
 

@@ -1,7 +1,7 @@
-#include "suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeProcedures.h"
 
-#include "db/Connection.h"
-#include "db/SqliteFunctions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "suitedb/PasswordCipher.h"
+#include "platform/suitedb/PasswordCipher.h"
 
 #include <array>
 

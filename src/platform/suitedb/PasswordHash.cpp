@@ -1,4 +1,4 @@
-#include "suitedb/PasswordHash.h"
+#include "platform/suitedb/PasswordHash.h"
 
 #include <QPasswordDigestor>
 #include <QRandomGenerator>

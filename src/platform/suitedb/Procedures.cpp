@@ -1,4 +1,4 @@
-#include "suitedb/Procedures.h"
+#include "platform/suitedb/Procedures.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
-#include "suitedb/SuiteDb.h"
-#include "suitedb/NativeProcedures.h"
+#include "platform/suitedb/SuiteDb.h"
+#include "platform/suitedb/NativeProcedures.h"
 
-#include "suitedb/PasswordHash.h"
-#include "suitedb/Procedures.h"
-#include "db/Tsql.h"
+#include "platform/suitedb/PasswordHash.h"
+#include "platform/suitedb/Procedures.h"
+#include "platform/db/Tsql.h"
 
 #include <QAtomicInt>
 #include <QDir>

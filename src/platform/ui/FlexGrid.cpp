@@ -1,7 +1,7 @@
-#include "ui/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
-#include "ui/Keys.h"
-#include "ui/Units.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Units.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/OptionGroup.h"
+#include "platform/ui/OptionGroup.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
-#include "ui/Units.h"
+#include "platform/ui/Units.h"
 
 #include <QApplication>
 #include <QColorDialog>

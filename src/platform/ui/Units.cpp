@@ -1,4 +1,4 @@
-#include "ui/Units.h"
+#include "platform/ui/Units.h"
 
 #include <QGuiApplication>
 #include <QPalette>

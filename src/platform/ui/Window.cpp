@@ -1,6 +1,6 @@
-#include "ui/Window.h"
+#include "platform/ui/Window.h"
 
-#include "ui/Units.h"
+#include "platform/ui/Units.h"
 
 #include <QDialog>
 #include <QGuiApplication>

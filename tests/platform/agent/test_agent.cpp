@@ -1,4 +1,4 @@
-#include "agent/AgentControl.h"
+#include "platform/agent/AgentControl.h"
 
 #include <gtest/gtest.h>
 

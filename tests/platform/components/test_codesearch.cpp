@@ -1,9 +1,9 @@
 // The code look-up on its own tables: the doctors, and the other kinds of codes the registration looks up.
 
-#include "components/clsCodeSearch.h"
+#include "platform/components/clsCodeSearch.h"
 #include "support/SuiteFixture.h"
-#include "ui/FlexGrid.h"
-#include "ui/Prompts.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "components/ComponentObjects.h"
-#include "components/ConnectionRegistry.h"
-#include "components/StatementOfAccount.h"
-#include "components/clsCodeSearch.h"
-#include "components/clsPatientSearch.h"
-#include "reports/ReportViewer.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/components/ConnectionRegistry.h"
+#include "platform/components/StatementOfAccount.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/reports/ReportViewer.h"
 #include "support/SuiteFixture.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

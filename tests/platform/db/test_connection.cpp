@@ -1,5 +1,5 @@
-#include "db/Connection.h"
-#include "db/SqliteFunctions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>

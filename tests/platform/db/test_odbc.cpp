@@ -1,6 +1,6 @@
 // The server back end's plumbing, exercised through the SQLite ODBC driver: the statements go to the driver
 // unchanged, as they go to the suite's server.
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
 

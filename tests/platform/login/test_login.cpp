@@ -1,9 +1,9 @@
-#include "login/ProgramFiles.h"
-#include "login/Settings.h"
-#include "login/SignInDialog.h"
-#include "login/clsCurrentuser.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/Settings.h"
+#include "platform/login/SignInDialog.h"
+#include "platform/login/clsCurrentuser.h"
 #include "support/SuiteFixture.h"
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

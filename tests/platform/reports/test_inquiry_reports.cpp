@@ -1,8 +1,8 @@
 // The report definitions printed for one patient from the patient list: the forms, the laboratory results, the
 // request status and the patient's ledger, run on a small database of their own and on the demo database.
 
-#include "reports/Report.h"
-#include "reports/ReportPages.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPages.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "ZipEntries.h"
 
-#include "reports/Report.h"
-#include "reports/ReportExport.h"
-#include "reports/ReportPages.h"
-#include "reports/ReportViewer.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportExport.h"
+#include "platform/reports/ReportPages.h"
+#include "platform/reports/ReportViewer.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sound/PlaySound.h"
+#include "platform/sound/PlaySound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "suitedb/SuiteDb.h"
+#include "platform/suitedb/SuiteDb.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>

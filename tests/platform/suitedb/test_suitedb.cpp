@@ -1,7 +1,7 @@
-#include "suitedb/PasswordCipher.h"
-#include "suitedb/PasswordHash.h"
-#include "suitedb/Procedures.h"
-#include "suitedb/SuiteDb.h"
+#include "platform/suitedb/PasswordCipher.h"
+#include "platform/suitedb/PasswordHash.h"
+#include "platform/suitedb/Procedures.h"
+#include "platform/suitedb/SuiteDb.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>

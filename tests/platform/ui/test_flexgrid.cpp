@@ -1,5 +1,5 @@
-#include "ui/FlexGrid.h"
-#include "ui/Units.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/MaskedEdit.h"
+#include "platform/ui/MaskedEdit.h"
 
 #include <gtest/gtest.h>
 

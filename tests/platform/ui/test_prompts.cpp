@@ -1,4 +1,4 @@
-#include "ui/Prompts.h"
+#include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ui/OptionGroup.h"
-#include "ui/Units.h"
-#include "ui/Window.h"
+#include "platform/ui/OptionGroup.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
