@@ -10,7 +10,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DER_BUILD_TESTS=OFF 
 cmake --build "$build" --parallel "$(nproc)"
 
 folder="$("$build/bin/er-suitedb" folder)"
-if [ ! -e "$folder/PATIENT_DATA.db" ]; then
+if [ ! -e "$folder/suite.db" ] && [ ! -e "$folder/PATIENT_DATA.db" ]; then
   "$build/bin/er-suitedb" create "$folder" --demo
   echo "Keep the password above: it is shown only this once."
 fi

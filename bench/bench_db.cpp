@@ -59,7 +59,7 @@ void BM_KeyedReadStraightOnSqlite(benchmark::State& state)
 {
     Conn(); // makes the database when missing
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QDir(Folder()).filePath("PATIENT_DATA.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(suitedb::FilePath(Folder()).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "SELECT IdNum, HospNum, ERNum, ERDate FROM tbERMaster WHERE IdNum = ?", -1, &stmt, nullptr);
     for (auto _ : state) {

@@ -85,4 +85,21 @@ TEST_F(Tool, CreateAddUserSignInUpgradeGenerate)
     EXPECT_EQ(Run({"bogus", folder()}).code, 2);
 }
 
+TEST_F(Tool, DemoPasswordFromStandardInputAndGenerateBeforeCreate)
+{
+    const Result early = Run({"generate", folder(), "--visits", "10"});
+    EXPECT_NE(early.code, 0);
+    EXPECT_TRUE(early.err.contains("create")) << early.err.toStdString();
+    EXPECT_FALSE(suitedb::Exists(folder())) << "generate made no database";
+
+    EXPECT_NE(Run({"create", folder(), "--demo", "--demo-password", "-"}).code, 0) << "no password on standard input";
+    EXPECT_FALSE(suitedb::Exists(folder()));
+    const Result created = Run({"create", folder(), "--demo", "--demo-password", "-"}, "From Input 9\n");
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    EXPECT_FALSE(created.out.contains("From Input 9")) << "a password read from standard input is not printed";
+    login::clsCurrentuser demo(Settings());
+    demo.setPasswordDeptCode("33");
+    EXPECT_EQ(demo.SignIn("NURSE1", "From Input 9"), "");
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // er-suitedb: creates, upgrades and fills an embedded suite database.
 //
-//   er-suitedb create DIR [--demo] [--demo-password P]
-//   er-suitedb upgrade DIR
+//   er-suitedb create DIR [--demo] [--demo-password P | --demo-password -]   ("-": read from standard input)
+//   er-suitedb upgrade DIR   (also joins the separate database files of an earlier version into the one file)
 //   er-suitedb add-user DIR CODE NAME [--departments 33] [--station ER]   (the password is read from standard input)
 //   er-suitedb generate DIR --visits N | --patients N
 //   er-suitedb folder        (prints the embedded database folder of the program's settings)
@@ -27,7 +27,7 @@ namespace {
 int Usage()
 {
     std::cerr << "usage:\n"
-                 "  er-suitedb create DIR [--demo] [--demo-password P]\n"
+                 "  er-suitedb create DIR [--demo] [--demo-password P | --demo-password -]\n"
                  "  er-suitedb upgrade DIR\n"
                  "  er-suitedb add-user DIR CODE NAME [--departments 33] [--station ER]\n"
                  "  er-suitedb generate DIR --visits N | --patients N\n";
@@ -83,6 +83,15 @@ int main(int argc, char** argv)
             suitedb::CreateOptions options;
             options.demo = args.contains(QStringLiteral("--demo"));
             options.demoPassword = Option(args, QStringLiteral("--demo-password"));
+            const bool passwordFromInput = options.demoPassword == QLatin1String("-");
+            if (passwordFromInput) {
+                // Read from standard input, so that the password stays out of the process list and the shell's history.
+                options.demoPassword = ReadPassword("Demo password: ");
+                if (options.demoPassword.isEmpty()) {
+                    std::cerr << "er-suitedb: no demo password on standard input; nothing was created.\n";
+                    return 1;
+                }
+            }
             if (options.demo && options.demoPassword.isEmpty())
                 options.demoPassword = suitedb::RandomPassword();
             options.cipher = settings.cipher;
@@ -91,7 +100,8 @@ int main(int argc, char** argv)
             if (options.demo) {
                 std::cout << "Demo users (department 33 is the ER):\n";
                 for (const auto& u : suitedb::DemoUsers())
-                    std::cout << "  " << u.code.toStdString() << "  password " << options.demoPassword.toStdString()
+                    std::cout << "  " << u.code.toStdString() << "  password "
+                              << (passwordFromInput ? std::string("as given") : options.demoPassword.toStdString())
                               << "  (" << u.lastName.toStdString() << ", " << u.firstName.toStdString()
                               << "; department " << u.departments.toStdString() << ")\n";
             }
@@ -134,6 +144,11 @@ int main(int argc, char** argv)
             const int count = Option(args, QStringLiteral("--") + what).toInt(&ok);
             if (!ok || count <= 0)
                 return Usage();
+            if (!suitedb::Exists(dir)) {
+                std::cerr << "er-suitedb: there is no suite database in " << dir.toStdString()
+                          << "; run \"er-suitedb create " << dir.toStdString() << "\" first.\n";
+                return 1;
+            }
             auto conn = suitedb::Open(dir);
             QElapsedTimer t;
             t.start();

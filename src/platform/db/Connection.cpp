@@ -99,43 +99,24 @@ void Connection::Open()
         return;
     if (settings_.backend == Backend::Embedded) {
         const QDir dir(settings_.folder);
-        const QStringList files = dir.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
-        if (settings_.folder.isEmpty() || !dir.exists() || files.isEmpty())
+        const QString path = dir.absoluteFilePath(settings_.file);
+        if (settings_.folder.isEmpty() || settings_.file.isEmpty() || !QFileInfo(path).isFile())
             throw Error(QStringLiteral("The suite database was not found in %1.").arg(QDir::toNativeSeparators(settings_.folder)));
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(settings_.busyTimeoutMs));
-        const QString mainPath = settings_.mainFile.isEmpty() ? QStringLiteral(":memory:")
-                                                              : dir.absoluteFilePath(settings_.mainFile + QStringLiteral(".db"));
-        db_.setDatabaseName(mainPath);
+        db_.setDatabaseName(path);
         if (!db_.open())
             Throw(db_.lastError());
         sqlite3* handle = SqliteHandle(db_);
         if (!handle)
             throw Error(QStringLiteral("The SQLite driver gave no handle."));
         sqlitefn::RegisterServerFunctions(handle);
-        // The suite databases: every file of the folder, attached under its own name.
-        if (!settings_.mainFile.isEmpty()) {
-            schemaOf_.insert(settings_.mainFile.toLower(), QStringLiteral("main"));
-            ExecuteNative(QStringLiteral("PRAGMA main.journal_mode=WAL"));
-            ExecuteNative(QStringLiteral("PRAGMA main.synchronous=NORMAL"));
-            Tune(QStringLiteral("main"));
-        }
-        for (const QString& file : files) {
-            const QString schema = QFileInfo(file).completeBaseName();
-            if (schema.compare(settings_.mainFile, Qt::CaseInsensitive) == 0)
-                continue;
-            schemaOf_.insert(schema.toLower(), schema);
-            QSqlQuery q(db_);
-            q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(tsql::QuoteIdentifier(schema)));
-            q.addBindValue(dir.absoluteFilePath(file));
-            if (!q.exec())
-                Throw(q.lastError());
-            ExecuteNative(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(tsql::QuoteIdentifier(schema)));
-            ExecuteNative(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(tsql::QuoteIdentifier(schema)));
-            Tune(schema);
-        }
-        for (auto it = settings_.sharedFiles.begin(); it != settings_.sharedFiles.end(); ++it)
-            schemaOf_.insert(it.key().toLower(), SchemaFor(it.value()));
+        // Every suite database lives in the one file, so that a save across databases is one commit.
+        ExecuteNative(QStringLiteral("PRAGMA main.journal_mode=WAL"));
+        ExecuteNative(QStringLiteral("PRAGMA main.synchronous=NORMAL"));
+        Tune(QStringLiteral("main"));
+        for (const QString& database : settings_.databases)
+            schemaOf_.insert(database.toLower(), QStringLiteral("main"));
         ExecuteNative(QStringLiteral("PRAGMA busy_timeout=%1").arg(settings_.busyTimeoutMs));
     } else {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
@@ -192,6 +173,12 @@ QString Connection::ServerName() const
     return m.hasMatch() ? m.captured(1).trimmed() : settings_.odbcConnection.section(u';', 0, 0);
 }
 
+// The suite databases are name spaces of the one file, and their tables keep their own names in it: the
+// suite's table names are unique across its databases (a schema step that made a second table of one name fails
+// on "table already exists"). So DB..tbX and DB.dbo.tbX become main.tbX, an unqualified tbX finds the same table,
+// a table's bare name qualifies its columns (tbMaster.HospNum), and views, indexes and triggers name tables as
+// the schema steps wrote them. A database the suite does not know keeps its name, and SQLite reports the table
+// as missing.
 QString Connection::SchemaFor(const QString& database) const
 {
     return schemaOf_.value(database.toLower(), database);

@@ -7,29 +7,29 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace db {
 
 enum class Backend {
-    Embedded, // the embedded suite database: one SQLite file per suite database, attached under its name
+    Embedded, // the embedded suite database: one SQLite file that holds every suite database
     Odbc,     // a suite server reached over ODBC (SQL Server through FreeTDS)
 };
 
 struct ConnectionSettings {
     Backend backend = Backend::Embedded;
-    QString folder;            // Embedded: the folder of the database files
+    QString folder;            // Embedded: the folder of the database file
     QString odbcConnection;    // Odbc: a DSN name or a full ODBC connection string ("DRIVER=...;SERVER=...")
     QString odbcUser;          // Odbc: the server user (kept only inside the connection)
     QString odbcPassword;      // Odbc: never logged, never shown, never handed on
     QString defaultDatabase;   // the database unqualified names resolve to first
     int busyTimeoutMs = 10000; // Embedded: how long a write waits for another station's write
-    // Embedded: the file (base name, without ".db") opened as SQLite's main database, and the suite databases
-    // that live in another database's file (database name -> file base name). Every other "*.db" file of the
-    // folder is attached under its own name. SQLite attaches at most ten files besides the main one.
-    QString mainFile;
-    QHash<QString, QString> sharedFiles;
+    // Embedded: the SQLite file of the folder that holds the suite databases, and the names of those databases
+    // (any letter case in statements). No other file of the folder is ever opened or attached.
+    QString file;
+    QStringList databases;
 };
 
 class Connection;

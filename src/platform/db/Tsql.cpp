@@ -393,7 +393,7 @@ private:
         return name;
     }
 
-    // The database part of a three-part name, as the schema it is attached under.
+    // The database part of a three-part name, as the SQLite schema that holds the database's tables.
     void EmitSchema(int i, Out& out) const
     {
         const QString database = Unquoted(i);

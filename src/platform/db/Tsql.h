@@ -27,8 +27,9 @@ struct Translation {
 // Translates one statement. Throws db::Error for text outside the subset (for instance two statements in one text).
 Translation Translate(const QString& tsql);
 
-// Gives, for a database name as a statement writes it (PATIENT_DATA, Patient_Data, STATION ...), the schema it is
-// attached under in the embedded database ("main" for the main file). The name comes without quotes or brackets.
+// Gives, for a database name as a statement writes it (PATIENT_DATA, Patient_Data, STATION ...), the SQLite schema
+// that holds its tables in the embedded database ("main": every suite database lives in the one file). The name
+// comes without quotes or brackets.
 using SchemaResolver = std::function<QString(const QString& database)>;
 
 // As above, with the database part of every DB..object and DB.dbo.object name mapped through schemaFor.

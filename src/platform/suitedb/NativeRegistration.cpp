@@ -546,7 +546,7 @@ void CompleteAddressFn(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3* handle = sqlite3_context_db_handle(ctx);
     const char* withTown = "SELECT ifnull(m.HouseStreet, '') || char(1) || ifnull(m.Barangay, '') || char(1) || "
                            "ifnull(a.Town, '') || char(1) || ifnull(a.Province, '') FROM main.tbMaster m "
-                           "LEFT JOIN \"BUILD_FILE\".tbCoAddress a ON a.ZipCode = m.ZipCode WHERE m.HospNum = ?";
+                           "LEFT JOIN main.tbCoAddress a ON a.ZipCode = m.ZipCode WHERE m.HospNum = ?";
     const char* withoutTown = "SELECT ifnull(HouseStreet, '') || char(1) || ifnull(Barangay, '') FROM main.tbMaster "
                               "WHERE HospNum = ?";
     std::optional<QString> parts = Scalar(handle, withTown, argv[0]);

@@ -6,16 +6,25 @@
 #include "platform/db/Tsql.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
+#include <QUrl>
 
-#include <map>
+#include <algorithm>
+#include <optional>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 
 namespace suitedb {
 
@@ -60,39 +69,85 @@ QStringList SplitScript(const QString& text)
     return out;
 }
 
-// The step files of one folder by version: "NNN.sql" or "NNN-topic.sql"; several files of one version are
-// applied in name order.
-std::map<int, QStringList> Steps(const QString& dir, int maxVersion)
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// One step file of a database: schema/<DB>/<NNN>[-topic].sql, or the demo rows demo/<DB>/<NNN>[-topic].sql that go
+// with schema version NNN. A step is recorded by its key, "schema/002-charging" or "demo/002-charging".
+struct StepFile {
+    int version = 0;
+    QString name; // the file name without ".sql"
+    QString path;
+    bool demo = false;
+    QString Key() const { return (demo ? QStringLiteral("demo/") : QStringLiteral("schema/")) + name; }
+};
+
+std::vector<StepFile> StepFiles(const QString& dir, int maxVersion, bool demo)
 {
-    std::map<int, QStringList> steps;
-    static const QRegularExpression name(QStringLiteral(R"(^(\d+)(?:-[A-Za-z0-9_-]+)?\.sql$)"));
+    std::vector<StepFile> steps;
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d+)(?:-[A-Za-z0-9_-]+)?\.sql$)"));
     for (const QString& f : QDir(dir).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        const auto m = name.match(f);
+        const auto m = pattern.match(f);
         if (!m.hasMatch())
             continue;
         const int v = m.captured(1).toInt();
         if (v <= maxVersion)
-            steps[v] << QDir(dir).filePath(f);
+            steps.push_back({v, f.chopped(4), QDir(dir).filePath(f), demo});
     }
     return steps;
 }
 
-// One database file opened on its own, for schema work.
+// The steps of one database in the order they apply: by version; within a version the schema files before the
+// demo files, each in name order. Steps that two developers add under one version both apply.
+std::vector<StepFile> StepsOf(const QString& database, const Source& source, bool demo)
+{
+    std::vector<StepFile> steps = StepFiles(source.root + QStringLiteral("/schema/") + database, source.maxVersion, false);
+    if (demo) {
+        const auto rows = StepFiles(source.root + QStringLiteral("/demo/") + database, source.maxVersion, true);
+        steps.insert(steps.end(), rows.begin(), rows.end());
+    }
+    std::stable_sort(steps.begin(), steps.end(), [](const StepFile& a, const StepFile& b) {
+        if (a.version != b.version)
+            return a.version < b.version;
+        if (a.demo != b.demo)
+            return !a.demo;
+        return a.name < b.name;
+    });
+    return steps;
+}
+
+// The tables a schema step creates.
+QStringList TablesCreatedBy(const StepFile& step)
+{
+    static const QRegularExpression create(QStringLiteral(R"(\bCREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?\[?([A-Za-z_][A-Za-z0-9_]*))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    auto it = create.globalMatch(ReadText(step.path));
+    while (it.hasNext())
+        tables << it.next().captured(1).toLower();
+    return tables;
+}
+
+// A URI for a file that must already exist: SQLite never creates it empty.
+QString ExistingFileUri(const QString& path)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+}
+
+// A connection of its own to a database file, for schema work, conversion and the version check.
 class FileDb {
 public:
-    explicit FileDb(const QString& path)
+    explicit FileDb(const QString& pathOrUri)
         : name_(QStringLiteral("er-suitedb-file-%1").arg(fileConnectionCounter.fetchAndAddRelaxed(1)))
     {
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-            d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-            d.setDatabaseName(path);
-            if (!d.open())
-                throw db::Error(d.lastError().text());
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_URI"));
+        d.setDatabaseName(pathOrUri);
+        if (!d.open()) {
+            const QString text = d.lastError().text();
+            d = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            throw db::Error(text);
         }
-        Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_version (DatabaseName TEXT COLLATE NOCASE PRIMARY KEY, "
-                            "Version INTEGER NOT NULL, Demo INTEGER NOT NULL DEFAULT 0)"));
     }
     ~FileDb()
     {
@@ -102,33 +157,32 @@ public:
         }
         QSqlDatabase::removeDatabase(name_);
     }
-    void Exec(const QString& sql)
+    FileDb(const FileDb&) = delete;
+    FileDb& operator=(const FileDb&) = delete;
+
+    void Exec(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery q = Query(sql, values);
+        q.finish();
+    }
+    QSqlQuery Query(const QString& sql, const QVariantList& values = {})
     {
         QSqlQuery q(QSqlDatabase::database(name_, false));
-        if (!q.exec(sql))
+        q.setForwardOnly(true);
+        bool ok = q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        ok = ok && q.exec();
+        if (!ok)
             throw db::Error(q.lastError().databaseText() + QStringLiteral(" [") + sql.left(120) + u']');
+        return q;
     }
-    std::pair<int, bool> Version(const QString& database)
+    bool HasTable(const QString& schema, const QString& table)
     {
-        QSqlQuery q(QSqlDatabase::database(name_, false));
-        q.prepare(QStringLiteral("SELECT Version, Demo FROM er_schema_version WHERE DatabaseName = ?"));
-        q.addBindValue(database);
-        if (!q.exec())
-            throw db::Error(q.lastError().databaseText());
-        if (q.next())
-            return {q.value(0).toInt(), q.value(1).toInt() != 0};
-        return {0, false};
-    }
-    void SetVersion(const QString& database, int version, bool demo)
-    {
-        QSqlQuery q(QSqlDatabase::database(name_, false));
-        q.prepare(QStringLiteral("INSERT INTO er_schema_version (DatabaseName, Version, Demo) VALUES (?, ?, ?) "
-                                 "ON CONFLICT(DatabaseName) DO UPDATE SET Version = excluded.Version, Demo = excluded.Demo"));
-        q.addBindValue(database);
-        q.addBindValue(version);
-        q.addBindValue(demo ? 1 : 0);
-        if (!q.exec())
-            throw db::Error(q.lastError().databaseText());
+        QSqlQuery q = Query(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                                .arg(db::tsql::QuoteIdentifier(schema)),
+                            {table});
+        return q.next();
     }
     void RunScript(const QString& text, bool ddl)
     {
@@ -140,57 +194,374 @@ private:
     QString name_;
 };
 
-// Applies every pending step of the databases in one file, in one transaction per file.
-QStringList UpgradeFile(const QString& path, const QList<SuiteDatabase>& databases, const Source& source,
-                        std::optional<bool> markDemo)
+// What the file records about its databases, read in a plain read (no lock).
+struct State {
+    bool complete = false; // the file holds the suite's bookkeeping
+    bool named = false;    // steps are recorded by name
+    QHash<QString, std::pair<int, bool>> versions; // lower-case database -> version, demo rows
+    QSet<QString> steps;                            // "database|step key", lower case
+    QSet<QString> databasesWithSteps;               // lower case
+    QSet<QString> tables;                           // every table of the file, lower case
+};
+
+State ReadState(FileDb& file)
 {
+    State s;
+    for (QSqlQuery q = file.Query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'")); q.next();)
+        s.tables.insert(q.value(0).toString().toLower());
+    s.complete = s.tables.contains(QStringLiteral("er_schema_version"));
+    s.named = s.tables.contains(QStringLiteral("er_schema_step"));
+    if (s.complete)
+        for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Version, Demo FROM er_schema_version")); q.next();)
+            s.versions.insert(q.value(0).toString().toLower(), {q.value(1).toInt(), q.value(2).toInt() != 0});
+    if (s.named) {
+        for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Step FROM er_schema_step")); q.next();) {
+            const QString database = q.value(0).toString().toLower();
+            s.steps.insert(database + u'|' + q.value(1).toString().toLower());
+            s.databasesWithSteps.insert(database);
+        }
+    }
+    return s;
+}
+
+void EnsureBookkeeping(FileDb& file)
+{
+    file.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_version (DatabaseName TEXT COLLATE NOCASE PRIMARY KEY, "
+                             "Version INTEGER NOT NULL, Demo INTEGER NOT NULL DEFAULT 0)"));
+    file.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_step (DatabaseName TEXT COLLATE NOCASE NOT NULL, "
+                             "Step TEXT COLLATE NOCASE NOT NULL, Version INTEGER NOT NULL, AppliedAt TEXT, "
+                             "PRIMARY KEY (DatabaseName, Step))"));
+}
+
+struct Action {
+    StepFile step;
+    bool run = true; // false: already applied by a program that recorded version numbers only
+};
+
+// The steps of `database` the file has not applied. A database recorded by version number only counts every
+// step up to that version as applied.
+std::vector<Action> PendingOf(const State& state, const SuiteDatabase& d, const Source& source, bool demo)
+{
+    const QString key = d.name.toLower();
+    const int version = state.versions.value(key, {0, false}).first;
+    const bool byVersion = !state.databasesWithSteps.contains(key) && version > 0;
+    std::vector<Action> pending;
+    for (const StepFile& step : StepsOf(d.name, source, demo)) {
+        if (state.steps.contains(key + u'|' + step.Key().toLower()))
+            continue;
+        pending.push_back({step, !(byVersion && step.version <= version)});
+    }
+    return pending;
+}
+
+bool DemoOf(const State& state, const SuiteDatabase& d, std::optional<bool> markDemo)
+{
+    return markDemo ? *markDemo : state.versions.value(d.name.toLower(), {0, false}).second;
+}
+
+bool AnythingPending(const State& state, const Source& source)
+{
+    if (!state.named)
+        return true;
+    for (const SuiteDatabase& d : Databases())
+        if (!state.versions.contains(d.name.toLower()) || !PendingOf(state, d, source, DemoOf(state, d, std::nullopt)).empty())
+            return true;
+    return false;
+}
+
+// A database whose steps made tables, none of which is left in the file, has lost its data: that is reported,
+// never made again empty.
+void CheckNameSpaces(const State& state, const Source& source, const QString& path)
+{
+    for (const SuiteDatabase& d : Databases()) {
+        const QString key = d.name.toLower();
+        const int version = state.versions.value(key, {0, false}).first;
+        QStringList made;
+        for (const StepFile& step : StepsOf(d.name, source, false)) {
+            const bool applied = state.steps.contains(key + u'|' + step.Key().toLower())
+                || (!state.databasesWithSteps.contains(key) && step.version <= version);
+            if (applied)
+                made << TablesCreatedBy(step);
+        }
+        if (made.isEmpty())
+            continue;
+        if (std::none_of(made.begin(), made.end(), [&](const QString& t) { return state.tables.contains(t); }))
+            throw db::Error(QStringLiteral("The %1 database has lost its tables in %2. Restore the file from a backup "
+                                           "or call IT; the program does not make the database again empty.")
+                                .arg(d.name, Native(path)));
+    }
+}
+
+// Applies every pending step of every database inside the caller's write transaction. `markDemo` sets whether
+// the databases get demo rows (creation); otherwise each keeps its own mark. Returns the schema steps run as
+// "DATABASE step" texts.
+QStringList ApplyPendingLocked(FileDb& file, const Source& source, std::optional<bool> markDemo)
+{
+    EnsureBookkeeping(file);
+    const State state = ReadState(file);
     QStringList applied;
-    FileDb file(path);
-    file.Exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        for (const SuiteDatabase& d : databases) {
-            auto [version, demo] = file.Version(d.name);
-            if (markDemo)
-                demo = *markDemo;
-            const QString schemaDir = source.root + QStringLiteral("/schema/") + d.name;
-            const QString demoDir = source.root + QStringLiteral("/demo/") + d.name;
-            int newest = version;
-            const auto demoSteps = demo ? Steps(demoDir, source.maxVersion) : std::map<int, QStringList>{};
-            for (const auto& [step, files] : Steps(schemaDir, source.maxVersion)) {
-                if (step <= version)
-                    continue;
-                for (const QString& f : files)
-                    file.RunScript(ReadText(f), true);
-                if (auto it = demoSteps.find(step); it != demoSteps.end())
-                    for (const QString& f : it->second)
-                        file.RunScript(ReadText(f), false);
-                applied << QStringLiteral("%1 %2").arg(d.name).arg(step, 3, 10, QLatin1Char('0'));
-                newest = step;
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    for (const SuiteDatabase& d : Databases()) {
+        const bool demo = DemoOf(state, d, markDemo);
+        int version = state.versions.value(d.name.toLower(), {0, false}).first;
+        for (const Action& a : PendingOf(state, d, source, demo)) {
+            if (a.run) {
+                file.RunScript(ReadText(a.step.path), !a.step.demo);
+                if (!a.step.demo)
+                    applied << QStringLiteral("%1 %2").arg(d.name, a.step.name);
             }
-            if (newest != version || markDemo)
-                file.SetVersion(d.name, newest, demo);
+            file.Exec(QStringLiteral("INSERT INTO er_schema_step (DatabaseName, Step, Version, AppliedAt) VALUES (?, ?, ?, ?)"),
+                      {d.name, a.step.Key(), a.step.version, now});
+            version = std::max(version, a.step.version);
         }
-        file.Exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        try {
-            file.Exec(QStringLiteral("ROLLBACK"));
-        } catch (const db::Error&) {
-        }
-        throw;
+        file.Exec(QStringLiteral("INSERT INTO er_schema_version (DatabaseName, Version, Demo) VALUES (?, ?, ?) "
+                                 "ON CONFLICT(DatabaseName) DO UPDATE SET Version = excluded.Version, Demo = excluded.Demo"),
+                  {d.name, version, demo ? 1 : 0});
     }
     return applied;
 }
 
-QList<SuiteDatabase> DatabasesInFile(const QString& fileName)
+void Rollback(FileDb& file)
 {
-    QList<SuiteDatabase> list;
+    try {
+        file.Exec(QStringLiteral("ROLLBACK"));
+    } catch (const db::Error&) {
+    }
+}
+
+// Brings the one file up to date. The check reads without a lock, so that signing in never waits behind another
+// station's save; only when a step is pending does it take the write lock, look again and apply.
+QStringList ApplyPending(const QString& path, const Source& source)
+{
+    FileDb file(ExistingFileUri(path));
+    {
+        const State state = ReadState(file);
+        if (!state.complete)
+            throw db::Error(QStringLiteral("The suite database file %1 is empty or damaged. Restore it from a backup or "
+                                           "call IT.").arg(Native(path)));
+        CheckNameSpaces(state, source, path);
+        if (!AnythingPending(state, source))
+            return {};
+    }
+    file.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        const QStringList applied = ApplyPendingLocked(file, source, std::nullopt);
+        file.Exec(QStringLiteral("COMMIT"));
+        return applied;
+    } catch (...) {
+        Rollback(file);
+        throw;
+    }
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void RemoveWithSidecars(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// Builds the one file under a temporary name and puts it in place only when it is complete and committed, so
+// that the folder never holds a half-made database under the real name.
+void Build(const QString& folder, const std::function<void(FileDb&)>& fill)
+{
+    const QString path = FilePath(folder);
+    const QString building = path + QStringLiteral(".new");
+    RemoveWithSidecars(building);
+    try {
+        {
+            FileDb file(building);
+            file.Exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            file.Exec(QStringLiteral("PRAGMA synchronous=FULL"));
+            fill(file);
+            file.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        }
+        QFile::setPermissions(building, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) != 0)
+            throw db::Error(QStringLiteral("Cannot put the suite database in place as %1.").arg(Native(path)));
+        SyncFolder(folder);
+    } catch (...) {
+        RemoveWithSidecars(building);
+        throw;
+    }
+}
+
+QString DatabasesOfFile(const QString& file)
+{
+    QStringList names;
     for (const SuiteDatabase& d : Databases())
-        if (d.file == fileName)
-            list << d;
-    return list;
+        if (d.file == file)
+            names << d.name;
+    return names.join(QStringLiteral(" and "));
+}
+
+// The tables, rows and counters of one separate file, attached as `schema`, into the one file.
+void CopySeparateFile(FileDb& out, const QString& schema, const QString& file, QHash<QString, QString>& tableFile,
+                      QStringList& later)
+{
+    const QString from = db::tsql::QuoteIdentifier(schema);
+    bool hasVersions = false;
+    QSqlQuery q = out.Query(QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE sql IS NOT NULL "
+                                           "ORDER BY CASE type WHEN 'table' THEN 0 ELSE 1 END, rowid").arg(from));
+    std::vector<std::pair<QString, QString>> tables; // name, CREATE TABLE text
+    while (q.next()) {
+        const QString type = q.value(0).toString();
+        const QString name = q.value(1).toString();
+        if (type != QLatin1String("table")) {
+            later << q.value(2).toString();
+            continue;
+        }
+        if (name.compare(QLatin1String("er_schema_version"), Qt::CaseInsensitive) == 0) {
+            hasVersions = true;
+            continue;
+        }
+        if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)
+            || name.compare(QLatin1String("er_schema_step"), Qt::CaseInsensitive) == 0)
+            continue;
+        tables.emplace_back(name, q.value(2).toString());
+    }
+    q.finish();
+    if (!hasVersions)
+        throw db::Error(QStringLiteral("The %1 database file %2.db is empty or holds no suite database. Restore it from "
+                                       "a backup; nothing was changed.").arg(DatabasesOfFile(file), file));
+    for (const auto& [name, sql] : tables) {
+        const QString key = name.toLower();
+        if (tableFile.contains(key))
+            throw db::Error(QStringLiteral("The table %1 is in both %2.db and %3.db; the files cannot be joined into one. "
+                                           "Nothing was changed.").arg(name, tableFile.value(key), file));
+        tableFile.insert(key, file);
+        out.Exec(sql);
+        const QString table = db::tsql::QuoteIdentifier(name);
+        out.Exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1").arg(table, from));
+    }
+    out.Exec(QStringLiteral("INSERT INTO main.er_schema_version (DatabaseName, Version, Demo) "
+                            "SELECT DatabaseName, Version, Demo FROM %1.er_schema_version").arg(from));
+    // The copied rows moved the counters of the AUTOINCREMENT tables to their highest key; the file's own counters
+    // (which may stand higher) replace them.
+    if (out.HasTable(QStringLiteral("main"), QStringLiteral("sqlite_sequence"))) {
+        for (const auto& table : tables)
+            out.Exec(QStringLiteral("DELETE FROM main.sqlite_sequence WHERE name = ?"), {table.first});
+        if (out.HasTable(schema, QStringLiteral("sqlite_sequence")))
+            out.Exec(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT name, seq FROM %1.sqlite_sequence").arg(from));
+    }
+}
+
+QStringList SeparateFilesPresent(const QString& folder)
+{
+    QStringList present;
+    for (const QString& f : FileNames())
+        if (QFileInfo::exists(QDir(folder).filePath(f + QStringLiteral(".db"))))
+            present << f;
+    return present;
+}
+
+// Joins a folder of separate files (one per suite database, as earlier versions kept them) into the one file.
+// The separate files stay as they are, and authoritative, until the one file is complete and in place.
+void Convert(const QString& folder)
+{
+    const QDir dir(folder);
+    // Two stations converting at once: the second waits here and then finds the one file made.
+    FileDb lock(ExistingFileUri(dir.filePath(FileNames().front() + QStringLiteral(".db"))));
+    lock.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (QFileInfo::exists(FilePath(folder))) {
+        Rollback(lock);
+        return;
+    }
+    Build(folder, [&](FileDb& out) {
+        // Values the old files held stay as they were, whatever the checks the schema declares.
+        out.Exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        EnsureBookkeeping(out);
+        QHash<QString, QString> tableFile;
+        QStringList later;
+        const QStringList files = FileNames();
+        for (int first = 0; first < files.size(); first += 10) { // SQLite attaches at most ten files
+            const QStringList batch = files.mid(first, 10);
+            for (int i = 0; i < batch.size(); ++i)
+                out.Exec(QStringLiteral("ATTACH DATABASE ? AS old%1").arg(i), {ExistingFileUri(dir.filePath(batch[i] + QStringLiteral(".db")))});
+            out.Exec(QStringLiteral("BEGIN"));
+            try {
+                for (int i = 0; i < batch.size(); ++i)
+                    CopySeparateFile(out, QStringLiteral("old%1").arg(i), batch[i], tableFile, later);
+                out.Exec(QStringLiteral("COMMIT"));
+            } catch (...) {
+                Rollback(out);
+                throw;
+            }
+            for (int i = 0; i < batch.size(); ++i)
+                out.Exec(QStringLiteral("DETACH DATABASE old%1").arg(i));
+        }
+        out.Exec(QStringLiteral("BEGIN"));
+        for (const QString& sql : later)
+            out.Exec(sql);
+        out.Exec(QStringLiteral("COMMIT"));
+        out.Exec(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+    });
+    Rollback(lock);
+}
+
+// Moves the separate files (with their journals) into a folder of their own beside the one file: kept, never
+// opened again.
+void PutSeparateFilesAside(const QString& folder)
+{
+    QDir dir(folder);
+    QString aside = QStringLiteral("separate-files");
+    for (int n = 2; dir.exists(aside); ++n)
+        aside = QStringLiteral("separate-files-%1").arg(n);
+    if (!dir.mkdir(aside))
+        throw db::Error(QStringLiteral("Cannot create the folder %1.").arg(Native(dir.filePath(aside))));
+    QFile::setPermissions(dir.filePath(aside), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString& f : FileNames()) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const QString name = f + QStringLiteral(".db") + QLatin1String(suffix);
+            if (QFileInfo::exists(dir.filePath(name)) && !dir.rename(name, aside + u'/' + name))
+                throw db::Error(QStringLiteral("Cannot move %1 aside into %2.").arg(Native(dir.filePath(name)), aside));
+        }
+    }
+    SyncFolder(folder);
+}
+
+// Makes sure the folder holds the one file: joins separate files into it first, and reports a database that is
+// missing instead of making it anew.
+void PrepareFolder(const QString& folder)
+{
+    const QStringList present = SeparateFilesPresent(folder);
+    const QString path = FilePath(folder);
+    if (!QFileInfo::exists(path)) {
+        if (present.isEmpty())
+            throw db::Error(QStringLiteral("The suite database was not found in %1.").arg(Native(folder)));
+        QStringList missing;
+        for (const QString& f : FileNames())
+            if (!present.contains(f))
+                missing << QStringLiteral("%1 (%2.db)").arg(DatabasesOfFile(f), f);
+        if (!missing.isEmpty())
+            throw db::Error(QStringLiteral("The suite database in %1 is incomplete: %2 %3 missing. Restore the file "
+                                           "from a backup or call IT; nothing was changed.")
+                                .arg(Native(folder), missing.join(QStringLiteral(", ")),
+                                     missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+        Convert(folder);
+    }
+    if (!SeparateFilesPresent(folder).isEmpty()) {
+        {
+            FileDb file(ExistingFileUri(path));
+            if (!ReadState(file).complete)
+                throw db::Error(QStringLiteral("The suite database file %1 is empty or damaged. Restore it from a "
+                                               "backup or call IT.").arg(Native(path)));
+        }
+        PutSeparateFilesAside(folder);
+    }
 }
 
 } // namespace
+
+QString FilePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
 
 QString RandomPassword()
 {
@@ -244,21 +615,26 @@ const std::vector<DemoUser>& DemoUsers()
 
 bool Exists(const QString& folder)
 {
-    return QFile::exists(QDir(folder).filePath(Databases().front().file + QStringLiteral(".db")));
+    return QFileInfo::exists(FilePath(folder)) || !SeparateFilesPresent(folder).isEmpty();
 }
 
 void Create(const QString& folder, const CreateOptions& options)
 {
     if (Exists(folder))
-        throw db::Error(QStringLiteral("A suite database already exists in %1.").arg(QDir::toNativeSeparators(folder)));
+        throw db::Error(QStringLiteral("A suite database already exists in %1.").arg(Native(folder)));
     if (!QDir().mkpath(folder))
-        throw db::Error(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+        throw db::Error(QStringLiteral("Cannot create the folder %1.").arg(Native(folder)));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const QString& file : FileNames()) {
-        const QString path = QDir(folder).filePath(file + QStringLiteral(".db"));
-        UpgradeFile(path, DatabasesInFile(file), options.source, options.demo);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    Build(folder, [&](FileDb& file) {
+        file.Exec(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            ApplyPendingLocked(file, options.source, options.demo);
+            file.Exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            Rollback(file);
+            throw;
+        }
+    });
     if (options.demo) {
         auto conn = Open(folder, options.source);
         const QString password = options.demoPassword.isEmpty() ? RandomPassword() : options.demoPassword;
@@ -269,20 +645,28 @@ void Create(const QString& folder, const CreateOptions& options)
 
 QStringList Upgrade(const QString& folder, const Source& source)
 {
-    if (!Exists(folder))
-        throw db::Error(QStringLiteral("The suite database was not found in %1.").arg(QDir::toNativeSeparators(folder)));
-    QStringList applied;
-    for (const QString& file : FileNames())
-        applied << UpgradeFile(QDir(folder).filePath(file + QStringLiteral(".db")), DatabasesInFile(file), source, std::nullopt);
-    return applied;
+    PrepareFolder(folder);
+    return ApplyPending(FilePath(folder), source);
 }
 
 int SchemaVersion(const QString& folder, const QString& database)
 {
-    for (const SuiteDatabase& d : Databases())
-        if (d.name.compare(database, Qt::CaseInsensitive) == 0)
-            return FileDb(QDir(folder).filePath(d.file + QStringLiteral(".db"))).Version(d.name).first;
-    return 0;
+    QString path = FilePath(folder);
+    if (!QFileInfo::exists(path)) { // separate files not yet joined
+        const auto it = std::find_if(Databases().begin(), Databases().end(), [&](const SuiteDatabase& d) {
+            return d.name.compare(database, Qt::CaseInsensitive) == 0;
+        });
+        if (it == Databases().end())
+            return 0;
+        path = QDir(folder).filePath(it->file + QStringLiteral(".db"));
+    }
+    if (!QFileInfo::exists(path))
+        return 0;
+    FileDb file(ExistingFileUri(path));
+    if (!ReadState(file).complete)
+        return 0;
+    QSqlQuery q = file.Query(QStringLiteral("SELECT Version FROM er_schema_version WHERE DatabaseName = ?"), {database});
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 db::ConnectionSettings EmbeddedSettings(const QString& folder)
@@ -290,11 +674,10 @@ db::ConnectionSettings EmbeddedSettings(const QString& folder)
     db::ConnectionSettings s;
     s.backend = db::Backend::Embedded;
     s.folder = folder;
-    s.mainFile = Databases().front().file;
+    s.file = QString::fromLatin1(kFileName);
     s.defaultDatabase = Databases().front().name;
     for (const SuiteDatabase& d : Databases())
-        if (d.name != d.file)
-            s.sharedFiles.insert(d.name, d.file);
+        s.databases << d.name;
     return s;
 }
 
@@ -345,9 +728,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
 
 std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source)
 {
-    if (!Exists(folder))
-        throw db::Error(QStringLiteral("The suite database was not found in %1.").arg(QDir::toNativeSeparators(folder)));
-    // Files of a newer program would be unknown here; an older database is brought up to date in place.
+    // Separate files of an earlier version are joined into the one file; an older file is brought up to date.
     Upgrade(folder, source);
     auto connection = std::make_unique<db::Connection>(EmbeddedSettings(folder));
     connection->Open();

@@ -11,8 +11,9 @@
 
 namespace suitedb {
 
-// The suite's databases and the file each lives in. PATIENT_DATA is SQLite's main database; the small
-// Password database shares STATION's file, since SQLite attaches at most ten files besides the main one.
+// The suite's databases. All of them live in one SQLite file of the folder (kFileName), so that a save across
+// databases is one commit. `file` is the separate file (base name) a database had in earlier versions, which
+// kept one file per database (the small Password database in STATION's); FileNames() lists those files.
 struct SuiteDatabase {
     QString name;
     QString file;
@@ -20,10 +21,16 @@ struct SuiteDatabase {
 const std::vector<SuiteDatabase>& Databases();
 QStringList FileNames();
 
+inline constexpr const char* kFileName = "suite.db";
+// The one file of a folder.
+QString FilePath(const QString& folder);
+
 // Where the schema steps, procedures and demo data are read: the compiled-in resources by default
 // (":/suitedb"); tests may point at a folder of their own with the same layout:
 //   schema/<DATABASE>/<NNN>[-topic].sql  steps, applied in number order; NNN is the schema version they
-//                                        bring; several files of one version run in name order
+//                                        bring; several files of one version run in name order. Each file
+//                                        applied is recorded by name, so a file added later under a version
+//                                        already reached still runs
 //   demo/<DATABASE>/<NNN>[-topic].sql    demo rows that go with schema step NNN (demo databases only)
 //   procedures/<DATABASE>.sql     the database's stored procedures
 struct Source {
@@ -48,23 +55,26 @@ struct CreateOptions {
     Source source;
 };
 
-// Creates the folder (private to the user) and every database file at the newest schema version.
-// Throws db::Error when the folder already holds a suite database.
+// Creates the folder (private to the user) and the suite database file with every database at the newest schema
+// version. Throws db::Error when the folder already holds a suite database (the one file or separate files).
 void Create(const QString& folder, const CreateOptions& options);
 
-// Brings every database file of the folder to the newest schema version in place. Returns the steps applied
-// as "DATABASE NNN" texts.
+// Brings the folder's suite database up to date in place: joins the separate files of an earlier version into
+// the one file (losing nothing; the separate files are then moved into a "separate-files" folder beside it), and
+// applies every step file not yet applied. Returns the schema steps applied as "DATABASE step" texts
+// ("PATIENT_DATA 004-registration"). A database that is missing or has lost its tables is a db::Error naming it.
 QStringList Upgrade(const QString& folder, const Source& source = {});
 
-// The schema version of one database of the folder (0 when it has none yet).
+// The schema version of one database of the folder: the highest step version applied (0 when none yet).
 int SchemaVersion(const QString& folder, const QString& database);
 
+// Whether the folder holds a suite database: the one file, or separate files still to be joined.
 bool Exists(const QString& folder);
 
 db::ConnectionSettings EmbeddedSettings(const QString& folder);
 
-// Opens the embedded suite database: upgrades it when it is older than the program, attaches every
-// database and installs the stored procedures. The sign-in check compares what the suite's cipher sends with
+// Opens the embedded suite database: upgrades it when it is older than the program (see Upgrade; the check reads
+// without a lock and takes the write lock only when a step is pending) and installs the stored procedures. The sign-in check compares what the suite's cipher sends with
 // the stored hash, so the embedded database never needs the cipher key itself.
 std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source = {});
 
