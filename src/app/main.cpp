@@ -1,6 +1,8 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/mdiERMenu.h"
 #include "registration/RegistrationState.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/Settings.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before the first file: the settings, the database and its journals, the logs are the user's alone.
+    login::MakeNewFilesPrivate();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lumira"));
     QApplication::setApplicationName(QStringLiteral("er-station"));
@@ -22,6 +26,15 @@ int main(int argc, char** argv)
                       QStringLiteral("DejaVu Sans Condensed"), font.family()});
     font.setPointSizeF(8);
     QApplication::setFont(font);
+
+    // Settings that are there but damaged stop the program before anything is written: a new cipher key would
+    // make every stored password stop matching.
+    try {
+        login::LoadSettings();
+    } catch (const login::SettingsError& e) {
+        ui::MsgBox(e.Message(), ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Settings"));
+        return 1;
+    }
 
     registration::RegisterWindows();
     auto window = std::make_unique<mainwindow::mdiERMenu>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/suitedb/PasswordHash.h"
+
 #include <QApplication>
 
 // Every test executable gets one QApplication, so that windows and widgets can be created offscreen.
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Tests create and sign in users by the thousand: cheap hashes, as the fixtures' users have.
+    suitedb::SetPasswordIterations(10);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

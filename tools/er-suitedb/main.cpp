@@ -8,6 +8,7 @@
 //
 // The password cipher is the program's own setting (the settings file in the user's configuration folder).
 
+#include "platform/login/ProgramFiles.h"
 #include "platform/login/Settings.h"
 #include "platform/suitedb/SuiteDb.h"
 
@@ -64,6 +65,7 @@ QString ReadPassword(const char* prompt)
 
 int main(int argc, char** argv)
 {
+    login::MakeNewFilesPrivate();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lumira"));
     QCoreApplication::setApplicationName(QStringLiteral("er-station"));

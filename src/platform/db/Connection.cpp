@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/OdbcText.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/Tsql.h"
 
@@ -36,7 +37,7 @@ QString Describe(const QSqlError& e)
 
 [[noreturn]] void Throw(const QSqlError& e)
 {
-    throw Error(Describe(e), e.nativeErrorCode().toInt());
+    throw Error(DescribeBackendError(Describe(e)), e.nativeErrorCode().toInt());
 }
 
 sqlite3* SqliteHandle(QSqlDatabase& db)
@@ -158,19 +159,14 @@ QString Connection::ConnectionString() const
     if (settings_.backend == Backend::Embedded)
         return QStringLiteral("Provider=ER.Embedded;Data Source=%1").arg(QDir::toNativeSeparators(settings_.folder));
     // Whatever the ODBC text holds, a password never leaves the connection.
-    QString text = settings_.odbcConnection;
-    static const QRegularExpression pwd(QStringLiteral(R"((?i)(^|;)\s*(PWD|PASSWORD)\s*=[^;]*)"));
-    text.remove(pwd);
-    return text;
+    return OdbcTextWithoutPassword(settings_.odbcConnection);
 }
 
 QString Connection::ServerName() const
 {
     if (settings_.backend == Backend::Embedded)
         return QSysInfo::machineHostName();
-    static const QRegularExpression server(QStringLiteral(R"((?i)(?:^|;)\s*(?:SERVER|SERVERNAME)\s*=\s*([^;]*))"));
-    const auto m = server.match(settings_.odbcConnection);
-    return m.hasMatch() ? m.captured(1).trimmed() : settings_.odbcConnection.section(u';', 0, 0);
+    return OdbcServerName(settings_.odbcConnection);
 }
 
 // The suite databases are name spaces of the one file, and their tables keep their own names in it: the

@@ -22,4 +22,9 @@ private:
     int nativeCode_;
 };
 
+// The description an error of the database back end carries: the embedded database's own texts about locks,
+// damaged files, the disk and opening become plain words for the nurse (which database, and what to do), with
+// the original text kept at the end for IT; every other text is returned as it is.
+QString DescribeBackendError(const QString& text);
+
 } // namespace db

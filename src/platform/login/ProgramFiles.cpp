@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace login {
 
 namespace {
@@ -45,6 +49,13 @@ QString ResourcesFolder()
 }
 
 void SetResourcesFolder(const QString& folder) { ResourcesOverride() = folder; }
+
+void MakeNewFilesPrivate()
+{
+#ifdef Q_OS_UNIX
+    ::umask(S_IRWXG | S_IRWXO);
+#endif
+}
 
 void EnsurePrivateFolder(const QString& path)
 {

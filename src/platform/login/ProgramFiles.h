@@ -24,6 +24,11 @@ void SetDataFolder(const QString& folder); // tests
 // (<data>/temp/Trauma.jpg); any other path is returned with forward slashes.
 QString MapWindowsPath(const QString& path);
 
+// Makes every file and folder the process creates from now on readable and writable by the user alone, whatever
+// the umask it was started with (the settings, the embedded database and its journals, logs, pictures). Called
+// first thing by the program and its tools.
+void MakeNewFilesPrivate();
+
 // Creates a folder (and its parents) readable only by the user. Errors are ignored.
 void EnsurePrivateFolder(const QString& path);
 

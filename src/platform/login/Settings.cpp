@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace login {
 
 namespace {
@@ -29,35 +31,156 @@ QString SettingsFilePath()
 
 void SetSettingsFilePath(const QString& path) { OverridePath() = path; }
 
+namespace {
+
+// The value of `key` in `[section]` as the file has it, when it is not in double quotes. QSettings ends such a
+// value at a ';' (a comment to it) and turns one with ',' into a list; these are read whole instead.
+std::optional<QString> UnquotedLine(const QStringList& lines, const QString& section, const QString& key)
+{
+    QString current;
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0 || current.compare(section, Qt::CaseInsensitive) != 0 || line.left(eq).trimmed() != key)
+            continue;
+        const QString value = line.mid(eq + 1).trimmed();
+        if (value.startsWith(u'"'))
+            return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
+}
+
+class SettingsReader {
+public:
+    SettingsReader(const QString& path, const QStringList& lines) : ini_(path, QSettings::IniFormat), lines_(lines), path_(path) {}
+
+    QSettings::Status Status() const { return ini_.status(); }
+    bool Contains(const QString& name) const { return ini_.contains(name); }
+
+    QString Text(const QString& name, const QString& fallback = {}) const
+    {
+        if (!ini_.contains(name))
+            return fallback;
+        const QString section = name.section(u'/', 0, 0), key = name.section(u'/', 1);
+        if (const auto whole = UnquotedLine(lines_, section, key); whole && (whole->contains(u';') || whole->contains(u',')))
+            return *whole;
+        const QVariant v = ini_.value(name);
+        return v.typeId() == QMetaType::QStringList ? v.toStringList().join(u',') : v.toString();
+    }
+
+    // A whole number from `low` to `high`; a missing one is `fallback` (none: it must be there).
+    int Number(const QString& name, int low, int high, std::optional<int> fallback) const
+    {
+        if (!ini_.contains(name)) {
+            if (fallback)
+                return *fallback;
+            Fail(QStringLiteral("%1 is missing").arg(name));
+        }
+        const QString text = Text(name).trimmed();
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        if (!ok)
+            Fail(QStringLiteral("%1 is not a whole number (\"%2\")").arg(name, text));
+        if (v < low || v > high)
+            Fail(QStringLiteral("%1 is %2, outside %3 to %4").arg(name).arg(v).arg(low).arg(high));
+        return v;
+    }
+
+    [[noreturn]] void Fail(const QString& what) const
+    {
+        throw SettingsError(QStringLiteral("The settings file %1 cannot be used: %2. The file was left as it is; "
+                                           "please call IT to repair it.")
+                                .arg(QDir::toNativeSeparators(path_), what));
+    }
+
+private:
+    QSettings ini_;
+    QStringList lines_;
+    QString path_;
+};
+
+// Creates the folder and every missing parent readable only by the user; folders that are there are left as
+// they are.
+void CreatePrivateFolders(const QString& path)
+{
+    QStringList missing;
+    QDir dir(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    while (!dir.exists()) {
+        missing.prepend(dir.dirName());
+        if (!dir.cdUp())
+            return;
+    }
+    for (const QString& name : missing) {
+        if (!dir.mkdir(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) && !dir.exists(name))
+            return;
+        dir.cd(name);
+    }
+}
+
+ProgramSettings Defaults()
+{
+    ProgramSettings s;
+    s.backend = db::Backend::Embedded;
+    s.embeddedFolder = QDir(DataFolder()).filePath(QStringLiteral("suitedb"));
+    s.defaultDatabase = QStringLiteral("PATIENT_DATA");
+    return s;
+}
+
+} // namespace
+
 ProgramSettings LoadSettings()
 {
-    QSettings ini(SettingsFilePath(), QSettings::IniFormat);
-    ProgramSettings s;
-    const QString backend = ini.value(QStringLiteral("Connection/Backend"), QStringLiteral("embedded")).toString();
-    s.backend = backend.compare(QLatin1String("odbc"), Qt::CaseInsensitive) == 0 ? db::Backend::Odbc : db::Backend::Embedded;
-    s.embeddedFolder = ini.value(QStringLiteral("Connection/EmbeddedFolder"), QDir(DataFolder()).filePath(QStringLiteral("suitedb"))).toString();
-    s.odbcConnection = ini.value(QStringLiteral("Connection/OdbcConnection")).toString();
-    s.odbcUser = ini.value(QStringLiteral("Connection/OdbcUser")).toString();
-    s.defaultDatabase = ini.value(QStringLiteral("Connection/DefaultDatabase"), QStringLiteral("PATIENT_DATA")).toString();
-    s.cipher.key = ini.value(QStringLiteral("Security/PasswordCipherKey")).toString();
-    s.cipher.start = ini.value(QStringLiteral("Security/PasswordCipherStart"), -1).toInt();
-    s.cipher.modulus = ini.value(QStringLiteral("Security/PasswordCipherModulus"), 256).toInt();
-    if (s.cipher.key.isEmpty() || s.cipher.start < 0) {
+    const QString path = SettingsFilePath();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        // The first start: a new cipher key, kept from now on.
+        ProgramSettings s = Defaults();
         auto* rng = QRandomGenerator::system();
-        if (s.cipher.key.isEmpty())
-            for (int i = 0; i < 13; ++i)
-                s.cipher.key += QChar(u'A' + int(rng->bounded(26)));
-        if (s.cipher.start < 0)
-            s.cipher.start = int(rng->bounded(256));
+        for (int i = 0; i < 13; ++i)
+            s.cipher.key += QChar(u'A' + int(rng->bounded(26)));
+        s.cipher.start = int(rng->bounded(256));
+        s.cipher.modulus = 256;
         SaveSettings(s);
+        return s;
     }
+
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        throw SettingsError(QStringLiteral("The settings file %1 cannot be read (%2). The file was left as it is; "
+                                           "please call IT to repair it.")
+                                .arg(QDir::toNativeSeparators(path), info.isFile() ? file.errorString() : QStringLiteral("not a file")));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    file.close();
+
+    const SettingsReader ini(path, lines);
+    if (ini.Status() != QSettings::NoError)
+        ini.Fail(QStringLiteral("it is not in the settings format"));
+    ProgramSettings s = Defaults();
+    const QString backend = ini.Text(QStringLiteral("Connection/Backend"), QStringLiteral("embedded")).trimmed();
+    s.backend = backend.compare(QLatin1String("odbc"), Qt::CaseInsensitive) == 0 ? db::Backend::Odbc : db::Backend::Embedded;
+    s.embeddedFolder = ini.Text(QStringLiteral("Connection/EmbeddedFolder"), s.embeddedFolder);
+    s.odbcConnection = ini.Text(QStringLiteral("Connection/OdbcConnection"));
+    s.odbcUser = ini.Text(QStringLiteral("Connection/OdbcUser"));
+    s.defaultDatabase = ini.Text(QStringLiteral("Connection/DefaultDatabase"), s.defaultDatabase);
+    s.cipher.key = ini.Text(QStringLiteral("Security/PasswordCipherKey")).trimmed();
+    if (s.cipher.key.isEmpty())
+        ini.Fail(QStringLiteral("Security/PasswordCipherKey is missing or empty"));
+    s.cipher.start = ini.Number(QStringLiteral("Security/PasswordCipherStart"), 0, 255, std::nullopt);
+    s.cipher.modulus = ini.Number(QStringLiteral("Security/PasswordCipherModulus"), 1, 256, 256);
+    if (!s.cipher.IsValid())
+        ini.Fail(QStringLiteral("Security/PasswordCipherKey holds characters outside the Windows-1252 code page"));
     return s;
 }
 
 void SaveSettings(const ProgramSettings& s)
 {
     const QString path = SettingsFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    CreatePrivateFolders(QFileInfo(path).absolutePath());
     {
         QSettings ini(path, QSettings::IniFormat);
         ini.setValue(QStringLiteral("Connection/Backend"), s.backend == db::Backend::Odbc ? QStringLiteral("odbc") : QStringLiteral("embedded"));

@@ -5,7 +5,20 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 namespace login {
+
+// A settings file that is there but cannot be used: the message names the file and what is wrong with it. The
+// file is left as it is.
+class SettingsError : public std::runtime_error {
+public:
+    explicit SettingsError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
+};
 
 // The program's own settings, in a settings file in the user's configuration folder (readable only by the
 // user): which database back end, where it is, and the suite's password cipher. No password is ever kept here:
@@ -23,8 +36,12 @@ struct ProgramSettings {
 QString SettingsFilePath();
 void SetSettingsFilePath(const QString& path);
 
-// Reads the settings; a missing file or key takes its default. A missing cipher key is made once (13 random
-// upper-case letters with a random start value) and written back, so that every later start uses the same.
+// Reads the settings. With no settings file at all, the defaults and a new cipher key (13 random upper-case
+// letters with a random start value) are written to a new one, so that every later start uses the same key. A
+// file that is there is only read: when it cannot be read or parsed, or its cipher key is missing or empty, its
+// start value or modulus is missing, not a number or out of range, SettingsError says so and nothing is written
+// (a new key would make every stored password stop matching). Other missing keys take their defaults. A text
+// value with ';' or ',' that is not in double quotes is read whole, as a connection string is written by hand.
 ProgramSettings LoadSettings();
 void SaveSettings(const ProgramSettings& settings);
 

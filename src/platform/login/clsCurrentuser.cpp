@@ -1,5 +1,6 @@
 #include "platform/login/clsCurrentuser.h"
 
+#include "platform/db/OdbcText.h"
 #include "platform/login/SignInDialog.h"
 #include "platform/suitedb/SuiteDb.h"
 #include "platform/ui/Prompts.h"
@@ -16,6 +17,9 @@ namespace login {
 AccessCheck CheckUserDepartmentAccess(db::Connection& connection, const suitedb::CipherSettings& cipher,
                                       const QString& userId, const QString& password, const QString& deptCode)
 {
+    if (!cipher.IsValid())
+        throw db::Error(QStringLiteral("The password cipher settings of this station are incomplete or damaged; no "
+                                       "password can be checked. Please call IT."));
     const QString enciphered = suitedb::CipherPassword(QStringLiteral("E"), cipher, password.trimmed());
     db::Recordset rs = connection.OpenProcedure(QStringLiteral("Station..sp_Check_User_Department_Access"),
                                                 {userId.trimmed(), enciphered, deptCode});
@@ -26,6 +30,8 @@ AccessCheck CheckUserDepartmentAccess(db::Connection& connection, const suitedb:
     result.lastName = rs.Text(QStringLiteral("LastName"));
     result.firstName = rs.Text(QStringLiteral("FirstName"));
     result.middleName = rs.Text(QStringLiteral("MiddleName"));
+    if (rs.HasField(QStringLiteral("EmployeeID")))
+        result.employeeId = rs.Text(QStringLiteral("EmployeeID")).trimmed();
     return result;
 }
 
@@ -48,7 +54,8 @@ QString clsCurrentuser::ServerName() const
 {
     if (connection_)
         return connection_->ServerName();
-    return settings_.backend == db::Backend::Embedded ? settings_.embeddedFolder : settings_.odbcConnection;
+    // Before the connection opens (the sign-in window): the server alone, never another part of the text.
+    return settings_.backend == db::Backend::Embedded ? settings_.embeddedFolder : db::OdbcServerName(settings_.odbcConnection);
 }
 
 QString clsCurrentuser::Database() const { return settings_.defaultDatabase; }
@@ -79,15 +86,19 @@ QString clsCurrentuser::SignIn(const QString& userId, const QString& password)
         const AccessCheck check = CheckUserDepartmentAccess(*connection_, settings_.cipher, userId, password, passwordDeptCode_);
         if (!check.accepted)
             return QStringLiteral("Invalid user ID or password for this department.");
-        employeeCode_ = userId.trimmed();
+        // The code as stored, not as typed: every save, list and log of the program writes this one.
+        employeeCode_ = check.employeeId.isEmpty() ? userId.trimmed() : check.employeeId;
         employeeName_ = check.lastName + QStringLiteral(", ") + check.firstName + u' ' + check.middleName;
         employeeName_ = employeeName_.trimmed();
         initial_.clear();
         station_.clear();
         try {
             db::Recordset rs = connection_->OpenRecordset(
-                QStringLiteral("SELECT Initial, Station FROM Password..tbPasswordMaster WHERE EmployeeID = ?"), {employeeCode_});
+                QStringLiteral("SELECT EmployeeID, Initial, Station FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
+                {employeeCode_});
             if (!rs.IsEOF()) {
+                if (check.employeeId.isEmpty() && !rs.Text(QStringLiteral("EmployeeID")).trimmed().isEmpty())
+                    employeeCode_ = rs.Text(QStringLiteral("EmployeeID")).trimmed();
                 initial_ = rs.Text(QStringLiteral("Initial")).trimmed();
                 station_ = rs.Text(QStringLiteral("Station")).trimmed();
             }

@@ -16,6 +16,7 @@ namespace login {
 struct AccessCheck {
     bool accepted = false;
     QString lastName, firstName, middleName;
+    QString employeeId; // the user's code as the password master holds it (empty when the server does not say)
 };
 
 // The suite's check that a user of a department has this password: the password, trimmed, is enciphered with the

@@ -5,6 +5,7 @@
 namespace suitedb {
 
 // Procedures of the embedded database written in C++, where SQL cannot do the job. Each file installs its own.
+void InstallNativeSignIn(Catalog& catalog);    // the sign-in check
 void InstallNativeStation(Catalog& catalog);   // rights, logs, settings
 void InstallNativePatients(Catalog& catalog);  // patient master, admissions and out-patient visits
 void InstallNativeLookups(Catalog& catalog);   // patient and admission look-ups

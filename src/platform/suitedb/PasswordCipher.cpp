@@ -1,6 +1,7 @@
 #include "platform/suitedb/PasswordCipher.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace suitedb {
 
@@ -44,6 +45,8 @@ QString CipherPassword(const QString& mode, const CipherSettings& settings, cons
 {
     if (mode.compare(QLatin1String("E"), Qt::CaseInsensitive) != 0)
         return text;
+    if (!settings.IsValid())
+        throw std::invalid_argument("incomplete password cipher settings"); // never a division by a modulus of 0
     QString out = Hex2(settings.start & 0xFF, false);
     int previous = settings.start & 0xFF;
     int keyPos = 0;

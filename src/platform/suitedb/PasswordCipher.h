@@ -15,7 +15,8 @@ struct CipherSettings {
 
 // Mode "E": the start value as two upper-case hex digits, then for each character (its Windows-1252 code c):
 // v = ((c + previous) mod modulus) XOR the next key character (cyclic), written as two hex digits with a blank
-// for a leading zero; the previous value becomes v. Any other mode returns the text unchanged.
+// for a leading zero; the previous value becomes v. Any other mode returns the text unchanged. Settings that
+// are not valid throw std::invalid_argument in mode "E".
 QString CipherPassword(const QString& mode, const CipherSettings& settings, const QString& text);
 
 // The character's code in the Windows-1252 code page ('?' for a character that code page lacks).

@@ -694,27 +694,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
             for (ProcedureDef& def : ParseProcedureFile(d.name, ReadText(dir.filePath(f))))
                 catalog.Add(std::move(def));
     }
-    // The sign-in check: the user, the password as the suite's cipher sends it, and the department. A row with
-    // the user's names means the user of that department has that password.
-    catalog.AddNative(QStringLiteral("STATION"), QStringLiteral("sp_Check_User_Department_Access"),
-                      [](db::Connection& c, std::vector<QVariant>& args) {
-                          auto arg = [&](std::size_t i) { return i < args.size() ? args[i].toString() : QString(); };
-                          db::Recordset rs = c.OpenRecordset(
-                              QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.PasswordHash "
-                                             "FROM Password..tbPasswordMaster m "
-                                             "JOIN Password..tbPasswordDepartment d ON d.EmployeeID = m.EmployeeID "
-                                             "WHERE m.EmployeeID = ? AND d.DeptCode = ? AND ISNULL(m.Status, 'A') = 'A'"),
-                              {arg(0).trimmed(), arg(2).trimmed()});
-                          static const QString dummy = HashPassword(QStringLiteral("-"));
-                          const QString stored = rs.IsEOF() ? dummy : rs.Text(QStringLiteral("PasswordHash"));
-                          const bool ok = VerifyPassword(arg(1), stored) && !rs.IsEOF();
-                          std::vector<std::vector<QVariant>> rows;
-                          if (ok)
-                              rows.push_back({rs.Value(0), rs.Value(1), rs.Value(2)});
-                          return db::Recordset({QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                                                QStringLiteral("MiddleName")},
-                                               std::move(rows));
-                      });
+    InstallNativeSignIn(catalog);
     InstallNativeStation(catalog);
     InstallNativePatients(catalog);
     InstallNativeLookups(catalog);
@@ -744,7 +724,7 @@ void AddUser(db::Connection& connection, const DemoUser& user, const QString& pa
     if (!cipher.IsValid())
         throw db::Error(QStringLiteral("The password cipher settings are incomplete."));
     const QString enciphered = CipherPassword(QStringLiteral("E"), cipher, password.trimmed());
-    const QString hash = HashPassword(enciphered, iterations > 0 ? iterations : kDefaultPasswordIterations);
+    const QString hash = HashPassword(enciphered, iterations);
     db::Transaction tx(connection);
     connection.Execute(QStringLiteral("DELETE FROM Password..tbPasswordMaster WHERE EmployeeID = ?"), {user.code});
     connection.Execute(QStringLiteral("DELETE FROM Password..tbPasswordDepartment WHERE EmployeeID = ?"), {user.code});

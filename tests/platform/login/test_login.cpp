@@ -36,7 +36,7 @@ TEST_F(SignIn, AcceptedForAUserOfTheDepartment)
 {
     EXPECT_EQ(user->SignIn("nurse9 ", "  s3cret "), "") << "user ID and password are trimmed";
     EXPECT_TRUE(user->Connected());
-    EXPECT_EQ(user->EmployeeCode(), "nurse9");
+    EXPECT_EQ(user->EmployeeCode(), "NURSE9") << "the code as stored, not as typed";
     EXPECT_EQ(user->EmployeeName(), "SANTOS, ANA");
     EXPECT_EQ(user->Initial(), "AS");
     EXPECT_EQ(user->Station(), "ER");

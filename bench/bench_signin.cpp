@@ -1,0 +1,251 @@
+// The sign-in on a large ER: from Enter in the sign-in window's password box to the patient list shown, beside
+// the same statements run straight on SQLite and the one password derivation made straight with libcrypto.
+//
+// The generated database (1,000,000 ER visits) is the one the main window's benchmark makes, kept in
+// ER_BENCH_LIST_DB (default /tmp/er-bench-list-1m) and reused. Its benchmark user is signed in once before the
+// runs, so that a hash of an older cost is already brought up to the program's cost.
+//
+// The start-up's own waits (the one-second timer and the splash) are left out: the scripted prompts close the
+// splash at once and the timer's step is called directly.
+//
+// "sqlite_ms" adds up, for every statement the sign-in and the start-up ran: its time run again on a plain SQLite
+// connection to the same files when it only reads, or SQLite's own measure of it when it writes (it is not run
+// twice). "pbkdf2_ms" is one derivation at the program's cost; "straight_ms" is the sum of the two.
+
+#include "BenchSupport.h"
+#include "mainwindow/ComponentTable.h"
+#include "mainwindow/frmSearch.h"
+#include "mainwindow/mdiERMenu.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/SignInDialog.h"
+#include "platform/login/clsCurrentuser.h"
+#include "platform/suitedb/PasswordHash.h"
+#include "platform/suitedb/SuiteDb.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int kVisits = 1000000;
+
+QString Folder() { return bench::Folder("ER_BENCH_LIST_DB", QStringLiteral("/tmp/er-bench-list-1m")); }
+
+const QString kUser = QStringLiteral("BENCH1");
+const QString kPassword = QStringLiteral("Bench-123");
+
+void EnsureDatabase()
+{
+    const QString folder = Folder();
+    bench::EnsureGenerated(folder, kVisits);
+    auto c = suitedb::Open(folder);
+    if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"), {kUser}).IsEOF()) {
+        suitedb::DemoUser u{kUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {}, QStringLiteral("BN"),
+                            QStringLiteral("ER"), QStringLiteral("33")};
+        suitedb::AddUser(*c, u, kPassword, bench::Cipher());
+    }
+}
+
+login::ProgramSettings Settings()
+{
+    login::ProgramSettings s;
+    s.embeddedFolder = Folder();
+    s.defaultDatabase = QStringLiteral("PATIENT_DATA");
+    s.cipher = bench::Cipher();
+    return s;
+}
+
+// Every statement SQLite runs in this process while recording is on: its text with its values, whether it only
+// reads, and SQLite's own measure of its time.
+struct Statement {
+    QByteArray sql;
+    bool readOnly = false;
+    qint64 ns = 0;
+};
+std::mutex recordedMutex;
+std::vector<Statement> recorded;
+bool recording = false;
+
+int OnProfile(unsigned, void*, void* p, void* x)
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(p);
+    std::lock_guard lock(recordedMutex);
+    if (!recording)
+        return 0;
+    Statement s;
+    if (char* sql = sqlite3_expanded_sql(stmt)) {
+        s.sql = sql;
+        sqlite3_free(sql);
+    }
+    s.readOnly = sqlite3_stmt_readonly(stmt) != 0;
+    s.ns = *static_cast<sqlite3_int64*>(x);
+    recorded.push_back(std::move(s));
+    return 0;
+}
+
+int TraceEveryConnection(sqlite3* db, const char**, const struct sqlite3_api_routines*)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, OnProfile, nullptr);
+    return SQLITE_OK;
+}
+
+// The recorded statements run again on a plain SQLite connection to the same files (reads only).
+struct Straight {
+    double ms = 0;
+    int statements = 0, rerun = 0;
+};
+Straight RunStraight(const std::vector<Statement>& statements)
+{
+    const QDir dir(Folder());
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dir.filePath(QStringLiteral("PATIENT_DATA.db")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    db::sqlitefn::RegisterServerFunctions(db);
+    for (const QString& file : dir.entryList({QStringLiteral("*.db")}, QDir::Files)) {
+        const QString schema = QFileInfo(file).completeBaseName();
+        if (schema == QLatin1String("PATIENT_DATA"))
+            continue;
+        const QByteArray attach = QStringLiteral("ATTACH DATABASE '%1' AS \"%2\"").arg(dir.filePath(file), schema).toUtf8();
+        sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
+    }
+    Straight result;
+    for (const Statement& s : statements) {
+        ++result.statements;
+        if (!s.readOnly || s.sql.startsWith("PRAGMA") || s.sql.startsWith("ATTACH")) {
+            result.ms += double(s.ns) / 1e6;
+            continue;
+        }
+        sqlite3_stmt* stmt = nullptr;
+        QElapsedTimer t;
+        t.start();
+        if (sqlite3_prepare_v2(db, s.sql.constData(), int(s.sql.size()), &stmt, nullptr) == SQLITE_OK && stmt) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, i));
+            sqlite3_finalize(stmt);
+            result.ms += double(t.nsecsElapsed()) / 1e6;
+            ++result.rerun;
+        } else {
+            result.ms += double(s.ns) / 1e6; // a statement of a temporary table: SQLite's own measure
+        }
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+double Pbkdf2Ms()
+{
+    unsigned char salt[16] = {1, 2, 3}, out[32];
+    const QByteArray password = kPassword.toUtf8();
+    QElapsedTimer t;
+    t.start();
+    PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), salt, sizeof salt, suitedb::PasswordIterations(),
+                      EVP_sha256(), sizeof out, out);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The log-in library for the benchmark's database, and the sign-in typed and sent with Enter by the script.
+struct Session {
+    QTemporaryDir data;
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope{prompts};
+    mainwindow::ScopedComponent user{QStringLiteral("Orvanta_User.clsCurrentuser"), [] {
+                                         return std::any(std::make_shared<login::clsCurrentuser>(Settings()));
+                                     }};
+    QElapsedTimer sinceEnter;
+
+    Session()
+    {
+        login::SetDataFolder(data.path());
+        prompts.SetDefaultAnswer(ui::Answer::Ok);
+        prompts.OnModal([this](QDialog& d) {
+            auto& dialog = static_cast<login::SignInDialog&>(d);
+            dialog.txtUserID->setText(kUser);
+            dialog.txtPassword->setText(kPassword);
+            {
+                std::lock_guard lock(recordedMutex);
+                recorded.clear();
+                recording = true;
+            }
+            sinceEnter.start();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(dialog.txtPassword, &enter);
+        });
+        prompts.OnModal([](QDialog& d) { d.accept(); }); // the splash
+    }
+    ~Session() { login::SetDataFolder({}); }
+};
+
+void BM_SignInFromEnterToPatientList(benchmark::State& state)
+{
+    EnsureDatabase();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(TraceEveryConnection));
+    {
+        // Once before the runs: a stored hash of a lower cost is stored again at the program's cost.
+        auto c = suitedb::Open(Folder());
+        login::CheckUserDepartmentAccess(*c, bench::Cipher(), kUser, kPassword, QStringLiteral("33"));
+    }
+    int rows = 0;
+    std::vector<Statement> last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        auto main = std::make_unique<mainwindow::mdiERMenu>();
+        state.ResumeTiming();
+        if (!main->Form_Load()) {
+            state.SkipWithError("start-up failed");
+            return;
+        }
+        main->show();
+        main->Timer1_Timer();
+        QApplication::processEvents();
+        const qint64 ns = session->sinceEnter.nsecsElapsed();
+        {
+            std::lock_guard lock(recordedMutex);
+            recording = false;
+            last = recorded;
+        }
+        rows = main->PatientList() ? main->PatientList()->mshflexList->Rows() - 1 : 0;
+        state.SetIterationTime(double(ns) / 1e9);
+        state.PauseTiming();
+        main.reset();
+        session.reset();
+        state.ResumeTiming();
+    }
+    const Straight straight = RunStraight(last);
+    const double pbkdf2 = Pbkdf2Ms();
+    state.counters["rows"] = rows;
+    state.counters["statements"] = straight.statements;
+    state.counters["sqlite_ms"] = straight.ms;
+    state.counters["pbkdf2_ms"] = pbkdf2;
+    state.counters["straight_ms"] = straight.ms + pbkdf2;
+}
+BENCHMARK(BM_SignInFromEnterToPatientList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
