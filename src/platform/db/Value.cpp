@@ -2,7 +2,39 @@
 
 #include <QRegularExpression>
 
+#include <cstdlib>
+
 namespace db {
+
+namespace {
+
+// Every local date the program makes asks the C library for the zone's offset; with TZ unset the library then
+// checks the zone file on disk again each time (a system call per date, most of a date's cost). Naming the same
+// default zone file once, before any thread starts, lets it read the file once. The zone is the same either way.
+[[maybe_unused]] const bool kZoneFilePinned = [] {
+    if (std::getenv("TZ") == nullptr)
+        setenv("TZ", ":/etc/localtime", 0);
+    return true;
+}();
+
+void AppendDigits(QString& out, int value, int width)
+{
+    char buf[12];
+    int n = 0;
+    unsigned v = unsigned(value < 0 ? -value : value);
+    do {
+        buf[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0 && n < 11);
+    if (value < 0)
+        out += u'-';
+    for (int i = n; i < width; ++i)
+        out += u'0';
+    while (n > 0)
+        out += QLatin1Char(buf[--n]);
+}
+
+} // namespace
 
 QString FormatDateText(const QDateTime& value, const QString& format)
 {
@@ -50,8 +82,28 @@ QString FormatDateText(const QDateTime& value, const QString& format)
 
 QString IsoDateText(const QDateTime& value, const QString& format)
 {
+    if (!value.isValid())
+        return {};
     const bool hasTime = format.isEmpty() || format.contains(QLatin1String("hh"), Qt::CaseInsensitive);
-    return value.toString(hasTime ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : QStringLiteral("yyyy-MM-dd"));
+    // "yyyy-MM-dd HH:mm:ss" written digit by digit: this runs for every date a statement stores.
+    const QDate d = value.date();
+    QString out;
+    out.reserve(hasTime ? 19 : 10);
+    AppendDigits(out, d.year(), 4);
+    out += u'-';
+    AppendDigits(out, d.month(), 2);
+    out += u'-';
+    AppendDigits(out, d.day(), 2);
+    if (hasTime) {
+        const QTime t = value.time();
+        out += u' ';
+        AppendDigits(out, t.hour(), 2);
+        out += u':';
+        AppendDigits(out, t.minute(), 2);
+        out += u':';
+        AppendDigits(out, t.second(), 2);
+    }
+    return out;
 }
 
 QDateTime ParseDateText(const QString& text)

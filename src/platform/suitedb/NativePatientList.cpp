@@ -18,8 +18,13 @@ QString Arg(const std::vector<QVariant>& args, std::size_t i)
 const char* const kCurrentOutPatient = "(o.DcrDate IS NULL OR o.BillingDate IS NULL)";
 const char* const kCurrentInPatient = "o.DcrDate IS NULL";
 
-// Above this many patients of a last-name prefix, the search reads the visits newest first (see PatientList).
-constexpr int kCommonNamePatients = 5000;
+// How a search by last name alone finds its newest 500 visits. A rare name: every visit of the name's patients,
+// gathered through the name index and then sorted. A common name: the visits newest first, keeping those of the
+// name, which stops as soon as 500 are found. The first costs what the name's visits number, the second what the
+// visits walked until the 500th of the name number; the count of the name's patients (read from the name index, at
+// most one more than kCommonNamePatients) tells which is less: the walk is the shorter one past the point where
+// both are even on a history of a few million visits.
+constexpr int kCommonNamePatients = 12000;
 
 // The columns of the list, in the order the list's grid binds them (its columns 1 to 11).
 // CashBasisRemarks carries one "." after the billing officer's remark: the list shows the remark less its last
@@ -48,6 +53,26 @@ QString ListSelect(bool inPatients, const QString& top)
         .arg(top, registeredBy, visits);
 }
 
+// A prefix as a range of the (case-blind) name index: every name that starts with the text sorts at or after it
+// and before it followed by the highest character.
+QString NameRangeEnd(const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }
+
+// The numbers of the newest 500 visits of a last-name prefix (its two values: the range of NameRangeEnd). `common`:
+// read the visits newest first (the unary "+" keeps the name index out of that plan; the comparison stays
+// case-blind); else start from the name's patients.
+QString NewestOfName(bool inPatients, bool common)
+{
+    const QString visits = inPatients ? QStringLiteral("PATIENT_DATA..tbPatient o") : QStringLiteral("PATIENT_DATA..tbOutPatient o");
+    const QString erVisit = inPatients ? QString() : QStringLiteral(" JOIN PATIENT_DATA..tbERMaster e ON e.IdNum = o.IdNum");
+    const QString from =
+        common ? visits + erVisit +
+                     QStringLiteral(" JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum "
+                                    "WHERE +m.LastName >= ? AND +m.LastName < ?")
+               : QStringLiteral("PATIENT_DATA..tbMaster m JOIN ") + visits + QStringLiteral(" ON o.HospNum = m.HospNum") +
+                     erVisit + QStringLiteral(" WHERE m.LastName >= ? AND m.LastName < ?");
+    return QStringLiteral("SELECT TOP 500 o.IdNum FROM ") + from + QStringLiteral(" ORDER BY o.AdmDate DESC, o.IdNum DESC");
+}
+
 // PATIENT_DATA..sp_Get_ER_PatientList_New @Kind, @LastName, @HospNum, @IdNum.
 // Kind "A": admissions (tbPatient); "O": ER visits (tbOutPatient with their tbERMaster row); any other kind finds
 // nothing. Without a criterion: the current patients of that kind (admissions not discharged; ER visits not
@@ -63,31 +88,33 @@ db::Recordset PatientList(db::Connection& c, std::vector<QVariant>& args)
     const bool inPatients = kind == QLatin1String("A");
     const bool criterion = !lastName.isEmpty() || !hospNum.isEmpty() || !idNum.isEmpty();
 
+    const bool knownKind = inPatients || kind == QLatin1String("O");
+
+    if (knownKind && !lastName.isEmpty() && hospNum.isEmpty() && idNum.isEmpty()) {
+        // The 500 visits' numbers first, found through the cheap columns only; then the list's columns of just
+        // those rows.
+        const QString to = NameRangeEnd(lastName);
+        const bool common = c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT TOP %1 LastName FROM "
+                                                           "PATIENT_DATA..tbMaster WHERE LastName >= ? AND LastName < ?) t")
+                                                .arg(kCommonNamePatients + 1),
+                                            {lastName, to})
+                                .Value(0)
+                                .toInt() > kCommonNamePatients;
+        const QString sql = ListSelect(inPatients, {}) + QStringLiteral("WHERE o.IdNum IN (") +
+                            NewestOfName(inPatients, common) +
+                            QStringLiteral(") ORDER BY o.AdmDate DESC, o.IdNum DESC");
+        return c.OpenRecordset(sql, {lastName, to});
+    }
     QStringList where;
     db::Args params;
-    if (kind != QLatin1String("A") && kind != QLatin1String("O"))
+    if (!knownKind)
         where << QStringLiteral("1 = 0");
     else if (!criterion)
         where << QString::fromLatin1(inPatients ? kCurrentInPatient : kCurrentOutPatient);
     if (!lastName.isEmpty()) {
-        // A prefix as a range of the (case-blind) name index: every name that starts with the text sorts at or
-        // after it and before it followed by the highest character.
-        const QString to = lastName + QString::fromUcs4(U"\U0010FFFF");
-        // A common prefix matches tens of thousands of visits: reading the visits newest first and keeping those
-        // of the name finds the newest 500 sooner than gathering every visit of the name and sorting them. The
-        // unary "+" keeps the name index out of that plan (the comparison stays case-blind).
-        bool common = false;
-        if (hospNum.isEmpty() && idNum.isEmpty())
-            common = c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT TOP %1 HospNum FROM PATIENT_DATA..tbMaster "
-                                                    "WHERE LastName >= ? AND LastName < ?) t")
-                                         .arg(kCommonNamePatients + 1),
-                                     {lastName, to})
-                         .Value(0)
-                         .toInt() > kCommonNamePatients;
-        where << (common ? QStringLiteral("+m.LastName >= ? AND +m.LastName < ?")
-                         : QStringLiteral("m.LastName >= ? AND m.LastName < ?"));
+        where << QStringLiteral("m.LastName >= ? AND m.LastName < ?");
         params.emplace_back(lastName);
-        params.emplace_back(to);
+        params.emplace_back(NameRangeEnd(lastName));
     }
     if (!hospNum.isEmpty()) {
         where << QStringLiteral("o.HospNum = ?");

@@ -65,6 +65,20 @@ const QRegularExpression& AssignPattern()
     return re;
 }
 
+ProcedureStatement Classify(const QString& s)
+{
+    ProcedureStatement step;
+    const auto m = AssignPattern().match(s);
+    if (!m.hasMatch()) {
+        step.text = s;
+        return step;
+    }
+    step.kind = StartsWithWord(s, "SET") ? ProcedureStatement::Kind::SetVar : ProcedureStatement::Kind::SelectVar;
+    step.variable = m.captured(2).toLower();
+    step.text = QStringLiteral("SELECT ") + m.captured(3);
+    return step;
+}
+
 } // namespace
 
 std::vector<ProcedureDef> ParseProcedureFile(const QString& database, const QString& text)
@@ -115,8 +129,9 @@ std::vector<ProcedureDef> ParseProcedureFile(const QString& database, const QStr
         ++i; // GO
         def.statements = SplitStatements(body);
         for (const QString& s : def.statements) {
-            const bool assigns = AssignPattern().match(s).hasMatch();
-            if (!assigns && !StartsWithWord(s, "SELECT") && !StartsWithWord(s, "WITH"))
+            def.steps.push_back(Classify(s));
+            if (def.steps.back().kind == ProcedureStatement::Kind::Run && !StartsWithWord(s, "SELECT") &&
+                !StartsWithWord(s, "WITH"))
                 def.writes = true;
         }
         result.push_back(std::move(def));
@@ -172,20 +187,16 @@ db::Recordset Catalog::RunBody(db::Connection& connection, const ProcedureDef& d
     for (int i = 0; i < def.parameters.size(); ++i)
         vars.insert(def.parameters[i].toLower(), std::size_t(i) < args.size() ? args[std::size_t(i)] : QVariant());
     db::Recordset result;
-    for (const QString& s : def.statements) {
-        const auto m = AssignPattern().match(s);
-        if (m.hasMatch()) {
-            db::Recordset rs = connection.RunStatement(QStringLiteral("SELECT ") + m.captured(3), {}, vars);
-            const QString var = m.captured(2).toLower();
-            if (!rs.IsEOF())
-                vars.insert(var, rs.Value(0));
-            else if (StartsWithWord(s, "SET"))
-                vars.insert(var, QVariant());
-            continue;
+    for (const ProcedureStatement& step : def.steps) {
+        db::Recordset rs = connection.RunStatement(step.text, {}, vars);
+        if (step.kind == ProcedureStatement::Kind::Run) {
+            if (rs.FieldCount() > 0)
+                result = std::move(rs);
+        } else if (!rs.IsEOF()) {
+            vars.insert(step.variable, rs.Value(0));
+        } else if (step.kind == ProcedureStatement::Kind::SetVar) {
+            vars.insert(step.variable, QVariant());
         }
-        db::Recordset rs = connection.RunStatement(s, {}, vars);
-        if (rs.FieldCount() > 0)
-            result = std::move(rs);
     }
     for (int i = 0; i < def.parameters.size() && std::size_t(i) < args.size(); ++i)
         if (def.outputs[std::size_t(i)])

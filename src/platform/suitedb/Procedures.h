@@ -24,12 +24,25 @@ namespace suitedb {
 // "SELECT @v = expr FROM ..." assign a variable (the first row's value; no row leaves it unchanged); every
 // other SELECT's rows become the procedure's result (the last one wins). A procedure that writes runs in its
 // own transaction, or inside a savepoint of the caller's, so that it never leaves half its work behind.
+// One statement of a body, classified when the file is read so that a call only runs it.
+struct ProcedureStatement {
+    enum class Kind {
+        Run,       // any other statement; a SELECT's rows become the result
+        SetVar,    // SET @v = expr: no row makes the variable Null
+        SelectVar, // SELECT @v = expr ...: no row leaves the variable as it was
+    };
+    Kind kind = Kind::Run;
+    QString variable; // lower case, without '@' (SetVar, SelectVar)
+    QString text;     // what runs: the statement, or "SELECT expr ..." for an assignment
+};
+
 struct ProcedureDef {
     QString database;
     QString name;
     QStringList parameters; // without '@'
     std::vector<bool> outputs;
     QStringList statements;
+    std::vector<ProcedureStatement> steps; // the statements, classified
     bool writes = false;
 };
 

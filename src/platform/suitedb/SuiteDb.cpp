@@ -747,6 +747,64 @@ const char* const kGeneratedFirstNames[] = {"JUAN", "MARIA", "JOSE", "ANA", "PED
 const char* const kGeneratedBarangays[] = {"SAN ROQUE", "POBLACION", "MALATE", "SAN ISIDRO", "TONDO", "ZAPOTE",
                                            "UGONG", "JARO"};
 
+// A generated date and time as the wall clock shows it. The generator counts in wall-clock time (a date held as
+// UTC never asks the time zone for an offset, which costs more than the rest of a row); the database stores the
+// date and time fields only.
+QDateTime WallClock(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
+
+QDateTime WallClockNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return WallClock(now.date(), now.time());
+}
+
+// The secondary indexes of the tables a generator fills, dropped while it loads and built again afterwards (also
+// when the load fails). Rows keyed at random (a visit's hospital number, a patient's name) land all over an index,
+// so every batch rewrote most of its pages and each batch cost more than the one before; built once from the
+// loaded rows, an index is one sort. Unique indexes stay, since they are constraints.
+class DeferredIndexes {
+public:
+    DeferredIndexes(db::Connection& connection, std::initializer_list<const char*> tables) : connection_(connection)
+    {
+        for (const char* table : tables) {
+            db::Recordset rs = connection_.OpenRecordset(
+                QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                               "AND tbl_name = ?"),
+                {QString::fromLatin1(table)});
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                const QString sql = rs.Text(1);
+                if (!sql.trimmed().startsWith(QLatin1String("CREATE UNIQUE"), Qt::CaseInsensitive))
+                    indexes_.emplace_back(rs.Text(0), sql);
+            }
+        }
+        for (const auto& index : indexes_)
+            connection_.ExecuteNative(QStringLiteral("DROP INDEX %1").arg(db::tsql::QuoteIdentifier(index.first)));
+    }
+    ~DeferredIndexes()
+    {
+        try {
+            Build();
+        } catch (const std::exception&) {
+        }
+    }
+    void Build()
+    {
+        if (indexes_.empty())
+            return;
+        // The sorts of the index builds may use a few threads of their own.
+        connection_.ExecuteNative(QStringLiteral("PRAGMA threads = 4"));
+        while (!indexes_.empty()) {
+            connection_.ExecuteNative(indexes_.back().second);
+            indexes_.pop_back();
+        }
+        connection_.ExecuteNative(QStringLiteral("PRAGMA threads = 0"));
+    }
+
+private:
+    db::Connection& connection_;
+    std::vector<std::pair<QString, QString>> indexes_; // name, statement
+};
+
 // The highest hospital number in use that is all digits (0 when none).
 int HighestHospitalNumber(db::Connection& connection)
 {
@@ -762,6 +820,7 @@ int GeneratePatients(db::Connection& connection, int count, const std::function<
     auto* rng = QRandomGenerator::global();
     const int batch = 20000;
     const int first = HighestHospitalNumber(connection);
+    DeferredIndexes deferred(connection, {"tbMaster"});
     const QString insert = QStringLiteral(
         "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
         "Barangay, AccountNum, DateCreated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -775,10 +834,10 @@ int GeneratePatients(db::Connection& connection, int count, const std::function<
                                {hosp, QString::fromLatin1(kGeneratedLastNames[rng->bounded(16)]) + QString::number(n % 997),
                                 QString::fromLatin1(kGeneratedFirstNames[rng->bounded(16)]),
                                 QString::fromLatin1(kGeneratedLastNames[rng->bounded(16)]), rng->bounded(2) ? "M" : "F",
-                                db::DateArg{QDateTime(birth, QTime(0, 0)), QStringLiteral("mm/dd/yyyy")},
+                                db::DateArg{WallClock(birth, QTime(0, 0)), QStringLiteral("mm/dd/yyyy")},
                                 QStringLiteral("%1 RIZAL ST.").arg(1 + n % 300),
                                 QString::fromLatin1(kGeneratedBarangays[rng->bounded(8)]), hosp,
-                                db::DateArg{QDateTime(birth.addYears(18), QTime(8, 0)), QStringLiteral("mm/dd/yyyy hh:mm:ss")}});
+                                db::DateArg{WallClock(birth.addYears(18), QTime(8, 0)), QStringLiteral("mm/dd/yyyy hh:mm:ss")}});
         }
         // New patients registered later draw their numbers after the generated ones.
         connection.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMasterCounter SET LastHospNum = ? "
@@ -788,6 +847,7 @@ int GeneratePatients(db::Connection& connection, int count, const std::function<
         if (progress)
             progress(done);
     }
+    deferred.Build();
     return first + 1;
 }
 
@@ -795,15 +855,16 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
 {
     auto* rng = QRandomGenerator::global();
     const int patients = std::max(1, visits / 3);
-    const QDateTime start = QDateTime(QDate::currentDate().addYears(-10), QTime(0, 0));
-    const qint64 span = start.secsTo(QDateTime::currentDateTime());
+    const QDateTime start = WallClock(QDate::currentDate().addYears(-10), QTime(0, 0));
+    const qint64 span = start.secsTo(WallClockNow());
     const int batch = 20000;
+    DeferredIndexes deferred(connection, {"tbMaster", "tbOutPatient", "tbERMaster", "tbPatient", "tbPatient2"});
     // New numbers follow the highest in use, so generated rows never meet the demo rows.
     const int firstPatient = GeneratePatients(connection, patients) - 1;
     db::Recordset lastVisit = connection.OpenRecordset(QStringLiteral(
         "SELECT ISNULL(MAX(CAST(REPLACE(IdNum, 'B', '') AS INTEGER)), 0) AS n FROM PATIENT_DATA..tbOutPatient"));
     const int firstVisit = lastVisit.Value(0).toInt();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = WallClockNow();
     const QString stamp = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
     auto dateArg = [&](const QDateTime& d) { return db::Arg(db::DateArg{d, stamp}); };
     static const char* users[] = {"NURSE1", "SUPER1", "NURSE2", "NURSE3"};
@@ -883,6 +944,7 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
                                 i % 25 == 24 ? db::Arg(QStringLiteral("FOR CASH BASIS PER BILLING.")) : db::Arg()});
     }
     tx.Commit();
+    deferred.Build();
 }
 
 } // namespace suitedb

@@ -9,10 +9,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace vb {
 namespace {
+
+// Every local date made here asks the C library for the zone's offset; with TZ unset the library then checks the
+// zone file on disk again each time (a system call per date, most of a date's cost). Naming the same default zone
+// file once, before any thread starts, lets it read the file once. The zone is the same either way.
+[[maybe_unused]] const bool kZoneFilePinned = [] {
+    if (std::getenv("TZ") == nullptr)
+        setenv("TZ", ":/etc/localtime", 0);
+    return true;
+}();
 
 const QDate kDayZero(1899, 12, 30);
 constexpr qint64 kMsPerDay = 86400000;
