@@ -37,14 +37,14 @@ TEST(BackendErrors, ADamagedDatabaseFileSaysSoWhenOpened)
 {
     QTemporaryDir dir;
     {
-        QFile f(dir.filePath("MAIN.db"));
+        QFile f(dir.filePath("suite.db"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
     db::ConnectionSettings s;
     s.backend = db::Backend::Embedded;
     s.folder = dir.path();
-    s.mainFile = "MAIN";
+    s.file = "suite.db";
     db::Connection c(s);
     try {
         c.Open();
