@@ -10,7 +10,8 @@
 //
 // "sqlite_ms" adds up, for every statement the sign-in and the start-up ran: its time run again on a plain SQLite
 // connection to the same files when it only reads, or SQLite's own measure of it when it writes (it is not run
-// twice). "pbkdf2_ms" is one derivation at the program's cost; "straight_ms" is the sum of the two.
+// twice). "pbkdf2_ms" is one derivation at the program's cost; "straight_ms" is the sum of the two. "open_ms" is
+// the part of ours that opening the embedded database takes (its version check and its procedure catalog).
 
 #include "BenchSupport.h"
 #include "mainwindow/ComponentTable.h"
@@ -208,7 +209,8 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
         auto main = std::make_unique<mainwindow::mdiERMenu>();
         state.ResumeTiming();
         if (!main->Form_Load()) {
-            state.SkipWithError("start-up failed");
+            const std::string shown = session->prompts.Texts().join(QStringLiteral(" | ")).toStdString();
+            state.SkipWithError(("start-up failed: " + shown).c_str());
             return;
         }
         main->show();
@@ -227,9 +229,15 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
         session.reset();
         state.ResumeTiming();
     }
+    // Of the time measured: opening the embedded database (its version check and procedure catalog) alone.
+    QElapsedTimer open;
+    open.start();
+    suitedb::Open(Folder()).reset();
+    const double openMs = double(open.nsecsElapsed()) / 1e6;
     const Straight straight = RunStraight(last);
     const double pbkdf2 = Pbkdf2Ms();
     state.counters["rows"] = rows;
+    state.counters["open_ms"] = openMs;
     state.counters["statements"] = straight.statements;
     state.counters["sqlite_ms"] = straight.ms;
     state.counters["pbkdf2_ms"] = pbkdf2;
