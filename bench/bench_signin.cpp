@@ -10,7 +10,9 @@
 //
 // "sqlite_ms" adds up, for every statement the sign-in and the start-up ran: its time run again on a plain SQLite
 // connection to the same files when it only reads, or SQLite's own measure of it when it writes (it is not run
-// twice). "pbkdf2_ms" is one derivation at the program's cost; "straight_ms" is the sum of the two.
+// twice). "pbkdf2_ms" is one derivation at the program's cost; "straight_ms" is the sum of the two. Of ours,
+// "signin_ms" is the part until the sign-in window closes (opening the database, the check, the user's names) and
+// "open_ms" the part that opening the embedded database takes (its version check and its procedure catalog).
 
 #include "BenchSupport.h"
 #include "mainwindow/ComponentTable.h"
@@ -168,6 +170,7 @@ struct Session {
                                          return std::any(std::make_shared<login::clsCurrentuser>(Settings()));
                                      }};
     QElapsedTimer sinceEnter;
+    qint64 signInNs = 0; // from Enter to the sign-in window closed
 
     Session()
     {
@@ -185,6 +188,7 @@ struct Session {
             sinceEnter.start();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(dialog.txtPassword, &enter);
+            signInNs = sinceEnter.nsecsElapsed();
         });
         prompts.OnModal([](QDialog& d) { d.accept(); }); // the splash
     }
@@ -201,6 +205,7 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
         login::CheckUserDepartmentAccess(*c, bench::Cipher(), kUser, kPassword, QStringLiteral("33"));
     }
     int rows = 0;
+    double signInMs = 0;
     std::vector<Statement> last;
     for (auto _ : state) {
         state.PauseTiming();
@@ -208,7 +213,8 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
         auto main = std::make_unique<mainwindow::mdiERMenu>();
         state.ResumeTiming();
         if (!main->Form_Load()) {
-            state.SkipWithError("start-up failed");
+            const std::string shown = session->prompts.Texts().join(QStringLiteral(" | ")).toStdString();
+            state.SkipWithError(("start-up failed: " + shown).c_str());
             return;
         }
         main->show();
@@ -222,14 +228,22 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
         }
         rows = main->PatientList() ? main->PatientList()->mshflexList->Rows() - 1 : 0;
         state.SetIterationTime(double(ns) / 1e9);
+        signInMs += double(session->signInNs) / 1e6;
         state.PauseTiming();
         main.reset();
         session.reset();
         state.ResumeTiming();
     }
+    // Of the time measured: opening the embedded database (its version check and procedure catalog) alone.
+    QElapsedTimer open;
+    open.start();
+    suitedb::Open(Folder()).reset();
+    const double openMs = double(open.nsecsElapsed()) / 1e6;
     const Straight straight = RunStraight(last);
     const double pbkdf2 = Pbkdf2Ms();
     state.counters["rows"] = rows;
+    state.counters["open_ms"] = openMs;
+    state.counters["signin_ms"] = signInMs / double(state.iterations());
     state.counters["statements"] = straight.statements;
     state.counters["sqlite_ms"] = straight.ms;
     state.counters["pbkdf2_ms"] = pbkdf2;

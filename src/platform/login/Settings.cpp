@@ -60,7 +60,6 @@ public:
     SettingsReader(const QString& path, const QStringList& lines) : ini_(path, QSettings::IniFormat), lines_(lines), path_(path) {}
 
     QSettings::Status Status() const { return ini_.status(); }
-    bool Contains(const QString& name) const { return ini_.contains(name); }
 
     QString Text(const QString& name, const QString& fallback = {}) const
     {
@@ -192,6 +191,8 @@ void SaveSettings(const ProgramSettings& s)
         ini.setValue(QStringLiteral("Security/PasswordCipherStart"), s.cipher.start);
         ini.setValue(QStringLiteral("Security/PasswordCipherModulus"), s.cipher.modulus);
         ini.sync();
+        if (ini.status() != QSettings::NoError)
+            throw SettingsError(QStringLiteral("The settings file %1 cannot be written. Please call IT.").arg(QDir::toNativeSeparators(path)));
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

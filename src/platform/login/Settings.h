@@ -43,6 +43,7 @@ void SetSettingsFilePath(const QString& path);
 // (a new key would make every stored password stop matching). Other missing keys take their defaults. A text
 // value with ';' or ',' that is not in double quotes is read whole, as a connection string is written by hand.
 ProgramSettings LoadSettings();
+// Throws SettingsError when the file cannot be written.
 void SaveSettings(const ProgramSettings& settings);
 
 db::ConnectionSettings ToConnectionSettings(const ProgramSettings& settings);

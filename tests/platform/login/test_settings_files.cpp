@@ -71,11 +71,16 @@ TEST_F(SettingsFile, DamagedSettingsStopWithTheFileAndTheFaultAndAreKept)
     }
 }
 
-TEST_F(SettingsFile, ASettingsPathThatCannotBeReadStops)
+TEST_F(SettingsFile, ASettingsPathThatCannotBeReadOrWrittenStops)
 {
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_THROW(login::LoadSettings(), login::SettingsError);
     EXPECT_TRUE(QFileInfo(path).isDir());
+
+    // A first start whose new key cannot be kept would make another key at every start.
+    Write(dir.filePath("plain"), "");
+    login::SetSettingsFilePath(dir.filePath("plain/er-station.ini"));
+    EXPECT_THROW(login::LoadSettings(), login::SettingsError);
 }
 
 TEST_F(SettingsFile, AValueWithSemicolonsOrCommasIsReadWhole)

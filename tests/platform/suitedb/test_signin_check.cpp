@@ -113,6 +113,25 @@ TEST(SignInCheck, AHashOfALowerCostIsStoredAgainAtTheProgramsCostAfterAGoodSignI
     EXPECT_EQ(StoredHash(suite.Conn(), "NURSE9"), stored) << "stored once";
 }
 
+TEST(SignInCheck, AnotherStationsSaveNeverHoldsUpTheSignInForTheNewHash)
+{
+    testsupport::SuiteDb suite;
+    suite.AddUser("NURSE9", "s3cret", "33", "SANTOS", "ANA");
+    ScopedCost cost(1000);
+    const QString cheap = StoredHash(suite.Conn(), "NURSE9");
+    auto other = suite.OpenAnother();
+    other->BeginTrans();
+    other->Execute("UPDATE Password..tbPasswordMaster SET Initial = Initial WHERE EmployeeID = ?", {"SUPER1"});
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(Check(suite.Conn(), "NURSE9", "s3cret").accepted);
+    EXPECT_LT(t.elapsed(), 3000) << "ms: waited for the other station's save";
+    other->RollbackTrans();
+    EXPECT_EQ(StoredHash(suite.Conn(), "NURSE9"), cheap) << "given up for now";
+    EXPECT_TRUE(Check(suite.Conn(), "NURSE9", "s3cret").accepted);
+    EXPECT_EQ(suitedb::PasswordHashIterations(StoredHash(suite.Conn(), "NURSE9")), 1000) << "stored at the next one";
+}
+
 TEST(SignInCheck, TheSignedInUsersCodeIsTheStoredOne)
 {
     testsupport::SuiteDb suite;
