@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Prompts.h"
+
 #include <QApplication>
 
 // Every test executable gets one QApplication, so that windows and widgets can be created offscreen.
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A prompt while the program's connection is inside a transaction is a fault of the code under test.
+    ui::SetRefusalReporter([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     return RUN_ALL_TESTS();
 }

@@ -286,8 +286,8 @@ void Connection::EnsureTransactionAlive()
         return;
     sqlite3* handle = SqliteHandle(db_);
     if (handle && sqlite3_get_autocommit(handle) != 0)
-        throw Error(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it "
-                                   "was kept."));
+        throw TransactionLost(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it "
+                                             "was kept."));
 }
 
 Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
@@ -568,6 +568,42 @@ void Transaction::Rollback()
         return;
     open_ = false;
     connection_.RollbackTrans();
+}
+
+// ---- AtomicStep --------------------------------------------------------------------------------------------
+
+void AtomicStep(Connection& connection, const std::function<void()>& step)
+{
+    if (!connection.InTransaction()) {
+        Transaction own(connection);
+        step();
+        own.Commit();
+        return;
+    }
+    // Nested steps each get a savepoint of their own.
+    static QAtomicInt counter;
+    const QString name = QStringLiteral("atomic_step_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+    connection.Savepoint(name);
+    try {
+        step();
+    } catch (const std::exception& e) {
+        try {
+            connection.RollbackToSavepoint(name);
+        } catch (const std::exception&) {
+            // The savepoint went with the transaction: the step's failure ended the whole transaction.
+            const auto* error = dynamic_cast<const Error*>(&e);
+            throw TransactionLost(error ? error->Description() : QString::fromUtf8(e.what()));
+        }
+        throw;
+    }
+    try {
+        connection.ReleaseSavepoint(name);
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const Error& e) {
+        // The step trapped an error that ended the transaction: its savepoint is gone.
+        throw TransactionLost(QStringLiteral("The database ended the transaction. ") + e.Description());
+    }
 }
 
 // ---- Command -----------------------------------------------------------------------------------------------
