@@ -204,7 +204,13 @@ void frmRegister::cmdSave_Click()
         if (core::AppParams.AutoDischargeOPD() && !OPDVisitToDischarge.isEmpty())
             DischargeOpenOPDVisit(OPDVisitToDischarge, core::ValidatedUserID);
 
-        // The patient master, through the patient look-up: a new patient gets the hospital number here.
+        // The patient master, through the patient look-up, written once with its final values: a new patient's
+        // hospital number is drawn first, as a personal account is the patient's own hospital number.
+        master.HospitalNumber = txtHospital[0]->text().trimmed();
+        if (master.HospitalNumber.isEmpty())
+            master.DrawNewHospitalNumber();
+        if (!optAccountType[0]->isChecked())
+            txtAccount->setText(master.HospitalNumber);
         master.LastName = txtName[0]->text().trimmed();
         master.FirstName = txtName[1]->text().trimmed();
         master.MiddleName = txtName[2]->text().trimmed();
@@ -222,7 +228,6 @@ void frmRegister::cmdSave_Click()
         master.Address.ZipCode = txtTown->text();
         master.CivilStatus.Code = txtCivil->text();
         master.Account.AccountNumber = txtAccount->text();
-        master.HospitalNumber = txtHospital[0]->text();
         master.telnumber = txtTelNo->text();
         master.Occupation = txtOccupation->text();
         master.Contact.ContactName = txtEmergencyName->text();
@@ -255,12 +260,6 @@ void frmRegister::cmdSave_Click()
         core::WriteToLog(QStringLiteral("\n\n") + vb::Format(QVariant(core::ServerNow)) + u'\n' +
                          QStringLiteral("Hospital No: ") + hospNum + u'\n' + QStringLiteral("ID No: ") + idNum +
                          u'\n' + QStringLiteral("ER No: ") + erNum);
-
-        // A personal account is the patient's own hospital number.
-        if (!optAccountType[0]->isChecked())
-            txtAccount->setText(hospNum);
-        master.Account.AccountNumber = txtAccount->text();
-        master.Update();
 
         // The ER visit.
         const bool balq = core::SiteCode == QStringLiteral("BALQ");

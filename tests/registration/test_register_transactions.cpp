@@ -6,8 +6,10 @@
 #include "RegisterFixture.h"
 
 #include "core/ProgramState.h"
+#include "core/SuiteComponents.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modGlobals.h"
+#include "core/modPatientLookups.h"
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsPatientSearch.h"
 #include "platform/login/ProgramFiles.h"
@@ -168,10 +170,11 @@ TEST_F(RegisterTransactionsTest, StepMessagesWaitUntilTheTransactionHasEnded)
         ASSERT_EQ(texts.size(), c.starts.size()) << texts.join(QStringLiteral(" | ")).toStdString();
         for (int i = 0; i < texts.size(); ++i)
             EXPECT_TRUE(texts[i].startsWith(c.starts[i])) << texts[i].toStdString();
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(texts.last(), SavedMessage(w->txtHospital[0]->text(), w->txtHospital[2]->text(),
                                                  w->txtHospital[3]->text()));
-        EXPECT_EQ(watching_.insideTransaction, QStringList());
+        }
+        EXPECT_EQ(watching_.insideTransaction.join(QStringLiteral(" | ")), QString()) << "shown inside the transaction";
         EXPECT_FALSE(session_.Conn().InTransaction());
         EXPECT_EQ(Masters(last), c.saved ? 1 : 0);
         EXPECT_EQ(w->isVisible(), !c.saved);
@@ -214,7 +217,7 @@ TEST_F(RegisterTransactionsTest, APatientRegisteredMeanwhileByAnotherStationIsFo
 
     w->cmdSave_Click();
 
-    EXPECT_EQ(watching_.Texts(), QStringList{kSameName});
+    EXPECT_EQ(watching_.Texts().join(QStringLiteral(" | ")), kSameName);
     EXPECT_EQ(Masters(QStringLiteral("MEANWHILE")), 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster")), visits);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LastHospNum FROM PATIENT_DATA..tbMasterCounter")), hospCounter);
@@ -242,6 +245,73 @@ TEST_F(RegisterTransactionsTest, AnUnwritableLocalLogNeverFailsTheSave)
     EXPECT_EQ(watching_.LastText(), SavedMessage(w->txtHospital[0]->text(), w->txtHospital[2]->text(),
                                                  w->txtHospital[3]->text()));
     EXPECT_EQ(Masters(QStringLiteral("UNLOGGED")), 1);
+}
+
+TEST_F(RegisterTransactionsTest, TheMasterRowIsWrittenOnceWithItsFinalAccount)
+{
+    // Every write of the master row that stores the patient's names: its insert, or a full update.
+    const QString pd = session_.Conn().SchemaName(QStringLiteral("PATIENT_DATA"));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TABLE \"%1\".master_writes (what TEXT, account TEXT)").arg(pd));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TRIGGER \"%1\".master_inserted AFTER INSERT ON tbMaster BEGIN "
+                                                 "INSERT INTO master_writes VALUES ('insert', NEW.AccountNum); END")
+                                      .arg(pd));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TRIGGER \"%1\".master_updated AFTER UPDATE OF LastName ON "
+                                                 "tbMaster BEGIN INSERT INTO master_writes VALUES ('update', "
+                                                 "NEW.AccountNum); END")
+                                      .arg(pd));
+    auto writes = [&] {
+        QStringList list;
+        for (db::Recordset rs = session_.Conn().OpenRecordset(QStringLiteral("SELECT what, account FROM "
+                                                                             "PATIENT_DATA..master_writes"));
+             !rs.IsEOF(); rs.MoveNext())
+            list << rs.Text(0) + u' ' + rs.Text(1);
+        session_.Conn().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..master_writes"));
+        return list.join(QStringLiteral(", "));
+    };
+
+    auto w = OpenWindow();
+    FillNewPatient(*w, QStringLiteral("ONCE"), QStringLiteral("NEW")); // a personal account
+    Save(*w);
+    const QString hosp = w->txtHospital[0]->text();
+    ASSERT_FALSE(hosp.isEmpty());
+    EXPECT_EQ(writes(), QStringLiteral("insert ") + hosp);
+    EXPECT_EQ(w->txtAccount->text(), hosp);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"),
+                     {w->txtHospital[2]->text()}),
+              hosp);
+
+    // The same patient registered again: one update.
+    watching_.Clear();
+    auto again = OpenWindow();
+    FillNewPatient(*again, QStringLiteral("ONCE"), QStringLiteral("NEW"));
+    ASSERT_TRUE(search_.PatientMaster.LoadPatient(hosp));
+    again->txtHospital[0]->setText(hosp);
+    Save(*again);
+    EXPECT_EQ(writes(), QStringLiteral("update ") + hosp);
+    EXPECT_EQ(Masters(QStringLiteral("ONCE")), 1);
+}
+
+TEST_F(RegisterTransactionsTest, TwinChargeSlipCounterRowsGiveOneNumberAndOnlyOneRowIsRaised)
+{
+    Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargeSlip"));
+    Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargeSlip (Chargeslip, AssessNum) VALUES ('300', '1'), "
+                        "('300', '1')"));
+    auto w = OpenWindow();
+    FillNewPatient(*w, QStringLiteral("TWINSLIP"), QStringLiteral("ROW"));
+
+    Save(*w);
+
+    EXPECT_EQ(watching_.Texts().join(QStringLiteral(" | ")),
+              SavedMessage(w->txtHospital[0]->text(), w->txtHospital[2]->text(), w->txtHospital[3]->text()));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT RefNum FROM BILLING..tbBillOPDailyOut WHERE IdNum = ? AND ItemID = '5914'"),
+                     {w->txtHospital[2]->text()}),
+              "C300T");
+    QStringList counters;
+    for (db::Recordset rs = session_.Conn().OpenRecordset(
+             QStringLiteral("SELECT Chargeslip FROM PATIENT_DATA..tbERChargeSlip ORDER BY Chargeslip"));
+         !rs.IsEOF(); rs.MoveNext())
+        counters << rs.Text(0);
+    EXPECT_EQ(counters.join(u','), "300,301");
 }
 
 // ---- Stations registering one new patient at once ------------------------------------------------------------
@@ -286,15 +356,15 @@ TEST(RegisterSamePatient, StationRegistersThePatient)
         FillNewPatient(w, QStringLiteral("SAMEPATIENT"), QStringLiteral("JUANA"));
         testsupport::QueueSignIn(prompts);
 
-        const QDir signals(qEnvironmentVariable(kSignalVariable));
-        QFile ready(signals.filePath(QStringLiteral("%1.ready").arg(station)));
+        const QDir signalDir(qEnvironmentVariable(kSignalVariable));
+        QFile ready(signalDir.filePath(QStringLiteral("%1.ready").arg(station)));
         ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
         ready.close();
         QElapsedTimer waiting;
         waiting.start();
-        while (!signals.exists(QStringLiteral("go")) && waiting.elapsed() < kStartTimeoutMs)
+        while (!signalDir.exists(QStringLiteral("go")) && waiting.elapsed() < kStartTimeoutMs)
             QThread::msleep(2);
-        ASSERT_TRUE(signals.exists(QStringLiteral("go")));
+        ASSERT_TRUE(signalDir.exists(QStringLiteral("go")));
 
         w.cmdSave_Click();
         const QString saved =
@@ -320,9 +390,9 @@ TEST(RegisterSamePatient, StationsRegisteringOnePatientAtOnceMakeOneMasterRow)
                              "'PROVINCE' WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')"));
 
     QTemporaryDir signalFolder;
-    const QDir signals(signalFolder.path());
+    const QDir signalDir(signalFolder.path());
     auto output = [&](int k) {
-        QFile log(signals.filePath(QStringLiteral("%1.log").arg(k)));
+        QFile log(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
         return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string();
     };
     std::vector<std::unique_ptr<QProcess>> stations;
@@ -337,7 +407,7 @@ TEST(RegisterSamePatient, StationsRegisteringOnePatientAtOnceMakeOneMasterRow)
         env.insert(QString::fromLatin1(kSignalVariable), signalFolder.path());
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->setStandardOutputFile(signals.filePath(QStringLiteral("%1.log").arg(k)));
+        p->setStandardOutputFile(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_filter=RegisterSamePatient.StationRegistersThePatient")});
         stations.push_back(std::move(p));
@@ -348,7 +418,7 @@ TEST(RegisterSamePatient, StationsRegisteringOnePatientAtOnceMakeOneMasterRow)
     while (ready < kStations && waiting.elapsed() < kStartTimeoutMs) {
         ready = 0;
         for (int k = 0; k < kStations; ++k) {
-            if (signals.exists(QStringLiteral("%1.ready").arg(k)))
+            if (signalDir.exists(QStringLiteral("%1.ready").arg(k)))
                 ++ready;
             else
                 ASSERT_NE(stations[std::size_t(k)]->state(), QProcess::NotRunning)
@@ -358,7 +428,7 @@ TEST(RegisterSamePatient, StationsRegisteringOnePatientAtOnceMakeOneMasterRow)
             QThread::msleep(10);
     }
     ASSERT_EQ(ready, kStations);
-    QFile go(signals.filePath(QStringLiteral("go")));
+    QFile go(signalDir.filePath(QStringLiteral("go")));
     ASSERT_TRUE(go.open(QIODevice::WriteOnly));
     go.close();
     for (int k = 0; k < kStations; ++k) {
