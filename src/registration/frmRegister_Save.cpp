@@ -196,7 +196,6 @@ void frmRegister::cmdSave_Click()
         if (txtHospital[0]->text().trimmed().isEmpty() && PatientNameBirthExists()) {
             transaction.Rollback();
             before.reset();
-            messages.Show();
             ui::MsgBox(kSameNameMessage, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
             return;
         }

@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <exception>
+
 namespace db {
 
 namespace {
@@ -286,8 +288,8 @@ void Connection::EnsureTransactionAlive()
         return;
     sqlite3* handle = SqliteHandle(db_);
     if (handle && sqlite3_get_autocommit(handle) != 0)
-        throw TransactionLost(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it "
-                                             "was kept."));
+        throw TransactionLost(QStringLiteral("The transaction was ended by the database after an earlier error; "
+                                             "nothing of it was kept."));
 }
 
 Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
@@ -586,13 +588,22 @@ void AtomicStep(Connection& connection, const std::function<void()>& step)
     connection.Savepoint(name);
     try {
         step();
-    } catch (const std::exception& e) {
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
         try {
             connection.RollbackToSavepoint(name);
-        } catch (const std::exception&) {
+        } catch (...) {
             // The savepoint went with the transaction: the step's failure ended the whole transaction.
-            const auto* error = dynamic_cast<const Error*>(&e);
-            throw TransactionLost(error ? error->Description() : QString::fromUtf8(e.what()));
+            QString description;
+            try {
+                std::rethrow_exception(failure);
+            } catch (const Error& e) {
+                description = e.Description();
+            } catch (const std::exception& e) {
+                description = QString::fromUtf8(e.what());
+            } catch (...) {
+            }
+            throw TransactionLost(description);
         }
         throw;
     }
