@@ -206,26 +206,8 @@ void RebuildCreditMemo(const QString& userId, const QString& idNum, const QStrin
             AppendCreditMemoLine(userId, refNum, line.description, line.quantity, line.amount, line.chargeSlip,
                                  line.quantityIssued, idNum);
     };
-    if (!conn.InTransaction()) {
-        db::Transaction tx(conn);
-        rebuild();
-        tx.Commit();
-        return;
-    }
-    // Inside the caller's transaction: undo only this rebuild on a failure, and let the caller decide on the rest.
-    static const QString savepoint = QStringLiteral("credit_memo_rebuild");
-    conn.Savepoint(savepoint);
-    try {
-        rebuild();
-        conn.ReleaseSavepoint(savepoint);
-    } catch (...) {
-        try {
-            conn.RollbackToSavepoint(savepoint);
-            conn.ReleaseSavepoint(savepoint);
-        } catch (const db::Error&) {
-        }
-        throw;
-    }
+    // Inside the caller's transaction a failure undoes only this rebuild and lets the caller decide on the rest.
+    db::AtomicStep(conn, rebuild);
 }
 
 qint32 GetDrugOnHand(const QString& locationId, const QString& itemCode)

@@ -108,8 +108,9 @@ void WriteToLog(const QString& text)
     if (!AppParams.ActivateWriteToLog())
         return;
     RefreshServerDate();
+    // The log is for support: a folder or disk it cannot be written to never stops what the nurse is doing.
     if (!AppendLocalLogLine(text, ServerNow))
-        throw db::Error(u"The local log file cannot be written in %1."_s.arg(LocalLogFolder()));
+        qWarning("The local log file cannot be written in %s.", qPrintable(LocalLogFolder()));
 }
 
 void WriteToLogSafely(const QString& text) noexcept

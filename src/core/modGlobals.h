@@ -31,7 +31,8 @@ void WriteStationLog(const QString& idNum, const QString& remarks, const QString
 // When the parameter ActivateWriteToLog is on: refreshes ServerNow and appends the line
 // text + "(" + the server's date and time + ")" to "ERLogs mm.dd.yyyy.txt" (the server's date) in the folder
 // "temp" of the user's data folder, a folder only the user can read; the file is made readable by the user only.
-// Errors (reading the server date, writing the file) reach the caller as db::Error.
+// An error reading the server date reaches the caller as db::Error; a file that cannot be written is only warned
+// of (a log that cannot be written never fails what is logged).
 void WriteToLog(const QString& text);
 
 // As WriteToLog, for procedures that report nothing: never throws. When the server's date cannot be read it takes

@@ -32,7 +32,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace registration {
 
@@ -43,13 +46,6 @@ constexpr int kChargeSlipAttempts = 5;
 
 const QString kFeeItem = QStringLiteral("5914");
 const QString kFeeSection = QStringLiteral("ER");
-
-// The registration's transaction was ended by the database itself while a step that traps its own errors ran: the
-// save cannot go on, whatever that step would otherwise do with its error.
-class TransactionLost : public db::Error {
-public:
-    using db::Error::Error;
-};
 
 // A box's text as a value for the database: an empty box is the empty text, never a missing value.
 QString Text(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
@@ -69,38 +65,45 @@ QString FirstChosen(const std::array<QRadioButton*, N>& options, const std::arra
     return QStringLiteral("");
 }
 
-// Runs one statement of a step that traps its own errors. Inside the registration's transaction the statement runs
-// under a savepoint: its failure undoes only the statement and the transaction goes on with what the earlier steps
-// wrote. When the database has ended the whole transaction (SQLite does so after some errors, and a trigger may
-// ask for it), the step's failure becomes the save's: TransactionLost. That holds also when the statement itself
-// swallowed the error that ended the transaction (the station log does): its savepoint is gone with the
-// transaction, and the save must not go on writing outside any transaction.
-template <typename Statement>
-void RunStep(db::Connection& c, Statement&& statement)
+// The messages of the save's steps, in the order the steps gave them. No box is shown while the save's transaction
+// is open (the nurse reading it would hold the database's write lock, and every other station's save would wait
+// for it and fail): the save shows them once its transaction has been committed or rolled back.
+std::vector<std::function<void()>>* collectedMessages = nullptr;
+
+void ShowAfterTheTransaction(std::function<void()> show)
 {
-    if (!c.InTransaction()) {
-        statement();
-        return;
-    }
-    static const QString name = QStringLiteral("registration_step");
-    c.Savepoint(name);
-    try {
-        statement();
-    } catch (const std::exception& e) {
-        try {
-            c.RollbackToSavepoint(name);
-        } catch (const std::exception&) {
-            throw TransactionLost(core::ErrorDescription(e));
-        }
-        throw;
-    }
-    try {
-        c.ReleaseSavepoint(name);
-    } catch (const std::exception& e) {
-        throw TransactionLost(QStringLiteral("The database ended the registration's transaction. ") +
-                              core::ErrorDescription(e));
-    }
+    if (collectedMessages)
+        collectedMessages->push_back(std::move(show));
+    else
+        show();
 }
+
+class CollectedMessages {
+public:
+    CollectedMessages() : previous_(collectedMessages) { collectedMessages = &messages_; }
+    ~CollectedMessages() { collectedMessages = previous_; }
+    CollectedMessages(const CollectedMessages&) = delete;
+    CollectedMessages& operator=(const CollectedMessages&) = delete;
+
+    // Shows what was collected; later messages are shown at once.
+    void Show()
+    {
+        collectedMessages = previous_;
+        std::vector<std::function<void()>> messages = std::move(messages_);
+        messages_.clear();
+        for (const auto& show : messages)
+            show();
+    }
+
+private:
+    std::vector<std::function<void()>> messages_;
+    std::vector<std::function<void()>>* previous_;
+};
+
+const QString kSameNameMessage =
+    QStringLiteral("Sorry, a record was found with the same patient name and birth date.") + QStringLiteral("\n\n") +
+    QStringLiteral("Please use existing hospital number of the patient.") + u'\n' +
+    QStringLiteral("Click Ignore Entries button then Search Patient to find the patient's records.");
 
 QString ShortDateText(const QDate& date)
 {
@@ -146,6 +149,7 @@ void frmRegister::cmdSave_Click()
 {
     std::optional<NumbersBefore> before;
     db::Connection* conn = nullptr;
+    CollectedMessages messages;
     try {
         // ---- Checks before the transaction: nothing is written here.
         if (!txtHospital[2]->text().isEmpty() && core::NurseDisableERRegistrationIfOPD &&
@@ -155,13 +159,10 @@ void frmRegister::cmdSave_Click()
                        ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
             return;
         }
+        // Told before the sign-in; the save's transaction asks again, as another station may have registered the
+        // same patient since.
         if (txtHospital[0]->text().trimmed().isEmpty() && PatientNameBirthExists()) {
-            ui::MsgBox(QStringLiteral("Sorry, a record was found with the same patient name and birth date.") +
-                           QStringLiteral("\n\n") +
-                           QStringLiteral("Please use existing hospital number of the patient.") + u'\n' +
-                           QStringLiteral("Click Ignore Entries button then Search Patient to find the patient's "
-                                          "records."),
-                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            ui::MsgBox(kSameNameMessage, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
             return;
         }
         if (!ValidateRegistration())
@@ -189,12 +190,26 @@ void frmRegister::cmdSave_Click()
         before = NumbersBefore{txtHospital[0]->text(), txtHospital[2]->text(), txtHospital[3]->text(),
                                txtAccount->text(), master.HospitalNumber};
         conn = &core::Conn();
-        conn->BeginTrans();
+        // A write transaction from its start: the checks below see what every other station has committed, and no
+        // other station writes until this save ends.
+        db::Transaction transaction(*conn);
+        if (txtHospital[0]->text().trimmed().isEmpty() && PatientNameBirthExists()) {
+            transaction.Rollback();
+            before.reset();
+            ui::MsgBox(kSameNameMessage, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            return;
+        }
 
         if (core::AppParams.AutoDischargeOPD() && !OPDVisitToDischarge.isEmpty())
             DischargeOpenOPDVisit(OPDVisitToDischarge, core::ValidatedUserID);
 
-        // The patient master, through the patient look-up: a new patient gets the hospital number here.
+        // The patient master, through the patient look-up, written once with its final values: a new patient's
+        // hospital number is drawn first, as a personal account is the patient's own hospital number.
+        master.HospitalNumber = txtHospital[0]->text().trimmed();
+        if (master.HospitalNumber.isEmpty())
+            master.DrawNewHospitalNumber();
+        if (!optAccountType[0]->isChecked())
+            txtAccount->setText(master.HospitalNumber);
         master.LastName = txtName[0]->text().trimmed();
         master.FirstName = txtName[1]->text().trimmed();
         master.MiddleName = txtName[2]->text().trimmed();
@@ -212,7 +227,6 @@ void frmRegister::cmdSave_Click()
         master.Address.ZipCode = txtTown->text();
         master.CivilStatus.Code = txtCivil->text();
         master.Account.AccountNumber = txtAccount->text();
-        master.HospitalNumber = txtHospital[0]->text();
         master.telnumber = txtTelNo->text();
         master.Occupation = txtOccupation->text();
         master.Contact.ContactName = txtEmergencyName->text();
@@ -245,12 +259,6 @@ void frmRegister::cmdSave_Click()
         core::WriteToLog(QStringLiteral("\n\n") + vb::Format(QVariant(core::ServerNow)) + u'\n' +
                          QStringLiteral("Hospital No: ") + hospNum + u'\n' + QStringLiteral("ID No: ") + idNum +
                          u'\n' + QStringLiteral("ER No: ") + erNum);
-
-        // A personal account is the patient's own hospital number.
-        if (!optAccountType[0]->isChecked())
-            txtAccount->setText(hospNum);
-        master.Account.AccountNumber = txtAccount->text();
-        master.Update();
 
         // The ER visit.
         const bool balq = core::SiteCode == QStringLiteral("BALQ");
@@ -356,18 +364,12 @@ void frmRegister::cmdSave_Click()
                                     QStringLiteral("Registration of Patient(Blocklisted) with Supervisor Permission"),
                                     0, 0});
 
-        conn->CommitTrans();
+        transaction.Commit();
         before.reset();
     } catch (const std::exception& e) {
-        // Nothing of the save stays: the transaction is rolled back and the window keeps what was typed, with the
-        // numbers it held before.
+        // Nothing of the save stays: the transaction was rolled back as it left scope, and the window keeps what
+        // was typed, with the numbers it held before.
         const QString description = core::ErrorDescription(e);
-        if (conn && conn->InTransaction()) {
-            try {
-                conn->RollbackTrans();
-            } catch (const std::exception&) {
-            }
-        }
         if (before) {
             txtHospital[0]->setText(before->hospNum);
             txtHospital[2]->setText(before->idNum);
@@ -377,12 +379,14 @@ void frmRegister::cmdSave_Click()
                 core::PatientSearch->PatientMaster.HospitalNumber = before->masterHospNum;
         }
         core::WriteToLogSafely(description);
+        messages.Show();
         ui::MsgBox(QStringLiteral("Saving new ER patient. ") + description, ui::Buttons::Ok, ui::Icon::Critical,
                    QStringLiteral("Warning"));
         return;
     }
 
     // ---- After the commit the registration is final.
+    messages.Show();
     const QString idNum = txtHospital[2]->text();
     ui::MsgBox(QStringLiteral("Hospital Number : ") + txtHospital[0]->text() + QString(24, u' ') + u'\n' +
                    QStringLiteral("Admission Number : ") + idNum + u'\n' + QStringLiteral("ER Number : ") +
@@ -449,11 +453,11 @@ void frmRegister::SaveAdditionalInfo(const QString& hospNum, const QString& idNu
             Flag(chkPEME),
             Flag(chkRepat),
         };
-        RunStep(c, [&] { c.ExecuteProcedure(QStringLiteral("Patient_Data..SaveAdditionalInformation"), args); });
-    } catch (const TransactionLost&) {
+        db::AtomicStep(c, [&] { c.ExecuteProcedure(QStringLiteral("Patient_Data..SaveAdditionalInformation"), args); });
+    } catch (const db::TransactionLost&) {
         throw;
     } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
+        ShowAfterTheTransaction([description = core::ErrorDescription(e)] { core::ShowErrorBox(description); });
     }
 }
 
@@ -466,7 +470,7 @@ void frmRegister::ChargeERFee()
         // The charge-slip number from the shared counter row. Another station may raise the counter between the
         // read and the update: the update then finds the row changed and the counter is read again.
         QString slip;
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             db::Recordset counter = c.OpenUpdatable(table);
             for (int attempt = 1; !counter.IsEOF(); ++attempt) {
                 const QString value = counter.Text(QStringLiteral("Chargeslip"));
@@ -513,14 +517,16 @@ void frmRegister::ChargeERFee()
             Text(slip.trimmed()),
             QStringLiteral(""),
         };
-        RunStep(c, [&] { c.ExecuteProcedure(QStringLiteral("STATION..Nurse_AppendCharging"), line); });
-    } catch (const TransactionLost&) {
+        db::AtomicStep(c, [&] { c.ExecuteProcedure(QStringLiteral("STATION..Nurse_AppendCharging"), line); });
+    } catch (const db::TransactionLost&) {
         throw;
     } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
-        ui::MsgBox(QStringLiteral("There was a problem charging Emergency Room Fee. Please double-check list of "
-                                  "charges."),
-                   ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Notification"));
+        ShowAfterTheTransaction([description = core::ErrorDescription(e)] {
+            core::ShowErrorBox(description);
+            ui::MsgBox(QStringLiteral("There was a problem charging Emergency Room Fee. Please double-check list of "
+                                      "charges."),
+                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Notification"));
+        });
     }
 }
 
@@ -555,24 +561,24 @@ void frmRegister::SaveMasterExtras()
     try {
         db::Connection& c = core::Conn();
         const QString hospNum = Text(txtHospital[0]);
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET PHICNum = ? WHERE Hospnum = ?"),
                       {Text(txtPHIC), hospNum});
         });
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET Educational = ? WHERE HospNum = ?"),
                       {Text(txtEducAttainment), hospNum});
         });
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET ReligionID = ? WHERE Hospnum = ?"),
                       {Text(txtReligion), hospNum});
         });
         // The senior citizen's card number that the window shows and asks for is kept with the patient.
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET SeniorCitizenID = ? WHERE Hospnum = ?"),
                       {Text(txtSCcard), hospNum});
         });
-    } catch (const TransactionLost&) {
+    } catch (const db::TransactionLost&) {
         throw;
     } catch (const std::exception&) {
         // The extras are not essential to the registration: the save goes on without them.
@@ -584,21 +590,21 @@ void frmRegister::SaveVisitExtras()
     try {
         db::Connection& c = core::Conn();
         const QString idNum = Text(txtHospital[2]);
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET OxygenSaturation = ?, Waist = ? "
                                      "WHERE IDNum = ?"),
                       {Text(txtOxygenSat), Text(txtWaist), idNum});
         });
         if (!frAdmDiagnosis->isHidden()) {
-            RunStep(c, [&] {
+            db::AtomicStep(c, [&] {
                 c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
                           {Text(txtAdmDiagnosis->toPlainText()), idNum});
             });
         }
-    } catch (const TransactionLost&) {
+    } catch (const db::TransactionLost&) {
         throw;
     } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
+        ShowAfterTheTransaction([description = core::ErrorDescription(e)] { core::ShowErrorBox(description); });
     }
 }
 
@@ -615,37 +621,37 @@ void frmRegister::SaveAddlInfoExtras()
                 return 0;
             return std::nullopt;
         };
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET PWDID = ? WHERE HospNum = ?"),
                       {Text(txtPWDCard), hospNum});
         });
         if (const auto pwd = flag(optPWD))
-            RunStep(c, [&] {
+            db::AtomicStep(c, [&] {
                 c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET isPWD = ? WHERE IDNum = ?"), {*pwd, idNum});
             });
         if (const auto medicoLegal = flag(optAddMedLegal))
-            RunStep(c, [&] {
+            db::AtomicStep(c, [&] {
                 c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET hasMedicoLegal = ? WHERE IDNum = ?"),
                           {*medicoLegal, idNum});
             });
         if (const auto emergency = flag(optCase))
-            RunStep(c, [&] {
+            db::AtomicStep(c, [&] {
                 c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET isEmergencyCase = ? WHERE IDNum = ?"),
                           {*emergency, idNum});
             });
         for (int i = 0; i < int(optArrivalCondition.size()); ++i) {
             if (Checked(optArrivalCondition[std::size_t(i)])) {
-                RunStep(c, [&] {
+                db::AtomicStep(c, [&] {
                     c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET ArrivalCondition = ? WHERE IDNum = ?"),
                               {i, idNum});
                 });
                 break;
             }
         }
-    } catch (const TransactionLost&) {
+    } catch (const db::TransactionLost&) {
         throw;
     } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
+        ShowAfterTheTransaction([description = core::ErrorDescription(e)] { core::ShowErrorBox(description); });
     }
 }
 
@@ -669,12 +675,12 @@ void frmRegister::DischargeOpenOPDVisit(const QString& idNum, const QString& use
         db::Connection& c = core::Conn();
         // The log row is written in the same step: the station log ignores its own errors, and one that ended the
         // transaction is found when the step ends.
-        RunStep(c, [&] {
+        db::AtomicStep(c, [&] {
             c.ExecuteProcedure(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {Text(idNum)});
             core::WriteStationLog(idNum, QStringLiteral("Auto discharge OPD upon ER Registration"), userId,
                                   QStringLiteral("ER"));
         });
-    } catch (const TransactionLost&) {
+    } catch (const db::TransactionLost&) {
         throw;
     } catch (const std::exception&) {
         // A visit that cannot be discharged does not stop the registration; it gets no station-log row.

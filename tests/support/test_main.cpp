@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/suitedb/PasswordHash.h"
+#include "platform/ui/Prompts.h"
 
 #include <QApplication>
 
@@ -13,5 +14,7 @@ int main(int argc, char** argv)
     // Tests create and sign in users by the thousand: cheap hashes, as the fixtures' users have.
     suitedb::SetPasswordIterations(10);
     ::testing::InitGoogleTest(&argc, argv);
+    // A prompt while the program's connection is inside a transaction is a fault of the code under test.
+    ui::SetRefusalReporter([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     return RUN_ALL_TESTS();
 }

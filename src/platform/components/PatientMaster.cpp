@@ -165,6 +165,14 @@ db::Arg TextOrNull(const QString& s)
 
 } // namespace
 
+void PatientMaster::DrawNewHospitalNumber()
+{
+    db::Connection& c = lookups::Require(connection_);
+    if (!c.InTransaction())
+        throw db::Error(QStringLiteral("A hospital number is drawn only inside the transaction that writes the patient."));
+    HospitalNumber = DrawHospitalNumber(c);
+}
+
 void PatientMaster::Update()
 {
     db::Connection& c = lookups::Require(connection_);

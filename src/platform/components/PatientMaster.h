@@ -99,6 +99,10 @@ public:
     // drawn from the counter in the same transaction and put into HospitalNumber. A number that no row holds yet
     // creates the patient under that number. Throws db::Error; the record's HospitalNumber is then unchanged.
     void Update();
+    // Draws the next free hospital number on the library's connection (inside the caller's transaction, which must
+    // be open) and puts it into HospitalNumber, so that a caller who needs the number before the patient is written
+    // (a personal account is the hospital number) writes the row once.
+    void DrawNewHospitalNumber();
     // Empties every member (the connection stays).
     void Clear();
 

@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <exception>
+
 namespace db {
 
 namespace {
@@ -269,8 +271,8 @@ void Connection::EnsureTransactionAlive()
         return;
     sqlite3* handle = SqliteHandle(db_);
     if (handle && sqlite3_get_autocommit(handle) != 0)
-        throw Error(QStringLiteral("The transaction was ended by the database after an earlier error; nothing of it "
-                                   "was kept."));
+        throw TransactionLost(QStringLiteral("The transaction was ended by the database after an earlier error; "
+                                             "nothing of it was kept."));
 }
 
 Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
@@ -551,6 +553,51 @@ void Transaction::Rollback()
         return;
     open_ = false;
     connection_.RollbackTrans();
+}
+
+// ---- AtomicStep --------------------------------------------------------------------------------------------
+
+void AtomicStep(Connection& connection, const std::function<void()>& step)
+{
+    if (!connection.InTransaction()) {
+        Transaction own(connection);
+        step();
+        own.Commit();
+        return;
+    }
+    // Nested steps each get a savepoint of their own.
+    static QAtomicInt counter;
+    const QString name = QStringLiteral("atomic_step_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+    connection.Savepoint(name);
+    try {
+        step();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            connection.RollbackToSavepoint(name);
+        } catch (...) {
+            // The savepoint went with the transaction: the step's failure ended the whole transaction.
+            QString description;
+            try {
+                std::rethrow_exception(failure);
+            } catch (const Error& e) {
+                description = e.Description();
+            } catch (const std::exception& e) {
+                description = QString::fromUtf8(e.what());
+            } catch (...) {
+            }
+            throw TransactionLost(description);
+        }
+        throw;
+    }
+    try {
+        connection.ReleaseSavepoint(name);
+    } catch (const TransactionLost&) {
+        throw;
+    } catch (const Error& e) {
+        // The step trapped an error that ended the transaction: its savepoint is gone.
+        throw TransactionLost(QStringLiteral("The database ended the transaction. ") + e.Description());
+    }
 }
 
 // ---- Command -----------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -30,6 +31,13 @@ struct ConnectionSettings {
     // (any letter case in statements). No other file of the folder is ever opened or attached.
     QString file;
     QStringList databases;
+};
+
+// The database itself ended the caller's transaction (SQLite does so after some errors) while a step ran: nothing of
+// the transaction is kept, and whatever the caller would do with the step's own error, its work cannot go on.
+class TransactionLost : public Error {
+public:
+    using Error::Error;
 };
 
 class Connection;
@@ -150,6 +158,12 @@ private:
     Connection& connection_;
     bool open_ = true;
 };
+
+// Runs `step` as one unit of work. Inside the connection's open transaction it runs under a savepoint: a failure
+// undoes only the step's own writes, the error reaches the caller, and the transaction goes on with what came
+// before. With no transaction open the step runs in a transaction of its own, committed when it succeeds. A
+// transaction that the database has already ended, before, during or after the step, is TransactionLost.
+void AtomicStep(Connection& connection, const std::function<void()>& step);
 
 // A stored-procedure command with typed input and output parameters, appended in the procedure's order.
 class Command {

@@ -187,8 +187,14 @@ void Recordset::Update()
             editing_ = false;
             return;
         }
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_->table, sets.join(QStringLiteral(", ")),
-                                                             conds.isEmpty() ? QStringLiteral("1 = 1") : conds.join(QStringLiteral(" AND ")));
+        // Exactly one row, also in a table without a key whose twin rows all match what was read (the counters).
+        const QString where = conds.isEmpty() ? QStringLiteral("1 = 1") : conds.join(QStringLiteral(" AND "));
+        if (c.GetBackend() == Backend::Embedded)
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT MIN(rowid) FROM %1 WHERE %3)")
+                      .arg(table_->table, sets.join(QStringLiteral(", ")), where);
+        else
+            sql = QStringLiteral("UPDATE TOP (1) %1 SET %2 WHERE %3").arg(table_->table, sets.join(QStringLiteral(", ")),
+                                                                         where);
     }
     const int affected = c.Execute(sql, args);
     if (!adding_ && affected != 1) {

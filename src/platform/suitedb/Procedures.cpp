@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <atomic>
-
 namespace suitedb {
 
 namespace {
@@ -216,26 +214,10 @@ db::Recordset Catalog::Call(db::Connection& connection, const QString& database,
     auto run = [&]() { return e->native ? e->native(connection, args) : RunBody(connection, e->def, args); };
     if (!e->def.writes)
         return run();
-    if (!connection.InTransaction()) {
-        db::Transaction tx(connection);
-        db::Recordset rs = run();
-        tx.Commit();
-        return rs;
-    }
-    static std::atomic<unsigned> counter{0};
-    const QString savepoint = QStringLiteral("proc_%1").arg(++counter);
-    connection.Savepoint(savepoint);
-    try {
-        db::Recordset rs = run();
-        connection.ReleaseSavepoint(savepoint);
-        return rs;
-    } catch (...) {
-        try {
-            connection.RollbackToSavepoint(savepoint);
-        } catch (const db::Error&) {
-        }
-        throw;
-    }
+    // A writing procedure is one unit: a failure undoes what it wrote and leaves the caller's transaction open.
+    db::Recordset rs;
+    db::AtomicStep(connection, [&] { rs = run(); });
+    return rs;
 }
 
 } // namespace suitedb

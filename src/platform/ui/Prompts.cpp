@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <utility>
+
 namespace ui {
 
 PromptService::~PromptService() = default;
@@ -110,7 +112,49 @@ Answer FromQt(int button, Buttons buttons)
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+std::function<bool()>& TransactionCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+std::function<void(const QString&)>& RefusalReporter()
+{
+    static std::function<void(const QString&)> report = [](const QString& what) {
+        qWarning("%s", qPrintable(what));
+    };
+    return report;
+}
+
+// True (after reporting it) when a prompt is asked for inside a transaction.
+bool Refuse(const char* kind, const QString& text)
+{
+    if (!InsideTransaction())
+        return false;
+    const QString what = QStringLiteral("A %1 was asked for while a database transaction is open: \"%2\"")
+                             .arg(QLatin1String(kind), text);
+    if (const auto& report = RefusalReporter())
+        report(what);
+    return true;
+}
+
 } // namespace
+
+std::function<bool()> SetTransactionCheck(std::function<bool()> insideTransaction)
+{
+    return std::exchange(TransactionCheck(), std::move(insideTransaction));
+}
+
+std::function<void(const QString&)> SetRefusalReporter(std::function<void(const QString&)> report)
+{
+    return std::exchange(RefusalReporter(), std::move(report));
+}
+
+bool InsideTransaction()
+{
+    const auto& check = TransactionCheck();
+    return check && check();
+}
 
 PromptService& Prompts() { return *Current(); }
 
@@ -158,6 +202,17 @@ QString QtFileFilter(const QString& filter)
 Answer QtPrompts::Message(const QString& text, Buttons buttons, Icon icon, const QString& title,
                           std::optional<ui::Answer> defaultButton)
 {
+    if (Refuse("message box", text)) {
+        if (buttons != Buttons::Ok)
+            return NegativeAnswer(buttons);
+        // Shown, but not waited for: the transaction goes on and ends while the box is on screen.
+        auto* box = new QMessageBox(ToQt(icon), TitleOrProgram(title), text, QMessageBox::Ok, DialogParent());
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+        return Answer::Ok;
+    }
     QMessageBox box(ToQt(icon), TitleOrProgram(title), text, ToQt(buttons), DialogParent());
     box.setTextFormat(Qt::PlainText);
     if (defaultButton && HasButton(buttons, *defaultButton))
@@ -168,6 +223,8 @@ Answer QtPrompts::Message(const QString& text, Buttons buttons, Icon icon, const
 std::optional<QString> QtPrompts::Input(const QString& prompt, const QString& title, const QString& defaultText,
                                         std::optional<QPoint> screenTwips)
 {
+    if (Refuse("input box", prompt))
+        return std::nullopt;
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(TitleOrProgram(title));
     dialog.setLabelText(prompt);
@@ -183,23 +240,34 @@ std::optional<QString> QtPrompts::Input(const QString& prompt, const QString& ti
 
 QString QtPrompts::SaveFileName(const QString& title, const QString& filter, const QString& defaultName)
 {
+    if (Refuse("file dialog", title))
+        return {};
     return QFileDialog::getSaveFileName(DialogParent(), TitleOrProgram(title), defaultName, QtFileFilter(filter));
 }
 
 QString QtPrompts::OpenFileName(const QString& title, const QString& filter, const QString& defaultName)
 {
+    if (Refuse("file dialog", title))
+        return {};
     return QFileDialog::getOpenFileName(DialogParent(), TitleOrProgram(title), defaultName, QtFileFilter(filter));
 }
 
 std::optional<QColor> QtPrompts::PickColor(const QColor& initial, const QString& title)
 {
+    if (Refuse("colour dialog", title))
+        return std::nullopt;
     const QColor color = QColorDialog::getColor(initial, DialogParent(), TitleOrProgram(title));
     if (!color.isValid())
         return std::nullopt;
     return color;
 }
 
-int QtPrompts::ShowModal(QDialog& dialog) { return dialog.exec(); }
+int QtPrompts::ShowModal(QDialog& dialog)
+{
+    if (Refuse("modal window", dialog.windowTitle()))
+        return QDialog::Rejected;
+    return dialog.exec();
+}
 
 // ---- ScriptedPrompts ----
 
@@ -282,6 +350,7 @@ ui::Answer ScriptedPrompts::Message(const QString& text, Buttons buttons, Icon i
     prompt.icon = icon;
     prompt.buttons = buttons;
     prompt.defaultButton = defaultButton;
+    prompt.refused = Refuse("message box", text);
     if (!messages_.empty()) {
         prompt.answer = messages_.front();
         messages_.pop_front();
@@ -306,6 +375,7 @@ std::optional<QString> ScriptedPrompts::Input(const QString& promptText, const Q
     prompt.text = promptText;
     prompt.title = title;
     prompt.defaultText = defaultText;
+    prompt.refused = Refuse("input box", promptText);
     std::optional<QString> answer;
     if (!inputs_.empty()) {
         answer = inputs_.front();
@@ -327,6 +397,7 @@ QString ScriptedPrompts::FileAnswer(Prompt::Kind kind, const QString& title, con
     prompt.text = filter;
     prompt.title = title;
     prompt.defaultText = defaultName;
+    prompt.refused = Refuse("file dialog", title);
     if (!files_.empty()) {
         prompt.answerText = files_.front();
         files_.pop_front();
@@ -354,6 +425,7 @@ std::optional<QColor> ScriptedPrompts::PickColor(const QColor& initial, const QS
     prompt.kind = Prompt::Kind::Color;
     prompt.title = title;
     prompt.defaultText = initial.name();
+    prompt.refused = Refuse("colour dialog", title);
     std::optional<QColor> answer;
     if (!colors_.empty()) {
         answer = colors_.front();
@@ -373,6 +445,7 @@ int ScriptedPrompts::ShowModal(QDialog& dialog)
     prompt.kind = Prompt::Kind::Modal;
     prompt.text = dialog.objectName();
     prompt.title = dialog.windowTitle();
+    prompt.refused = Refuse("modal window", dialog.objectName());
     std::function<void(QDialog&)> handler;
     if (!modals_.empty()) {
         handler = std::move(modals_.front());

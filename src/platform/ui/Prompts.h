@@ -41,7 +41,21 @@ struct Prompt {
     QString defaultText;
     std::optional<Answer> defaultButton; // Message: the button Enter presses, when not the first
     bool scripted = true; // false when no answer was queued and the default answer was taken
+    bool refused = false; // asked for while the program's connection was inside a transaction
 };
+
+// No prompt while a transaction is open: a box the nurse reads would hold the database's write lock, and every
+// other station's save would fail after its busy time-out. The program installs a check that says whether its
+// connection is inside a transaction (the prompts know nothing of the database); without one nothing is refused.
+// A prompt asked for inside a transaction is reported, and then:
+//  - the real service shows a box with only OK without waiting for it (it answers OK), answers any other box with
+//    its negative answer, and cancels input boxes, file and colour dialogs and modal windows, all unseen;
+//  - the test service records the prompt as refused and answers as usual; the tests' reporter fails the test.
+// Both return the previous function.
+std::function<bool()> SetTransactionCheck(std::function<bool()> insideTransaction);
+std::function<void(const QString&)> SetRefusalReporter(std::function<void(const QString& what)> report);
+// True when the installed check says a transaction is open.
+bool InsideTransaction();
 
 class PromptService {
 public:

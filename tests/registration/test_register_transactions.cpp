@@ -1,0 +1,453 @@
+// The registration save and its transaction: no message box while the transaction holds the write lock (each
+// step's message comes after the commit or the rollback, in order), the same-patient check inside the transaction
+// so that stations registering one new patient at once make one master row, and a local log that cannot be written
+// never fails the save.
+
+#include "RegisterFixture.h"
+
+#include "core/ProgramState.h"
+#include "core/SuiteComponents.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/modGlobals.h"
+#include "core/modPatientLookups.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/clsCurrentuser.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/Prompts.h"
+#include "registration/RegistrationState.h"
+#include "registration/frmRegister.h"
+#include "support/CoreSession.h"
+#include "support/SuiteFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using registration::frmRegister;
+using testsupport::FillNewPatient;
+using testsupport::SavedMessage;
+
+const QString kFeeFailure =
+    QStringLiteral("There was a problem charging Emergency Room Fee. Please double-check list of charges.");
+const QString kSameName = QStringLiteral(
+    "Sorry, a record was found with the same patient name and birth date.\n\nPlease use existing hospital number of "
+    "the patient.\nClick Ignore Entries button then Search Patient to find the patient's records.");
+const QString kNotify = QStringLiteral("\n\nPlease notify your IT department.");
+
+// Scripted prompts that also note, for every message box, whether the program's connection was inside a
+// transaction while it was shown.
+class WatchingPrompts : public ui::ScriptedPrompts {
+public:
+    ui::Answer Message(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title,
+                       std::optional<ui::Answer> defaultButton) override
+    {
+        if (core::Conn().InTransaction())
+            insideTransaction << text;
+        return ScriptedPrompts::Message(text, buttons, icon, title, defaultButton);
+    }
+    QStringList insideTransaction;
+};
+
+class RegisterTransactionsTest : public testsupport::RegisterTest {
+protected:
+    RegisterTransactionsTest()
+    {
+        Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', "
+                            "'PROVINCE' WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')"));
+        SetParameters({{"DisableDataSheet", "1"}, {"AutoRoomCharge", "1"}});
+        scope_.reset();
+        scope_.emplace(watching_);
+    }
+
+    void Exec(const QString& sql, const db::Args& args = {}) { session_.Conn().Execute(sql, args); }
+    void SetParameters(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& [field, value] : values) {
+            Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = ?"), {QString::fromLatin1(field)});
+            Exec(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, '1')"),
+                 {QString::fromLatin1(field), QString::fromLatin1(value)});
+        }
+        core::AppParams.LoadParameters();
+    }
+    // A trigger that refuses every row of the statement ("ABORT": that statement only).
+    void Refuse(const QString& database, const QString& table, const QString& event, const QString& message)
+    {
+        const QString name = QStringLiteral("\"%1\".refuse_%2").arg(session_.Conn().SchemaName(database), table);
+        session_.Conn().ExecuteNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
+                                                     "'%4'); END")
+                                          .arg(name, event, table, message));
+        triggers_ << name;
+    }
+    void DropTriggers()
+    {
+        for (const QString& name : triggers_)
+            session_.Conn().ExecuteNative(QStringLiteral("DROP TRIGGER IF EXISTS ") + name);
+        triggers_.clear();
+    }
+    int Masters(const QString& lastName)
+    {
+        return Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE LastName = ?"), {lastName});
+    }
+    void Save(frmRegister& w)
+    {
+        testsupport::QueueSignIn(watching_);
+        w.cmdSave_Click();
+    }
+
+    WatchingPrompts watching_;
+    QStringList triggers_;
+};
+
+TEST_F(RegisterTransactionsTest, StepMessagesWaitUntilTheTransactionHasEnded)
+{
+    const QString saved = QStringLiteral("Hospital Number : ");
+    struct Case {
+        const char* name;
+        std::function<void(frmRegister&)> arm;
+        QStringList starts; // how the message boxes start, in order
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a counter that is no number",
+         [&](frmRegister&) { Exec(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET Chargeslip = 'A12'")); },
+         {QStringLiteral("Type mismatch") + kNotify, kFeeFailure, saved},
+         true},
+        {"the visit's extras and the fee line refused",
+         [&](frmRegister&) {
+             Refuse(QStringLiteral("PATIENT_DATA"), QStringLiteral("tboutpatienthistory"),
+                    QStringLiteral("UPDATE OF OxygenSaturation"), QStringLiteral("history locked"));
+             Refuse(QStringLiteral("BILLING"), QStringLiteral("tbBillOPDailyOut"), QStringLiteral("INSERT"),
+                    QStringLiteral("billing closed"));
+         },
+         {QStringLiteral("history locked"), QStringLiteral("billing closed"), kFeeFailure, saved},
+         true},
+        {"a fee problem, then the save fails whole",
+         [&](frmRegister& w) {
+             Exec(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET Chargeslip = 'A12'"));
+             Refuse(QStringLiteral("STATION"), QStringLiteral("tbNurseSupervisorTransaction"), QStringLiteral("INSERT"),
+                    QStringLiteral("no room for the row"));
+             w.BlocklistSupervisorID = QStringLiteral("SUP1");
+         },
+         {QStringLiteral("Type mismatch") + kNotify, kFeeFailure,
+          QStringLiteral("Saving new ER patient. no room for the row")},
+         false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        watching_.Clear();
+        watching_.insideTransaction.clear();
+        Exec(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET Chargeslip = '500'"));
+        auto w = OpenWindow();
+        const QString last = QStringLiteral("STEPCASE") + QString(QChar(u'A' + n++));
+        FillNewPatient(*w, last, QStringLiteral("ANA"));
+        c.arm(*w);
+
+        Save(*w);
+        DropTriggers();
+
+        const QStringList texts = watching_.Texts();
+        ASSERT_EQ(texts.size(), c.starts.size()) << texts.join(QStringLiteral(" | ")).toStdString();
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_TRUE(texts[i].startsWith(c.starts[i])) << texts[i].toStdString();
+        if (c.saved) {
+            EXPECT_EQ(texts.last(), SavedMessage(w->txtHospital[0]->text(), w->txtHospital[2]->text(),
+                                                 w->txtHospital[3]->text()));
+        }
+        EXPECT_EQ(watching_.insideTransaction.join(QStringLiteral(" | ")), QString()) << "shown inside the transaction";
+        EXPECT_FALSE(session_.Conn().InTransaction());
+        EXPECT_EQ(Masters(last), c.saved ? 1 : 0);
+        EXPECT_EQ(w->isVisible(), !c.saved);
+    }
+}
+
+TEST_F(RegisterTransactionsTest, APromptInsideATransactionIsRefused)
+{
+    QStringList reported;
+    const auto previous = ui::SetRefusalReporter([&](const QString& what) { reported << what; });
+    {
+        db::Transaction tx(session_.Conn());
+        ui::MsgBox(QStringLiteral("inside"));
+    }
+    ui::MsgBox(QStringLiteral("outside"));
+    ui::SetRefusalReporter(previous);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains(QLatin1String("inside"))) << reported[0].toStdString();
+    ASSERT_EQ(watching_.Shown().size(), 2u);
+    EXPECT_TRUE(watching_.Shown()[0].refused);
+    EXPECT_FALSE(watching_.Shown()[1].refused);
+}
+
+TEST_F(RegisterTransactionsTest, APatientRegisteredMeanwhileByAnotherStationIsFoundInsideTheTransaction)
+{
+    auto w = OpenWindow();
+    FillNewPatient(*w, QStringLiteral("MEANWHILE"), QStringLiteral("ROSA"));
+    const int visits = Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster"));
+    const QString hospCounter = Scalar(QStringLiteral("SELECT LastHospNum FROM PATIENT_DATA..tbMasterCounter"));
+    // While this nurse signs in, another station commits the same patient.
+    watching_.OnModal([this](QDialog& d) {
+        auto other = session_.Suite().OpenAnother();
+        other->Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, "
+                                      "BirthDate) VALUES ('T0009999', 'MEANWHILE', 'ROSA', 'DELOS', '1980-05-14')"));
+        auto& signIn = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+        signIn.txtUserID->setText(QStringLiteral("NURSE1"));
+        signIn.txtAccessCode->setText(QStringLiteral("nurse"));
+        signIn.cmdOK->click();
+    });
+
+    w->cmdSave_Click();
+
+    EXPECT_EQ(watching_.Texts().join(QStringLiteral(" | ")), kSameName);
+    EXPECT_EQ(Masters(QStringLiteral("MEANWHILE")), 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster")), visits);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LastHospNum FROM PATIENT_DATA..tbMasterCounter")), hospCounter);
+    EXPECT_FALSE(session_.Conn().InTransaction());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txtHospital[0]->text(), "");
+    EXPECT_EQ(w->txtName[0]->text(), "MEANWHILE");
+}
+
+TEST_F(RegisterTransactionsTest, AnUnwritableLocalLogNeverFailsTheSave)
+{
+    QTemporaryDir data;
+    login::SetDataFolder(data.path());
+    // A file where the log folder should be: the folder cannot be made, no log file can be written.
+    QFile blocker(QDir(data.path()).filePath(QStringLiteral("temp")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetParameters({{"ERActivateWriteToLog", "1"}});
+    auto w = OpenWindow();
+    FillNewPatient(*w, QStringLiteral("UNLOGGED"), QStringLiteral("NENA"));
+
+    Save(*w);
+    login::SetDataFolder(QString());
+
+    EXPECT_EQ(watching_.LastText(), SavedMessage(w->txtHospital[0]->text(), w->txtHospital[2]->text(),
+                                                 w->txtHospital[3]->text()));
+    EXPECT_EQ(Masters(QStringLiteral("UNLOGGED")), 1);
+}
+
+TEST_F(RegisterTransactionsTest, TheMasterRowIsWrittenOnceWithItsFinalAccount)
+{
+    // Every write of the master row that stores the patient's names: its insert, or a full update.
+    const QString pd = session_.Conn().SchemaName(QStringLiteral("PATIENT_DATA"));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TABLE \"%1\".master_writes (what TEXT, account TEXT)").arg(pd));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TRIGGER \"%1\".master_inserted AFTER INSERT ON tbMaster BEGIN "
+                                                 "INSERT INTO master_writes VALUES ('insert', NEW.AccountNum); END")
+                                      .arg(pd));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TRIGGER \"%1\".master_updated AFTER UPDATE OF LastName ON "
+                                                 "tbMaster BEGIN INSERT INTO master_writes VALUES ('update', "
+                                                 "NEW.AccountNum); END")
+                                      .arg(pd));
+    auto writes = [&] {
+        QStringList list;
+        for (db::Recordset rs = session_.Conn().OpenRecordset(QStringLiteral("SELECT what, account FROM "
+                                                                             "PATIENT_DATA..master_writes"));
+             !rs.IsEOF(); rs.MoveNext())
+            list << rs.Text(0) + u' ' + rs.Text(1);
+        session_.Conn().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..master_writes"));
+        return list.join(QStringLiteral(", "));
+    };
+
+    auto w = OpenWindow();
+    FillNewPatient(*w, QStringLiteral("ONCE"), QStringLiteral("NEW")); // a personal account
+    Save(*w);
+    const QString hosp = w->txtHospital[0]->text();
+    ASSERT_FALSE(hosp.isEmpty());
+    EXPECT_EQ(writes(), QStringLiteral("insert ") + hosp);
+    EXPECT_EQ(w->txtAccount->text(), hosp);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"),
+                     {w->txtHospital[2]->text()}),
+              hosp);
+
+    // The same patient registered again: one update.
+    watching_.Clear();
+    auto again = OpenWindow();
+    FillNewPatient(*again, QStringLiteral("ONCE"), QStringLiteral("NEW"));
+    ASSERT_TRUE(search_.PatientMaster.LoadPatient(hosp));
+    again->txtHospital[0]->setText(hosp);
+    Save(*again);
+    EXPECT_EQ(writes(), QStringLiteral("update ") + hosp);
+    EXPECT_EQ(Masters(QStringLiteral("ONCE")), 1);
+}
+
+TEST_F(RegisterTransactionsTest, TwinChargeSlipCounterRowsGiveOneNumberAndOnlyOneRowIsRaised)
+{
+    Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargeSlip"));
+    Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargeSlip (Chargeslip, AssessNum) VALUES ('300', '1'), "
+                        "('300', '1')"));
+    auto w = OpenWindow();
+    FillNewPatient(*w, QStringLiteral("TWINSLIP"), QStringLiteral("ROW"));
+
+    Save(*w);
+
+    EXPECT_EQ(watching_.Texts().join(QStringLiteral(" | ")),
+              SavedMessage(w->txtHospital[0]->text(), w->txtHospital[2]->text(), w->txtHospital[3]->text()));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT RefNum FROM BILLING..tbBillOPDailyOut WHERE IdNum = ? AND ItemID = '5914'"),
+                     {w->txtHospital[2]->text()}),
+              "C300T");
+    QStringList counters;
+    for (db::Recordset rs = session_.Conn().OpenRecordset(
+             QStringLiteral("SELECT Chargeslip FROM PATIENT_DATA..tbERChargeSlip ORDER BY Chargeslip"));
+         !rs.IsEOF(); rs.MoveNext())
+        counters << rs.Text(0);
+    EXPECT_EQ(counters.join(u','), "300,301");
+}
+
+// ---- Stations registering one new patient at once ------------------------------------------------------------
+
+constexpr int kStations = 6;
+const char* const kFolderVariable = "ER_SAME_PATIENT_FOLDER";
+const char* const kStationVariable = "ER_SAME_PATIENT_STATION";
+const char* const kSignalVariable = "ER_SAME_PATIENT_SIGNALS";
+constexpr int kStartTimeoutMs = 120000;
+constexpr int kRunTimeoutMs = 300000;
+
+// One station: registers the patient once, the moment every station is ready.
+TEST(RegisterSamePatient, StationRegistersThePatient)
+{
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "a station of StationsRegisteringOnePatientAtOnceMakeOneMasterRow";
+    const int station = qEnvironmentVariableIntValue(kStationVariable);
+
+    testsupport::ResetProgramWideValues();
+    login::ProgramSettings settings;
+    settings.backend = db::Backend::Embedded;
+    settings.embeddedFolder = folder;
+    settings.defaultDatabase = QStringLiteral("PATIENT_DATA");
+    settings.cipher = testsupport::TestCipher();
+    login::clsCurrentuser user(settings);
+    user.setPasswordDeptCode(QStringLiteral("33"));
+    ASSERT_EQ(user.SignIn(QStringLiteral("NURSE1"), QStringLiteral("nurse")), QString());
+    core::CurrentUser = &user;
+    core::AppParams.LoadParameters();
+    components::clsPatientSearch search;
+    QString server;
+    search.InitConnection(user.sqlconnection(), server);
+    core::PatientSearch = &search;
+    core::CodeSearch = std::make_shared<components::clsCodeSearch>(user.sqlconnection());
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    registration::ResetRegistrationValues();
+    {
+        frmRegister w;
+        w.show();
+        FillNewPatient(w, QStringLiteral("SAMEPATIENT"), QStringLiteral("JUANA"));
+        testsupport::QueueSignIn(prompts);
+
+        const QDir signalDir(qEnvironmentVariable(kSignalVariable));
+        QFile ready(signalDir.filePath(QStringLiteral("%1.ready").arg(station)));
+        ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
+        ready.close();
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!signalDir.exists(QStringLiteral("go")) && waiting.elapsed() < kStartTimeoutMs)
+            QThread::msleep(2);
+        ASSERT_TRUE(signalDir.exists(QStringLiteral("go")));
+
+        w.cmdSave_Click();
+        const QString saved =
+            SavedMessage(w.txtHospital[0]->text(), w.txtHospital[2]->text(), w.txtHospital[3]->text());
+        EXPECT_TRUE(prompts.LastText() == saved || prompts.LastText() == kSameName)
+            << "station " << station << ": " << prompts.LastText().toStdString();
+    }
+    core::PatientSearch = nullptr;
+    core::CodeSearch.reset();
+    core::CurrentUser = nullptr;
+}
+
+TEST(RegisterSamePatient, StationsRegisteringOnePatientAtOnceMakeOneMasterRow)
+{
+    if (!qEnvironmentVariableIsEmpty(kFolderVariable))
+        GTEST_SKIP();
+    testsupport::SuiteDb suite(true);
+    suite.AddUser(QStringLiteral("NURSE1"), QStringLiteral("nurse"));
+    db::Connection& c = suite.Conn();
+    c.Execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('DisableDataSheet', "
+                             "'1', '1')"));
+    c.Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', "
+                             "'PROVINCE' WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')"));
+
+    QTemporaryDir signalFolder;
+    const QDir signalDir(signalFolder.path());
+    auto output = [&](int k) {
+        QFile log(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string();
+    };
+    std::vector<std::unique_ptr<QProcess>> stations;
+    for (int k = 0; k < kStations; ++k) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : env.keys())
+            if (name.startsWith(QLatin1String("GTEST_")))
+                env.remove(name);
+        env.insert(QString::fromLatin1(kFolderVariable), suite.Folder());
+        env.insert(QString::fromLatin1(kStationVariable), QString::number(k));
+        env.insert(QString::fromLatin1(kSignalVariable), signalFolder.path());
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->setStandardOutputFile(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=RegisterSamePatient.StationRegistersThePatient")});
+        stations.push_back(std::move(p));
+    }
+    QElapsedTimer waiting;
+    waiting.start();
+    int ready = 0;
+    while (ready < kStations && waiting.elapsed() < kStartTimeoutMs) {
+        ready = 0;
+        for (int k = 0; k < kStations; ++k) {
+            if (signalDir.exists(QStringLiteral("%1.ready").arg(k)))
+                ++ready;
+            else
+                ASSERT_NE(stations[std::size_t(k)]->state(), QProcess::NotRunning)
+                    << "station " << k << " ended before it was ready:\n" << output(k);
+        }
+        if (ready < kStations)
+            QThread::msleep(10);
+    }
+    ASSERT_EQ(ready, kStations);
+    QFile go(signalDir.filePath(QStringLiteral("go")));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    for (int k = 0; k < kStations; ++k) {
+        QProcess& p = *stations[std::size_t(k)];
+        ASSERT_TRUE(p.waitForFinished(kRunTimeoutMs)) << "station " << k << " did not finish:\n" << output(k);
+        EXPECT_EQ(p.exitCode(), 0) << "station " << k << ":\n" << output(k);
+    }
+
+    EXPECT_EQ(c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE LastName = ?"),
+                              {QStringLiteral("SAMEPATIENT")})
+                  .Value(0)
+                  .toInt(),
+              1);
+    EXPECT_EQ(c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster e JOIN PATIENT_DATA..tbMaster "
+                                             "m ON m.HospNum = e.HospNum WHERE m.LastName = ?"),
+                              {QStringLiteral("SAMEPATIENT")})
+                  .Value(0)
+                  .toInt(),
+              1);
+}
+
+} // namespace
