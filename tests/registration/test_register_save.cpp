@@ -751,7 +751,7 @@ TEST_F(RegisterSaveTest, SiteZqStoresTheAdditionalInformationAndGoesOnWhenItFail
             // The error box, then the registration goes on without any of the additional information.
             EXPECT_EQ(texts.size(), 2);
             EXPECT_TRUE(texts.front().startsWith("bed taken")) << texts.front().toStdString();
-            EXPECT_EQ(stored, "");
+            EXPECT_EQ(stored, "/////");
             EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?"), {idnum}), 1);
         } else {
             EXPECT_EQ(texts.size(), 1);

@@ -95,7 +95,7 @@ for (const text of texts) {
 
 for (const f of failures) {
   console.error('--- does not parse as T-SQL:');
-  console.error(f.text);
+  console.error(f.text.length > 2000 ? `${f.text.slice(0, 2000)} ...` : f.text);
   console.error(`    ${f.error.split('\n')[0].slice(0, 300)}`);
 }
 const gapCount = texts.size - parsed - failures.length;

@@ -55,17 +55,22 @@ QString WithoutCheckPrefix(QString text)
 // (they travel as bound parameters). Off unless switched on, e.g. QT_LOGGING_RULES="er.db.sql.debug=true".
 Q_LOGGING_CATEGORY(StatementLog, "er.db.sql", QtWarningMsg)
 
+// Set when the embedded database's translation refused the statement being prepared: such a text never reached
+// the database, so it is not logged as a statement.
+thread_local bool refusedByTranslation = false;
+
 // Writes one statement to the log when it has run (or failed), with its time in milliseconds.
 class LoggedStatement {
 public:
     explicit LoggedStatement(const QString& text) : text_(StatementLog().isDebugEnabled() ? &text : nullptr)
     {
+        refusedByTranslation = false;
         if (text_)
             timer_.start();
     }
     ~LoggedStatement()
     {
-        if (text_)
+        if (text_ && !refusedByTranslation)
             qCDebug(StatementLog).noquote()
                 << QStringLiteral("%1 ms: %2").arg(double(timer_.nsecsElapsed()) / 1e6, 0, 'f', 3).arg(*text_);
     }
@@ -292,7 +297,12 @@ Connection::Prepared& Connection::Prepare(const QString& tsql)
         throw Error(QStringLiteral("The connection is closed."));
     auto p = std::make_shared<Prepared>(db_);
     if (settings_.backend == Backend::Embedded) {
-        p->translation = tsql::Translate(tsql, [this](const QString& database) { return SchemaFor(database); });
+        try {
+            p->translation = tsql::Translate(tsql, [this](const QString& database) { return SchemaFor(database); });
+        } catch (const Error&) {
+            refusedByTranslation = true;
+            throw;
+        }
         // The DDL rewrite adds SQLite's own text (collations, width checks): after the translation, which refuses it.
         p->translation.sql = tsql::WithServerCollation(p->translation.sql);
     } else {

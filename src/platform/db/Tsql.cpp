@@ -876,9 +876,18 @@ private:
             NotServerSql(QStringLiteral("'=='"), "compare with '='");
         if (c == u'`')
             NotServerSql(QStringLiteral("A name in backquotes"), "write it plain or in brackets");
-        if (c == u'+' && (TextOperandEndsAt(PrevSig(i, begin), begin) || TextOperandStartsAt(NextSig(i + 1, end), end)))
-            NotServerSql(QStringLiteral("'+' next to a text"),
-                         "join texts with CONCAT(...), which both databases run alike");
+        if (c == u'+') {
+            // Text + text joins on the server and adds on SQLite; text + number adds on both.
+            const int prev = PrevSig(i, begin);
+            const int following = NextSig(i + 1, end);
+            const bool prevText = TextOperandEndsAt(prev, begin);
+            const bool nextText = TextOperandStartsAt(following, end);
+            const bool prevNumber = prev >= 0 && Tok(prev).kind == Kind::Number;
+            const bool nextNumber = following < end && Tok(following).kind == Kind::Number;
+            if ((prevText && !nextNumber) || (nextText && !prevNumber))
+                NotServerSql(QStringLiteral("'+' next to a text"),
+                             "join texts with CONCAT(...), which both databases run alike");
+        }
     }
 
     // Words of SQLite that the server does not have: its functions, LIMIT, INSERT OR ..., ON CONFLICT ...

@@ -69,7 +69,7 @@ TEST(ServerSql, TheServersOwnFormsStillTranslate)
 {
     const char* accepted[] = {
         "SELECT TOP 5 a FROM t ORDER BY a",
-        "SELECT a + 1, a - b, ? + 1, CONVERT(int, a) + 2, LEN(a) + 1 FROM t",
+        "SELECT a + 1, a - b, ? + 1, CONVERT(int, a) + 2, LEN(a) + 1, RIGHT(a, 4) + 1, 1 + '5' FROM t",
         "SELECT CONCAT(LastName, ', ', FirstName) FROM t WHERE a IS NOT NULL OR b IS NULL",
         "SELECT ISNULL(a, 0), SUBSTRING(b, 1, 2), DATEADD(day, 1, GETDATE()) FROM t",
         "SELECT a FROM t WHERE a LIKE ? ESCAPE '!' AND b <> 'date(x) || LIMIT'",
