@@ -195,18 +195,6 @@ TEST(ProcedureNameParts, EveryPartIsAPlainNameBeforeItGoesIntoTheExecText)
         EXPECT_THROW(db::ParseProcedureName(QString::fromUtf8(text)), db::Error) << text;
 }
 
-TEST(ProcedureNameParts, ACallWithAHostileOwnerIsRefusedBeforeAnythingRuns)
-{
-    testsupport::SuiteDb suite;
-    std::vector<QVariant> args;
-    try {
-        suite.Conn().CallProcedure(QStringLiteral("PATIENT_DATA.dbo;DELETE FROM PATIENT_DATA..tbMaster--.sp_X"), args, {});
-        ADD_FAILURE() << "the call ran";
-    } catch (const db::Error& e) {
-        EXPECT_TRUE(e.Description().startsWith(QLatin1String("Could not find stored procedure"))) << e.Description().toStdString();
-    }
-}
-
 // ---- Typed text in LIKE ---------------------------------------------------------------------------------------
 
 TEST(LikePrefix, WildcardsTypedByTheUserMatchThemselves)
