@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "platform/db/Error.h"
+#include "platform/db/Like.h"
 #include "registration/frmSearcher.h"
 #include "platform/ui/Prompts.h"
 
@@ -19,21 +20,6 @@ const QString kAdmissionTypeProcedure = QStringLiteral("PATIENT_DATA..sp_Adm_Sea
 void ShowInvalidCode()
 {
     ui::MsgBox(QStringLiteral("Invalid code."), ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Notification"));
-}
-
-// The typed text as the beginning of a LIKE pattern that matches it literally: the escape character, both
-// wildcards and the server's bracket set are escaped.
-QString LiteralPrefixPattern(const QString& text)
-{
-    QString pattern;
-    pattern.reserve(text.size() + 1);
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
-            pattern += u'\\';
-        pattern += c;
-    }
-    pattern += u'%';
-    return pattern;
 }
 
 struct Picked {
@@ -87,8 +73,9 @@ bool clsSearcher::SearchVessel(QString& name)
     try {
         db::Recordset rs = core::Conn().OpenRecordset(
             QStringLiteral(
-                "SELECT vesselcode, vesselname FROM BUILD_FILE..tbCoVessel WHERE vesselname LIKE ? ESCAPE '\\'"),
-            {LiteralPrefixPattern(name)});
+                "SELECT vesselcode, vesselname FROM BUILD_FILE..tbCoVessel WHERE vesselname LIKE ?")
+                + QLatin1String(db::kLikeEscape),
+            {db::LikePrefix(name)});
         if (rs.RecordCount() == 1) {
             code_ = rs.Text(QStringLiteral("vesselcode"));
             description_ = rs.Text(QStringLiteral("vesselname"));

@@ -259,7 +259,7 @@ TEST_F(ServerDay, WriteStationLogWritesOneRow)
     EXPECT_EQ(rs.Text("Hostname"), db::sqlitefn::HostName());
     EXPECT_EQ(db::ParseDateText(rs.Text("Transdate")), now);
     // Values travel as parameters.
-    core::WriteStationLog("x'); DROP TABLE tbStationLogs; --", "it's", "N", "ER");
+    core::WriteStationLog("x');DROP TABLE t--", "it's'); DROP TABLE tbStationLogs; --", "N", "ER");
     EXPECT_EQ(session.Conn().OpenRecordset("SELECT * FROM STATION..tbStationLogs").RecordCount(), 2);
 }
 

@@ -266,20 +266,20 @@ TEST_F(RegisterFlow, NewPatientRegisteredEditedAndRevoked)
     EXPECT_EQ(n.idNum, "000090014B");
     EXPECT_EQ(n.erNum, "00009013");
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), mastersBefore + 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LastName || '/' || FirstName || '/' || MiddleName || '/' || Sex || '/' || "
-                                    "BirthPlace || '/' || ZipCode || '/' || CivilStatus FROM PATIENT_DATA..tbMaster "
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(LastName, '/', FirstName, '/', MiddleName, '/', Sex, '/', "
+                                    "BirthPlace, '/', ZipCode, '/', CivilStatus) FROM PATIENT_DATA..tbMaster "
                                     "WHERE HospNum = ?"),
                      {n.hospNum}),
               "MAGSAYSAY/ANA/RAMOS/F/MANILA/1100/1");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT HospNum || '/' || OPDStatus || '/' || OPDType || '/' || HospPlan || '/' || "
-                                    "AccountNum || '/' || Service1 || '/' || Doctor1 FROM PATIENT_DATA..tbOutPatient "
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(HospNum, '/', OPDStatus, '/', OPDType, '/', HospPlan, '/', "
+                                    "AccountNum, '/', Service1, '/', Doctor1) FROM PATIENT_DATA..tbOutPatient "
                                     "WHERE IdNum = ?"),
                      {n.idNum}),
               n.hospNum + "/E/N/P/" + n.hospNum + "/MED/1001");
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ERNum FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?"), {n.idNum}), n.erNum);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT BloodPressure || '/' || Temperature || '/' || PulseRate || '/' || "
-                                    "RespiratoryRate || '/' || Weight || '/' || ChiefComplaintID1 || '/' || HowAdm || "
-                                    "'/' || BroughtBy FROM PATIENT_DATA..tboutpatienthistory WHERE IdNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(BloodPressure, '/', Temperature, '/', PulseRate, '/', "
+                                    "RespiratoryRate, '/', Weight, '/', ChiefComplaintID1, '/', HowAdm, '/', "
+                                    "BroughtBy) FROM PATIENT_DATA..tboutpatienthistory WHERE IdNum = ?"),
                      {n.idNum}),
               "120/80/38.5/90/20/55/001/A/2");
     // The demo hospital posts no ER fee by itself.
@@ -417,12 +417,12 @@ TEST_F(RegisterFlow, ReturningPatientGetsANewVisit)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), mastersBefore);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?"), {hospNum}),
               visitsBefore + 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT HospNum || '/' || AccountNum || '/' || Service1 FROM PATIENT_DATA..tbOutPatient "
-                                    "WHERE IdNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(HospNum, '/', AccountNum, '/', Service1) FROM "
+                                    "PATIENT_DATA..tbOutPatient WHERE IdNum = ?"),
                      {idNum}),
               hospNum + "/" + hospNum + "/MED");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LastName || '/' || FirstName || '/' || CivilStatus FROM PATIENT_DATA..tbMaster "
-                                    "WHERE HospNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(LastName, '/', FirstName, '/', CivilStatus) FROM "
+                                    "PATIENT_DATA..tbMaster WHERE HospNum = ?"),
                      {hospNum}),
               "LIM/ROBERTO/2");
 }

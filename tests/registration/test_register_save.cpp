@@ -185,10 +185,21 @@ protected:
               "SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut", "SELECT COUNT(*) FROM STATION..tbStationLogs",
               "SELECT COUNT(*) FROM STATION..tbNurseSupervisorTransaction",
               "SELECT LastHospNum FROM PATIENT_DATA..tbMasterCounter",
-              "SELECT GROUP_CONCAT(CounterName || '=' || LastNumber) FROM PATIENT_DATA..tbERNumberCounter",
               "SELECT Chargeslip FROM PATIENT_DATA..tbERChargeSlip"})
             s << Scalar(QString::fromLatin1(sql));
+        s << Joined(QStringLiteral("SELECT CONCAT(CounterName, '=', LastNumber) FROM PATIENT_DATA..tbERNumberCounter "
+                                   "ORDER BY CounterName"),
+                    {}, QStringLiteral(","));
         return s;
+    }
+
+    // The first column of every row, joined by `separator`.
+    QString Joined(const QString& sql, const db::Args& args, const QString& separator)
+    {
+        QStringList values;
+        for (db::Recordset rs = session_.Conn().OpenRecordset(sql, args); !rs.IsEOF(); rs.MoveNext())
+            values << rs.Text(0);
+        return values.join(separator);
     }
 
     int listRefreshes_ = 0;
@@ -232,36 +243,39 @@ TEST_F(RegisterSaveTest, NewPatientGetsMasterVisitNumbersRecordsAndTheErFee)
     EXPECT_EQ(listRefreshes_, 1);
 
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), patients + 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT LastName || ',' || FirstName FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(LastName, ',', FirstName) FROM PATIENT_DATA..tbMaster "
+                                    "WHERE HospNum = ?"),
                      {hosp}),
               "VILLANUEVA,LIZA");
     // A personal account is the patient's own new hospital number.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT AccountNum FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {hosp}), hosp);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT HospNum || '/' || OPDType || '/' || AccountNum || '/' || "
-                                    "IFNULL(HMOApprovalNum, '<null>') FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(HospNum, '/', OPDType, '/', AccountNum, '/', "
+                                    "ISNULL(HMOApprovalNum, '<null>')) FROM PATIENT_DATA..tbOutPatient WHERE "
+                                    "IdNum = ?"),
                      {idnum}),
               hosp + "/N/" + hosp + "/");
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ERNum FROM PATIENT_DATA..tbERMaster WHERE IdNum = ? AND HospNum = ?"),
                      {idnum, hosp}),
               ernum);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Temperature || '/' || HowAdm || '/' || BroughtBy || '/' || "
-                                    "OxygenSaturation || '/' || Waist FROM PATIENT_DATA..tboutpatienthistory "
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(Temperature, '/', HowAdm, '/', BroughtBy, '/', "
+                                    "OxygenSaturation, '/', Waist) FROM PATIENT_DATA..tboutpatienthistory "
                                     "WHERE IDNum = ?"),
                      {idnum}),
               "38.5/C/2/98/70");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT IFNULL(AdmDiagnosis, '') FROM PATIENT_DATA..tboutpatienthistory "
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ISNULL(AdmDiagnosis, '') FROM PATIENT_DATA..tboutpatienthistory "
                                     "WHERE IDNum = ?"),
                      {idnum}),
               "");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT GROUP_CONCAT(DependentName, ';') FROM (SELECT DependentName FROM "
-                                    "PATIENT_DATA..tbMasterDependent WHERE SeqNum = ? ORDER BY DependentName)"),
-                     {hosp}),
+    EXPECT_EQ(Joined(QStringLiteral("SELECT DependentName FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ? "
+                                    "ORDER BY DependentName"),
+                     {hosp}, QStringLiteral(";")),
               "VILLANUEVA, ANNA;VILLANUEVA, BEN");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT InformantName || '/' || InformantRelation FROM PATIENT_DATA..tbERInformant "
-                                    "WHERE IDNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(InformantName, '/', InformantRelation) FROM "
+                                    "PATIENT_DATA..tbERInformant WHERE IDNum = ?"),
                      {idnum}),
               "VILLANUEVA, ROSA/MOTHER");
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT CellNum || '/' || ReligionID FROM PATIENT_DATA..tbMaster2 WHERE Hospnum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(CellNum, '/', ReligionID) FROM PATIENT_DATA..tbMaster2 "
+                                    "WHERE Hospnum = ?"),
                      {hosp}),
               "0917-000-1111/1");
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Educational FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {hosp}),
@@ -299,7 +313,8 @@ TEST_F(RegisterSaveTest, ReturningPatientKeepsHisNumberAndTheSearchsOpenVisitIsD
     ASSERT_TRUE(idnum.endsWith(u'B'));
     EXPECT_NE(idnum, "000095001B");
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), patients);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT HospNum || '/' || OPDType FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(HospNum, '/', OPDType) FROM PATIENT_DATA..tbOutPatient "
+                                    "WHERE IdNum = ?"),
                      {idnum}),
               "00001003/O");
     EXPECT_EQ(Scalar(QStringLiteral("SELECT AdmDiagnosis FROM PATIENT_DATA..tboutpatienthistory WHERE IDNum = ?"),
@@ -312,8 +327,8 @@ TEST_F(RegisterSaveTest, ReturningPatientKeepsHisNumberAndTheSearchsOpenVisitIsD
                                    "Remarks = 'Auto discharge OPD upon ER Registration' AND UserID = 'NURSE1' AND "
                                    "StationID = 'ER'")),
               1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT SupervisorID || '/' || Remarks FROM STATION..tbNurseSupervisorTransaction "
-                                    "WHERE IdNum = ?"),
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(SupervisorID, '/', Remarks) FROM "
+                                    "STATION..tbNurseSupervisorTransaction WHERE IdNum = ?"),
                      {idnum}),
               "SUPER1/Registration of Patient(Blocklisted) with Supervisor Permission");
     EXPECT_EQ(FeeLines(idnum), 0); // the automatic fee is off
@@ -363,7 +378,8 @@ TEST_F(RegisterSaveTest, EditKeepsTheNumbersAndPostsNoFee)
         EXPECT_EQ(ChargeSlipCounter(), slipCounter);
         // The additional information: an empty PWD card box empties the stored one; no arrival condition chosen
         // leaves the stored one as it was.
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT IFNULL(PWDID, '<null>') FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT ISNULL(PWDID, '<null>') FROM PATIENT_DATA..tbMaster WHERE HospNum "
+                                        "= ?"),
                          {c.hosp}),
                   "");
         EXPECT_EQ(Scalar(QStringLiteral("SELECT isPWD FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?"), {c.idnum}), "0");
@@ -592,7 +608,8 @@ TEST_F(RegisterSaveTest, StepsThatTrapTheirErrorsLetTheRegistrationCommitUnlessT
             EXPECT_EQ(prompts_.LastText(), SavedMessage(hosp, w->txtHospital[2]->text(), w->txtHospital[3]->text()));
             EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE HospNum = ?"), {hosp}), 1);
             // The extras stop at the failing statement.
-            EXPECT_EQ(Scalar(QStringLiteral("SELECT IFNULL(Educational, '') FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+            EXPECT_EQ(Scalar(QStringLiteral("SELECT ISNULL(Educational, '') FROM PATIENT_DATA..tbMaster WHERE HospNum "
+                                            "= ?"),
                              {hosp}),
                       "");
         }
@@ -724,17 +741,17 @@ TEST_F(RegisterSaveTest, SiteZqStoresTheAdditionalInformationAndGoesOnWhenItFail
         ASSERT_FALSE(texts.isEmpty());
         EXPECT_EQ(texts.back(), SavedMessage(hosp, idnum, w->txtHospital[3]->text()));
         const QString stored = Scalar(
-            QStringLiteral("SELECT h.NOI || '/' || h.hasMedicoLegal || '/' || m.PatientType || '/' || o.AdmType || '/' || "
-                           "o.IsHemodialysis || o.IsChemo || '/' || e.BedNumber "
-                           "FROM PATIENT_DATA..tboutpatienthistory h JOIN PATIENT_DATA..tbOutPatient o ON o.IdNum = h.IDNum "
-                           "JOIN PATIENT_DATA..tbERMaster e ON e.IdNum = h.IDNum JOIN PATIENT_DATA..tbMaster m "
-                           "ON m.HospNum = o.HospNum WHERE h.IDNum = ?"),
+            QStringLiteral("SELECT CONCAT(h.NOI, '/', h.hasMedicoLegal, '/', m.PatientType, '/', "
+                           "o.AdmType, '/', o.IsHemodialysis, o.IsChemo, '/', e.BedNumber) FROM "
+                           "PATIENT_DATA..tboutpatienthistory h JOIN PATIENT_DATA..tbOutPatient o ON "
+                           "o.IdNum = h.IDNum JOIN PATIENT_DATA..tbERMaster e ON e.IdNum = h.IDNum "
+                           "JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum WHERE h.IDNum = ?"),
             {idnum});
         if (refused) {
             // The error box, then the registration goes on without any of the additional information.
             EXPECT_EQ(texts.size(), 2);
             EXPECT_TRUE(texts.front().startsWith("bed taken")) << texts.front().toStdString();
-            EXPECT_EQ(stored, "");
+            EXPECT_EQ(stored, "/////");
             EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?"), {idnum}), 1);
         } else {
             EXPECT_EQ(texts.size(), 1);

@@ -1,5 +1,7 @@
 #include "platform/components/clsCodeSearch.h"
 
+#include "platform/db/Like.h"
+
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
@@ -222,11 +224,13 @@ std::optional<QStringList> clsCodeSearch::SearchTable(const CodeTable& table, co
     db::Args args = table.offeredArgs;
     QString matching;
     if (!typed.isEmpty()) {
-        matching = QStringLiteral("(") + table.codeColumn + QStringLiteral(" LIKE CONCAT(?, '%')");
-        args.push_back(typed);
+        // What was typed matches literally, % and _ included, as in the patient search.
+        const QString like = QStringLiteral(" LIKE ?") + QLatin1String(db::kLikeEscape);
+        matching = QStringLiteral("(") + table.codeColumn + like;
+        args.push_back(db::LikePrefix(typed));
         for (const QString& name : table.nameColumns) {
-            matching += QStringLiteral(" OR ") + name + QStringLiteral(" LIKE CONCAT(?, '%')");
-            args.push_back(typed);
+            matching += QStringLiteral(" OR ") + name + like;
+            args.push_back(db::LikePrefix(typed));
         }
         matching += u')';
     }
@@ -274,10 +278,11 @@ bool clsCodeSearch::SearchDoctor(const QString& text)
                                    QStringLiteral(" ORDER BY LastName, FirstName, DoctorID"))
             : Conn().OpenRecordset(
                   columns + QStringLiteral("WHERE ") + offered +
-                      QStringLiteral(" AND (DoctorID LIKE CONCAT(?, '%') OR LastName LIKE CONCAT(?, '%') "
-                                     "OR CONCAT(LastName, ', ', FirstName) LIKE CONCAT(?, '%')) "
-                                     "ORDER BY LastName, FirstName, DoctorID"),
-                  {typed, typed, typed});
+                      QStringLiteral(" AND (DoctorID LIKE ?%1 OR LastName LIKE ?%1 "
+                                     "OR CONCAT(LastName, ', ', FirstName) LIKE ?%1) "
+                                     "ORDER BY LastName, FirstName, DoctorID")
+                          .arg(QLatin1String(db::kLikeEscape)),
+                  {db::LikePrefix(typed), db::LikePrefix(typed), db::LikePrefix(typed)});
     if (found.IsEOF())
         return false;
     if (found.RecordCount() == 1 && !typed.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "platform/components/PatientLookups.h"
 #include "platform/components/frmPatientPick.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Like.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -34,17 +35,6 @@ bool clsPatientSearch::ValidatePatient(const QString& hospitalNumber)
 
 namespace {
 
-// A LIKE pattern that matches texts beginning with `prefix`, its wildcards taken literally (escape "!").
-QString PrefixPattern(const QString& prefix)
-{
-    QString p;
-    for (QChar ch : prefix) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('!') || ch == QLatin1Char('['))
-            p += QLatin1Char('!');
-        p += ch;
-    }
-    return p + QLatin1Char('%');
-}
 
 } // namespace
 
@@ -59,8 +49,8 @@ bool clsPatientSearch::ValidatePatient(const QString& lastName, const QString& f
         if (value.isEmpty())
             continue;
         where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QString::fromLatin1(column) +
-                 QStringLiteral(" LIKE ? ESCAPE '!'");
-        args.emplace_back(PrefixPattern(value));
+                 QStringLiteral(" LIKE ?") + QLatin1String(db::kLikeEscape);
+        args.emplace_back(db::LikePrefix(value));
     }
     if (where.isEmpty()) {
         PatientMaster.Clear();

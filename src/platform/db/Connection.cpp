@@ -6,7 +6,9 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -37,10 +39,51 @@ QString Describe(const QSqlError& e)
     return text;
 }
 
+// A value longer than its column's declared width fails the column's check, which is named after the server's
+// words for it; the error box shows those words alone.
+QString WithoutCheckPrefix(QString text)
+{
+    static const QLatin1String check("CHECK constraint failed: ");
+    if (text.startsWith(check) && QStringView(text).mid(check.size()).startsWith(u"String or binary data"))
+        text.remove(0, check.size());
+    return text;
+}
+
 [[noreturn]] void Throw(const QSqlError& e)
 {
-    throw Error(DescribeBackendError(Describe(e)), e.nativeErrorCode().toInt());
+    throw Error(DescribeBackendError(WithoutCheckPrefix(Describe(e))), e.nativeErrorCode().toInt());
 }
+
+// The statement log for support: each statement's text as the program wrote it and its time, never its values
+// (they travel as bound parameters). Off unless switched on, e.g. QT_LOGGING_RULES="er.db.sql.debug=true".
+Q_LOGGING_CATEGORY(StatementLog, "er.db.sql", QtWarningMsg)
+
+// Set when the embedded database's translation refused the statement being prepared: such a text never reached
+// the database, so it is not logged as a statement.
+thread_local bool refusedByTranslation = false;
+
+// Writes one statement to the log when it has run (or failed), with its time in milliseconds.
+class LoggedStatement {
+public:
+    explicit LoggedStatement(const QString& text) : text_(StatementLog().isDebugEnabled() ? &text : nullptr)
+    {
+        refusedByTranslation = false;
+        if (text_)
+            timer_.start();
+    }
+    ~LoggedStatement()
+    {
+        if (text_ && !refusedByTranslation)
+            qCDebug(StatementLog).noquote()
+                << QStringLiteral("%1 ms: %2").arg(double(timer_.nsecsElapsed()) / 1e6, 0, 'f', 3).arg(*text_);
+    }
+    LoggedStatement(const LoggedStatement&) = delete;
+    LoggedStatement& operator=(const LoggedStatement&) = delete;
+
+private:
+    const QString* text_;
+    QElapsedTimer timer_;
+};
 
 sqlite3* SqliteHandle(QSqlDatabase& db)
 {
@@ -54,25 +97,47 @@ sqlite3* SqliteHandle(QSqlDatabase& db)
 
 ProcedureName ParseProcedureName(const QString& text)
 {
-    QStringList parts = text.trimmed().split(u'.');
-    ProcedureName result;
-    if (parts.size() == 1) {
-        result.name = parts[0];
-    } else if (parts.size() == 2) { // owner.name
-        result.name = parts[1];
-    } else {
-        result.database = parts[0];
-        result.name = parts.last();
-    }
-    auto unbracket = [](QString s) {
-        s = s.trimmed();
-        if (s.startsWith(u'[') && s.endsWith(u']'))
-            s = s.mid(1, s.size() - 2);
-        return s;
+    // Each part goes into the server's EXEC text, so each must be a plain name ([name] is read as name).
+    static const QRegularExpression plainName(QStringLiteral(R"(^[A-Za-z_#][A-Za-z0-9_#$@]*$)"));
+    const auto refuse = [&text]() -> ProcedureName {
+        throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(text.trimmed()));
     };
-    result.database = unbracket(result.database);
-    result.name = unbracket(result.name);
+    QStringList parts = text.trimmed().split(u'.');
+    if (parts.size() > 3)
+        return refuse();
+    for (QString& part : parts) {
+        part = part.trimmed();
+        if (part.size() >= 2 && part.startsWith(u'[') && part.endsWith(u']'))
+            part = part.mid(1, part.size() - 2);
+    }
+    ProcedureName result;
+    result.name = parts.last();
+    if (parts.size() == 2) {
+        result.owner = parts[0];
+    } else if (parts.size() == 3) {
+        result.database = parts[0];
+        result.owner = parts[1];
+        if (result.database.isEmpty())
+            return refuse();
+    }
+    if (!plainName.match(result.name).hasMatch())
+        return refuse();
+    if (!result.database.isEmpty() && !plainName.match(result.database).hasMatch())
+        return refuse();
+    if (!result.owner.isEmpty() && !plainName.match(result.owner).hasMatch())
+        return refuse();
+    if (parts.size() == 2 && result.owner.isEmpty())
+        return refuse();
     return result;
+}
+
+QString ProcedureName::ServerText() const
+{
+    if (!database.isEmpty())
+        return database + u'.' + owner + u'.' + name;
+    if (!owner.isEmpty())
+        return owner + u'.' + name;
+    return name;
 }
 
 struct Connection::Prepared {
@@ -217,7 +282,14 @@ Connection::Prepared& Connection::Prepare(const QString& tsql)
         throw Error(QStringLiteral("The connection is closed."));
     auto p = std::make_shared<Prepared>(db_);
     if (settings_.backend == Backend::Embedded) {
-        p->translation = tsql::Translate(tsql::WithServerCollation(tsql), [this](const QString& database) { return SchemaFor(database); });
+        try {
+            p->translation = tsql::Translate(tsql, [this](const QString& database) { return SchemaFor(database); });
+        } catch (const Error&) {
+            refusedByTranslation = true;
+            throw;
+        }
+        // The DDL rewrite adds SQLite's own text (collations, width checks): after the translation, which refuses it.
+        p->translation.sql = tsql::WithServerCollation(p->translation.sql);
     } else {
         p->translation.sql = tsql; // the server speaks T-SQL itself
     }
@@ -298,6 +370,7 @@ Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
 
 Recordset Connection::Run(const QString& tsql, const Args& args, int* rowsAffected)
 {
+    const LoggedStatement logged(tsql);
     Prepared& p = Prepare(tsql);
     const auto& names = p.translation.parameterNames;
     const int placeholders = int(names.size());
@@ -325,6 +398,7 @@ Recordset Connection::Run(const QString& tsql, const Args& args, int* rowsAffect
 Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVariant>& positional,
                                    const QHash<QString, QVariant>& named, int* rowsAffected)
 {
+    const LoggedStatement logged(tsql);
     Prepared& p = Prepare(tsql);
     const auto& names = p.translation.parameterNames;
     const auto& source = p.translation.sourceIndex;
@@ -393,9 +467,6 @@ Recordset Connection::CallProcedure(const QString& procedure, std::vector<QVaria
     if (!IsOpen())
         throw Error(QStringLiteral("The connection is closed."));
     const ProcedureName pn = ParseProcedureName(procedure);
-    static const QRegularExpression validName(QStringLiteral(R"(^[A-Za-z_#][A-Za-z0-9_#$@]*$)"));
-    if (!validName.match(pn.name).hasMatch() || (!pn.database.isEmpty() && !validName.match(pn.database).hasMatch()))
-        throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
     auto argAt = [&](std::size_t i) {
         if (i < dateFormats.size() && !dateFormats[i].isEmpty())
             return Arg(DateArg{args[i].toDateTime(), dateFormats[i]});
@@ -415,12 +486,13 @@ Recordset Connection::CallProcedure(const QString& procedure, std::vector<QVaria
         return rs;
     }
     // The server: EXEC name ?, ? OUTPUT, ... with every value bound.
-    QString sql = QStringLiteral("EXEC ") + procedure.trimmed();
+    QString sql = QStringLiteral("EXEC ") + pn.ServerText();
     for (std::size_t i = 0; i < args.size(); ++i) {
         sql += i == 0 ? QStringLiteral(" ?") : QStringLiteral(", ?");
         if (i < outputs.size() && outputs[i])
             sql += QStringLiteral(" OUTPUT");
     }
+    const LoggedStatement logged(sql);
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.prepare(sql))

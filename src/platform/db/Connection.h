@@ -54,9 +54,13 @@ public:
 };
 
 // A procedure name as the program writes it: "STATION..sp_X", "PATIENT_DATA.dbo.sp_X", "dbo.sp_X" or "sp_X".
+// Every part is a plain name (brackets removed); ParseProcedureName throws db::Error for any other text.
 struct ProcedureName {
     QString database; // empty: the connection's default database
+    QString owner;    // empty: the default owner ("STATION..sp_X", "sp_X")
     QString name;
+    // The name as the server's EXEC text writes it, built from the checked parts alone.
+    QString ServerText() const;
 };
 ProcedureName ParseProcedureName(const QString& text);
 

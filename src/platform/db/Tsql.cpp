@@ -50,6 +50,9 @@ QString Unclosed(QStringView rest)
     return QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(rest.toString());
 }
 
+// The deepest nesting of parentheses a statement may have.
+constexpr int kMaxNesting = 100;
+
 // Reads the text into tokens. Drops a trailing ';' (and what follows it, which may only be blanks and comments).
 std::vector<Token> Lex(const QString& text, int& positionalCount)
 {
@@ -174,6 +177,11 @@ std::vector<Token> Lex(const QString& text, int& positionalCount)
             token.param = positionalCount++;
         } else if (kind == Kind::Punct) {
             if (c == u'(') {
+                // The translation walks parentheses recursively: a text nested deeper than any statement of the
+                // program would exhaust the stack, so it is refused here, as the server refuses it.
+                if (open.size() >= static_cast<size_t>(kMaxNesting))
+                    throw Error(QStringLiteral("Some part of your SQL statement is nested too deeply. Rewrite the "
+                                               "query or break it up into smaller queries."));
                 open.push_back(index);
             } else if (c == u')' && !open.empty()) {
                 token.match = open.back();
@@ -742,7 +750,7 @@ private:
 
         // The SELECT and what stands before TOP, then what follows the count (blanks after it dropped).
         for (int i = select; i < top; ++i)
-            out.text += Text(i);
+            out.text += Tok(i).kind == Kind::Comment ? QStringView(u" ") : Text(i);
         while (after < end && Tok(after).kind == Kind::Space)
             ++after;
         if (after < end && !out.text.isEmpty() && !out.text.back().isSpace())
@@ -770,6 +778,169 @@ private:
         return any ? close + 1 : -1;
     }
 
+    // ---- What the server would not run ------------------------------------------------------------------------
+    //
+    // A statement that runs here must run on the server unchanged, so the SQLite forms that SQLite would accept
+    // are refused before they reach it.
+
+    [[noreturn]] static void NotServerSql(const QString& what, const char* instead)
+    {
+        throw Error(QStringLiteral("%1 is not understood by the suite's server; %2.").arg(what, QLatin1String(instead)));
+    }
+
+    bool IsTextFunction(int i) const
+    {
+        static constexpr const char* kTextFunctions[] = {"CONCAT", "LEFT",  "RIGHT", "SUBSTRING", "LTRIM",
+                                                         "RTRIM",  "UPPER", "LOWER", "REPLACE",   "STR",
+                                                         "CHAR",   "NCHAR", "SPACE", "REPLICATE", "TRIM"};
+        for (const char* name : kTextFunctions) {
+            if (IsWord(i, name))
+                return true;
+        }
+        return false;
+    }
+
+    static bool IsTextTypeName(QStringView name)
+    {
+        static constexpr const char* kTypes[] = {"char", "varchar", "nchar", "nvarchar", "text", "ntext"};
+        for (const char* type : kTypes) {
+            if (name.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The call name(open..close) gives a text: a text function, or a CONVERT or CAST to a text type.
+    bool CallGivesText(int name, int open, int close) const
+    {
+        if (IsTextFunction(name))
+            return true;
+        if (IsWord(name, "CONVERT")) {
+            const int type = NextSig(open + 1, close);
+            return type < close && Tok(type).kind == Kind::Ident && IsTextTypeName(Text(type));
+        }
+        if (IsWord(name, "CAST")) {
+            for (int k = open + 1; k < close; ++k) {
+                if (IsPunct(k, u'(') && Tok(k).match > k)
+                    k = Tok(k).match;
+                else if (IsWord(k, "AS")) {
+                    const int type = NextSig(k + 1, close);
+                    return type < close && Tok(type).kind == Kind::Ident && IsTextTypeName(Text(type));
+                }
+            }
+        }
+        return false;
+    }
+
+    // The operand ending at `last` (the token before a '+') is a text.
+    bool TextOperandEndsAt(int last, int begin) const
+    {
+        if (last < 0)
+            return false;
+        const Kind k = Tok(last).kind;
+        if (k == Kind::String || k == Kind::NString)
+            return true;
+        if (IsPunct(last, u')') && Tok(last).match >= begin && Tok(last).match < last) {
+            const int open = Tok(last).match;
+            const int name = PrevSig(open, begin);
+            return name >= 0 && Tok(name).kind == Kind::Ident && CallGivesText(name, open, last);
+        }
+        return false;
+    }
+
+    // The operand starting at `first` (the token after a '+') is a text.
+    bool TextOperandStartsAt(int first, int end) const
+    {
+        if (first >= end)
+            return false;
+        const Kind k = Tok(first).kind;
+        if (k == Kind::String || k == Kind::NString)
+            return true;
+        if (k == Kind::Ident) {
+            const int open = NextSig(first + 1, end);
+            return open < end && IsPunct(open, u'(') && Tok(open).match > open && Tok(open).match < end
+                && CallGivesText(first, open, Tok(open).match);
+        }
+        return false;
+    }
+
+    // Punctuation that SQLite reads one way and the server another, or not at all.
+    void RefusePunct(int i, int begin, int end) const
+    {
+        const QChar c = src_[Tok(i).begin];
+        const bool joined = i + 1 < end && Tok(i + 1).kind == Kind::Punct; // the next character, no blank between
+        const QChar next = joined ? src_[Tok(i + 1).begin] : QChar();
+        if (c == u'|' && next == u'|')
+            NotServerSql(QStringLiteral("'||'"), "join texts with CONCAT(...)");
+        if (c == u'=' && next == u'=')
+            NotServerSql(QStringLiteral("'=='"), "compare with '='");
+        if (c == u'`')
+            NotServerSql(QStringLiteral("A name in backquotes"), "write it plain or in brackets");
+        if (c == u'+') {
+            // Text + text joins on the server and adds on SQLite; text + number adds on both.
+            const int prev = PrevSig(i, begin);
+            const int following = NextSig(i + 1, end);
+            const bool prevText = TextOperandEndsAt(prev, begin);
+            const bool nextText = TextOperandStartsAt(following, end);
+            const bool prevNumber = prev >= 0 && Tok(prev).kind == Kind::Number;
+            const bool nextNumber = following < end && Tok(following).kind == Kind::Number;
+            if ((prevText && !nextNumber) || (nextText && !prevNumber))
+                NotServerSql(QStringLiteral("'+' next to a text"),
+                             "join texts with CONCAT(...), which both databases run alike");
+        }
+    }
+
+    // Words of SQLite that the server does not have: its functions, LIMIT, INSERT OR ..., ON CONFLICT ...
+    void RefuseWord(int i, int end) const
+    {
+        static constexpr const char* kSqliteFunctions[] = {
+            "date",   "time",    "datetime",     "julianday",    "strftime",      "unixepoch", "timediff",
+            "ifnull", "substr",  "instr",        "length",       "group_concat",  "printf",
+            "total",  "typeof",  "random",       "randomblob",   "last_insert_rowid", "changes",
+            "total_changes", "glob", "likely",   "unlikely",     "likelihood",    "zeroblob",  "hex",
+            "quote",  "sqlite_version"};
+        const int next = NextSig(i + 1, end);
+        const bool call = next < end && IsPunct(next, u'(');
+        const QStringView word = Text(i);
+        if (call) {
+            for (const char* name : kSqliteFunctions) {
+                if (word.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    NotServerSql(QStringLiteral("The function %1()").arg(word.toString()),
+                                 "use the server's functions (GETDATE, DATEADD, DATEDIFF, CONVERT, ISNULL, LEN, "
+                                 "SUBSTRING, CHARINDEX ...)");
+            }
+            if (word.startsWith(QLatin1String("er_"), Qt::CaseInsensitive)
+                || word.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+                NotServerSql(QStringLiteral("The function %1()").arg(word.toString()),
+                             "it belongs to the embedded database alone");
+        }
+        if (IsWord(i, "LIMIT"))
+            NotServerSql(QStringLiteral("LIMIT"), "write SELECT TOP (n)");
+        if (IsWord(i, "INSERT") && next < end && IsWord(next, "OR"))
+            NotServerSql(QStringLiteral("INSERT OR ..."), "check for the row, then INSERT or UPDATE it");
+        if (IsWord(i, "REPLACE") && next < end && IsWord(next, "INTO"))
+            NotServerSql(QStringLiteral("REPLACE INTO"), "check for the row, then INSERT or UPDATE it");
+        if (IsWord(i, "ON") && next < end && IsWord(next, "CONFLICT"))
+            NotServerSql(QStringLiteral("ON CONFLICT"), "check for the row, then INSERT or UPDATE it");
+        if (IsWord(i, "CREATE") && next < end && (IsWord(next, "TEMP") || IsWord(next, "TEMPORARY")))
+            NotServerSql(QStringLiteral("CREATE TEMP TABLE"), "name a temporary table with '#'");
+        static constexpr const char* kSqliteWords[] = {"GLOB", "REGEXP", "NOTNULL", "RETURNING", "AUTOINCREMENT",
+                                                       "PRAGMA"};
+        for (const char* w : kSqliteWords) {
+            if (IsWord(i, w))
+                NotServerSql(QString::fromLatin1(w), "the server has no such word");
+        }
+        if (IsWord(i, "ISNULL") && !call)
+            NotServerSql(QStringLiteral("ISNULL as an operator"), "write IS NULL");
+        if (IsWord(i, "IS")) {
+            int k = next;
+            if (k < end && IsWord(k, "NOT"))
+                k = NextSig(k + 1, end);
+            if (k >= end || !(IsWord(k, "NULL") || IsWord(k, "DISTINCT")))
+                NotServerSql(QStringLiteral("IS between two values"), "compare with '=' (and IS NULL for Null)");
+        }
+    }
+
     void EmitRange(int begin, int end, Out& out)
     {
         int lastSig = end - 1;
@@ -788,10 +959,14 @@ private:
             const Token& t = Tok(i);
             switch (t.kind) {
             case Kind::Space:
-            case Kind::Comment:
             case Kind::String:
             case Kind::Number:
                 out.text += Text(i);
+                ++i;
+                continue;
+            case Kind::Comment:
+                // Comments are not sent on: a blank keeps the tokens on either side apart.
+                out.text += u' ';
                 ++i;
                 continue;
             case Kind::NString:
@@ -824,6 +999,7 @@ private:
                     out.text += u')';
                     i = t.match + 1;
                 } else {
+                    RefusePunct(i, begin, end);
                     out.text += Text(i);
                     ++i;
                 }
@@ -846,6 +1022,7 @@ private:
                 continue;
             }
             const QStringView word = Text(i);
+            RefuseWord(i, end);
             if (IsWord(i, "SELECT")) {
                 int next = i + 1;
                 if (std::optional<Out> count = TakeTop(i, end, out, next)) {
@@ -918,6 +1095,187 @@ Translation TranslateWith(const QString& tsql, const SchemaResolver* schemaFor)
 Translation Translate(const QString& tsql) { return TranslateWith(tsql, nullptr); }
 
 Translation Translate(const QString& tsql, const SchemaResolver& schemaFor) { return TranslateWith(tsql, &schemaFor); }
+
+namespace {
+
+// The DDL rewrite of WithServerCollation: the column definitions of one CREATE TABLE or ALTER TABLE ... ADD.
+class ServerColumns {
+public:
+    explicit ServerColumns(const QString& statement) : src_(statement) {}
+
+    QString Run()
+    {
+        int positional = 0;
+        try {
+            t_ = Lex(src_, positional);
+        } catch (const Error&) {
+            return src_; // the translation reports the fault when the statement runs
+        }
+        int i = Sig(0);
+        const int n = Size();
+        if (IsWord(i, "CREATE")) {
+            i = Sig(i + 1);
+            if (IsWord(i, "TEMP") || IsWord(i, "TEMPORARY"))
+                i = Sig(i + 1);
+            if (!IsWord(i, "TABLE"))
+                return src_;
+            i = Sig(i + 1);
+            if (IsWord(i, "IF")) { // IF NOT EXISTS
+                i = Sig(Sig(Sig(i + 1) + 1) + 1);
+            }
+            i = TableName(i);
+            if (i >= n || !IsPunct(i, u'(') || t_[i].match < i)
+                return src_;
+            const int close = t_[i].match;
+            int start = i + 1;
+            for (int k = i + 1; k <= close; ++k) {
+                if (IsPunct(k, u'(') && t_[k].match > k && k != i) {
+                    k = t_[k].match;
+                } else if (k == close || IsPunct(k, u',')) {
+                    Column(start, k);
+                    start = k + 1;
+                }
+            }
+        } else if (IsWord(i, "ALTER")) {
+            i = Sig(i + 1);
+            if (!IsWord(i, "TABLE"))
+                return src_;
+            i = TableName(Sig(i + 1));
+            if (!IsWord(i, "ADD"))
+                return src_;
+            i = Sig(i + 1);
+            if (IsWord(i, "COLUMN"))
+                i = Sig(i + 1);
+            Column(i, n);
+        } else {
+            return src_;
+        }
+        QString out;
+        out.reserve(src_.size() + 64 * static_cast<int>(inserts_.size()));
+        int from = 0;
+        for (const auto& [at, text] : inserts_) {
+            out += QStringView(src_).mid(from, at - from);
+            out += text;
+            from = at;
+        }
+        out += QStringView(src_).mid(from);
+        return out;
+    }
+
+private:
+    int Size() const { return static_cast<int>(t_.size()); }
+    QStringView Text(int i) const { return QStringView(src_).mid(t_[i].begin, t_[i].length); }
+    int Sig(int i) const
+    {
+        while (i < Size() && IsTrivia(t_[i].kind))
+            ++i;
+        return i;
+    }
+    bool IsWord(int i, const char* word) const
+    {
+        return i < Size() && t_[i].kind == Kind::Ident
+            && Text(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+    bool IsPunct(int i, char16_t c) const
+    {
+        return i < Size() && t_[i].kind == Kind::Punct && src_[t_[i].begin] == QChar(c);
+    }
+    bool IsName(int i) const
+    {
+        return i < Size()
+            && (t_[i].kind == Kind::Ident || t_[i].kind == Kind::QuotedIdent || t_[i].kind == Kind::BracketIdent);
+    }
+    QString Unquoted(int i) const
+    {
+        if (t_[i].kind == Kind::Ident)
+            return Text(i).toString();
+        const QChar close = t_[i].kind == Kind::BracketIdent ? QChar(u']') : QChar(u'"');
+        const QString inner = Text(i).mid(1, t_[i].length - 2).toString();
+        return QString(inner).replace(QString(2, close), QString(close));
+    }
+
+    // A possibly dotted table name at i (DB..t, schema.t, [t]); remembers its last part. Returns the index after it.
+    int TableName(int i)
+    {
+        while (i < Size()) {
+            if (IsName(i))
+                table_ = Unquoted(i);
+            else if (!IsPunct(i, u'.'))
+                break;
+            ++i;
+        }
+        return Sig(i);
+    }
+
+    // One item begin..end of a column list: a column definition gets COLLATE NOCASE after a text type that names no
+    // collation, and, for a declared width, a check that refuses a longer value as the server does.
+    void Column(int begin, int end)
+    {
+        const int name = Sig(begin);
+        if (name >= end || !IsName(name))
+            return;
+        static constexpr const char* kTableConstraints[] = {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "FOREIGN"};
+        for (const char* word : kTableConstraints) {
+            if (IsWord(name, word))
+                return;
+        }
+        const int type = Sig(name + 1);
+        if (type >= end || t_[type].kind != Kind::Ident)
+            return;
+        static constexpr const char* kTextTypes[] = {"VARCHAR", "NVARCHAR", "CHAR", "NCHAR", "TEXT", "NTEXT"};
+        bool text = false;
+        for (const char* word : kTextTypes)
+            text = text || IsWord(type, word);
+        if (!text)
+            return;
+        int after = type + 1;
+        int width = 0;
+        const int open = Sig(after);
+        if (open < end && IsPunct(open, u'(') && t_[open].match > open && t_[open].match < end) {
+            const int value = Sig(open + 1);
+            if (value < t_[open].match && t_[value].kind == Kind::Number)
+                width = Text(value).toInt();
+            after = t_[open].match + 1;
+        }
+        bool collated = false;
+        for (int k = after; k < end; ++k)
+            collated = collated || IsWord(k, "COLLATE");
+        QString added;
+        if (!collated)
+            added += QStringLiteral(" COLLATE NOCASE");
+        if (width > 0) {
+            const QString column = Unquoted(name);
+            const QString message = QStringLiteral("String or binary data would be truncated in table '%1', column '%2'.")
+                                        .arg(table_, column);
+            added += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
+                         .arg(QuoteIdentifier(message), QuoteIdentifier(column))
+                         .arg(width);
+        }
+        if (!added.isEmpty())
+            inserts_.emplace_back(t_[after - 1].begin + t_[after - 1].length, added);
+    }
+
+    const QString& src_;
+    std::vector<Token> t_;
+    QString table_;
+    std::vector<std::pair<int, QString>> inserts_; // text to add at a position of the source, in order
+};
+
+} // namespace
+
+QString WithServerCollation(const QString& statement)
+{
+    // Most statements are not DDL: decide on the first word without reading the whole text.
+    qsizetype k = 0;
+    while (k < statement.size() && statement[k].isSpace())
+        ++k;
+    if (k < statement.size()) {
+        const QChar c = statement[k].toUpper();
+        if (c != u'C' && c != u'A' && c != u'-' && c != u'/')
+            return statement;
+    }
+    return ServerColumns(statement).Run();
+}
 
 QString QuoteIdentifier(const QString& name)
 {

@@ -24,7 +24,9 @@ struct Translation {
     int sourceParameterCount = 0;
 };
 
-// Translates one statement. Throws db::Error for text outside the subset (for instance two statements in one text).
+// Translates one statement. Throws db::Error for text outside the subset (for instance two statements in one text),
+// for what only SQLite would run (LIMIT, ||, INSERT OR ..., ON CONFLICT, SQLite's own functions, '+' next to a text)
+// and for parentheses nested deeper than any statement of the program needs. Comments are dropped.
 Translation Translate(const QString& tsql);
 
 // Gives, for a database name as a statement writes it (PATIENT_DATA, Patient_Data, STATION ...), the SQLite schema
@@ -35,8 +37,12 @@ using SchemaResolver = std::function<QString(const QString& database)>;
 // As above, with the database part of every DB..object and DB.dbo.object name mapped through schemaFor.
 Translation Translate(const QString& tsql, const SchemaResolver& schemaFor);
 
-// Text columns of a CREATE TABLE or ALTER TABLE compare without regard to letter case, as on the suite's
-// server: each text type gets COLLATE NOCASE unless it names a collation. Other statements are returned as they are.
+// The embedded database's columns behave as the suite server's: in a CREATE TABLE or ALTER TABLE ... ADD (SQLite
+// text: a schema file's, or a statement after Translate), each text column compares without regard to letter case
+// (COLLATE NOCASE unless it names a collation) and a text column of declared width (VARCHAR(50), CHAR(1),
+// NVARCHAR(n)) refuses a longer value with the server's words, "String or binary data would be truncated in table
+// 't', column 'c'.". Only the column types are touched, never literals or names. Other statements are returned as
+// they are.
 QString WithServerCollation(const QString& statement);
 
 // Quotes one identifier for the layer's own generated statements: "name", with '"' doubled inside.

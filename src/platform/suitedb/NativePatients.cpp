@@ -1,6 +1,7 @@
 #include "platform/suitedb/NativeProcedures.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Like.h"
 
 #include <QDate>
 #include <QStringList>
@@ -22,18 +23,6 @@ int WholeArg(const std::vector<QVariant>& args, std::size_t i)
     bool ok = false;
     const double v = Arg(args, i).toDouble(&ok);
     return ok && std::isfinite(v) ? int(std::lround(std::min(std::fabs(v), 200.0))) : 0;
-}
-
-// A LIKE pattern for texts beginning with `prefix`, its wildcards taken literally (escape "!").
-QString Prefix(const QString& prefix)
-{
-    QString p;
-    for (QChar ch : prefix) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('!') || ch == QLatin1Char('['))
-            p += QLatin1Char('!');
-        p += ch;
-    }
-    return p + QLatin1Char('%');
 }
 
 QString Iso(const QDate& d)
@@ -93,8 +82,8 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
             const QString v = Arg(args, i);
             if (v.isEmpty())
                 continue;
-            where << QString::fromLatin1(names[i]) + QStringLiteral(" LIKE ? ESCAPE '!'");
-            params.emplace_back(Prefix(v));
+            where << QString::fromLatin1(names[i]) + QStringLiteral(" LIKE ?") + QLatin1String(db::kLikeEscape);
+            params.emplace_back(db::LikePrefix(v));
             criterion = true;
         }
     }

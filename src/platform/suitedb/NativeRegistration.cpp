@@ -1,6 +1,7 @@
 #include "platform/suitedb/NativeProcedures.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Like.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QDateTime>
@@ -384,18 +385,6 @@ db::Recordset AppendCharging(db::Connection& c, std::vector<QVariant>& a)
 
 // ---- lists --------------------------------------------------------------------------------------------------------
 
-// A LIKE pattern for texts beginning with `prefix`, its wildcards taken literally (escape "!").
-QString Prefix(const QString& prefix)
-{
-    QString p;
-    for (QChar ch : prefix) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('!') || ch == QLatin1Char('['))
-            p += QLatin1Char('!');
-        p += ch;
-    }
-    return p + QLatin1Char('%');
-}
-
 QString ListDate(const QVariant& v)
 {
     return DateText(v, QStringLiteral("MM/dd/yyyy hh:mm AP"));
@@ -424,9 +413,9 @@ db::Recordset RegisteredPatientList(db::Connection& c, std::vector<QVariant>& a)
         where += QStringLiteral(" AND o.HospNum = ?");
         params.emplace_back(hosp);
     } else if (!last.isEmpty()) {
-        where += QStringLiteral(" AND o.HospNum IN (SELECT HospNum FROM PATIENT_DATA..tbMaster "
-                                "WHERE LastName LIKE ? ESCAPE '!')");
-        params.emplace_back(Prefix(last));
+        where += QStringLiteral(" AND o.HospNum IN (SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName LIKE ?")
+            + QLatin1String(db::kLikeEscape) + u')';
+        params.emplace_back(db::LikePrefix(last));
     }
     db::Recordset rs = c.OpenRecordset(
         QStringLiteral("SELECT TOP 500 o.HospNum, o.IdNum, "

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         suite = std::make_unique<testsupport::SuiteDb>();
-        conn().Execute("CREATE TABLE STATION..tbScratch (Code VARCHAR(10) PRIMARY KEY, Amount REAL, Note VARCHAR(50), Picture BLOB)");
+        conn().Execute("CREATE TABLE STATION..tbScratch (Code VARCHAR(10) PRIMARY KEY, Amount REAL, Note VARCHAR(50), Picture VARBINARY(8000))");
         conn().Execute("CREATE TABLE PATIENT_DATA..tbCounter (Name VARCHAR(10) PRIMARY KEY, Counter INTEGER)");
         conn().Execute("INSERT INTO PATIENT_DATA..tbCounter (Name, Counter) VALUES (?, ?)", {"ER", 0});
     }

@@ -118,10 +118,10 @@ SELECT AdmissionType AS Description, AdmissiontypeID AS Code
    AND (AdmissiontypeID = LTRIM(RTRIM(ISNULL(@Code, '')))
         OR (NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAdmissionType x
                          WHERE ISNULL(x.Status, '1') = '1' AND x.AdmissiontypeID = LTRIM(RTRIM(ISNULL(@Code, ''))))
-            AND (AdmissiontypeID LIKE CONCAT(REPLACE(REPLACE(REPLACE(LTRIM(RTRIM(ISNULL(@Code, ''))), '!', '!!'),
-                                                         '%', '!%'), '_', '!_'), '%') ESCAPE '!'
-                 OR AdmissionType LIKE CONCAT(REPLACE(REPLACE(REPLACE(LTRIM(RTRIM(ISNULL(@Code, ''))), '!', '!!'),
-                                                      '%', '!%'), '_', '!_'), '%') ESCAPE '!')))
+            AND (AdmissiontypeID LIKE CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(LTRIM(RTRIM(ISNULL(@Code, ''))), '!', '!!'),
+                                                         '%', '!%'), '_', '!_'), '[', '!['), '%') ESCAPE '!'
+                 OR AdmissionType LIKE CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(LTRIM(RTRIM(ISNULL(@Code, ''))), '!', '!!'),
+                                                      '%', '!%'), '_', '!_'), '[', '!['), '%') ESCAPE '!')))
  ORDER BY SortOrder, AdmissiontypeID;
 GO
 

@@ -1,4 +1,5 @@
--- Users of a station whose code or last name begins with the typed text (all of them for an empty text).
+-- Users of a station whose code or last name begins with the typed text (all of them for an empty text; wildcards
+-- in the text are taken as they are).
 CREATE PROCEDURE spNurse_SearchNurseUsers @StationCode, @EmployeeID
 AS
 SELECT m.EmployeeID AS [Employee Code],
@@ -8,8 +9,10 @@ FROM Password..tbPasswordMaster m
 LEFT JOIN STATION..tbNurseUserPositions p ON p.EmployeeID = m.EmployeeID
 WHERE ISNULL(m.Status, 'A') = 'A'
   AND (m.Station = LTRIM(RTRIM(@StationCode)) OR m.Station = 'ALL')
-  AND (m.EmployeeID LIKE CONCAT(LTRIM(RTRIM(ISNULL(@EmployeeID, ''))), '%')
-       OR m.LastName LIKE CONCAT(LTRIM(RTRIM(ISNULL(@EmployeeID, ''))), '%'))
+  AND (m.EmployeeID LIKE CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(LTRIM(RTRIM(ISNULL(@EmployeeID, ''))), '!', '!!'),
+                                                         '%', '!%'), '_', '!_'), '[', '!['), '%') ESCAPE '!'
+       OR m.LastName LIKE CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(LTRIM(RTRIM(ISNULL(@EmployeeID, ''))), '!', '!!'),
+                                                       '%', '!%'), '_', '!_'), '[', '!['), '%') ESCAPE '!')
 ORDER BY m.EmployeeID;
 GO
 
