@@ -5,6 +5,7 @@
 #include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
+#include "core/ProgramValues.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
+#include "support/TestHelpers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 
@@ -33,9 +35,6 @@
 
 #include <memory>
 #include <vector>
-
-// Readable failures for the texts compared below.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -334,7 +333,7 @@ TEST_F(PatientListTest, HiddenColumnsAndShownCountsByKindAndParameters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::ResetProgramWideValues();
+        core::ResetProgramWideValues();
         Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup"));
         if (c.noOfDays)
             SetParameter(QStringLiteral("ShowERNoDays"));

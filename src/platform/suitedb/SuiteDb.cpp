@@ -1,5 +1,6 @@
 #include "platform/suitedb/SuiteDb.h"
 #include "platform/suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeArgs.h"
 
 #include "platform/suitedb/PasswordHash.h"
 #include "platform/suitedb/Procedures.h"
@@ -315,16 +316,15 @@ void InstallProcedures(Catalog& catalog, const Source& source)
     // the user's names means the user of that department has that password.
     catalog.AddNative(QStringLiteral("STATION"), QStringLiteral("sp_Check_User_Department_Access"),
                       [](db::Connection& c, std::vector<QVariant>& args) {
-                          auto arg = [&](std::size_t i) { return i < args.size() ? args[i].toString() : QString(); };
                           db::Recordset rs = c.OpenRecordset(
                               QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.PasswordHash "
                                              "FROM Password..tbPasswordMaster m "
                                              "JOIN Password..tbPasswordDepartment d ON d.EmployeeID = m.EmployeeID "
                                              "WHERE m.EmployeeID = ? AND d.DeptCode = ? AND ISNULL(m.Status, 'A') = 'A'"),
-                              {arg(0).trimmed(), arg(2).trimmed()});
+                              {RawText(args, 0).trimmed(), RawText(args, 2).trimmed()});
                           static const QString dummy = HashPassword(QStringLiteral("-"));
                           const QString stored = rs.IsEOF() ? dummy : rs.Text(QStringLiteral("PasswordHash"));
-                          const bool ok = VerifyPassword(arg(1), stored) && !rs.IsEOF();
+                          const bool ok = VerifyPassword(RawText(args, 1), stored) && !rs.IsEOF();
                           std::vector<std::vector<QVariant>> rows;
                           if (ok)
                               rows.push_back({rs.Value(0), rs.Value(1), rs.Value(2)});
