@@ -8,6 +8,7 @@
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
+#include "support/TestHelpers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
@@ -20,9 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// Readable failures for the texts compared below.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
