@@ -61,4 +61,43 @@ inline void SetAllTabReloadFlags()
 // True while the registration window was opened from "Edit/Revoke Registration".
 inline bool RegOpenedFromMenu = false;
 
+// Puts every value above back to its program-start value (no current patient). A value added above gets its line
+// here.
+inline void ResetCurrentPatient()
+{
+    SelectedHospNum.clear();
+    SelectedIdNum.clear();
+    PatientFullName.clear();
+    PatientAddress.clear();
+    PatientRoomClass.clear();
+    PatientRoomID.clear();
+    PatientRoomRate.clear();
+    PatientAdmissionDate.clear();
+    PatientDischargeDate.clear();
+    PatientAccountNo.clear();
+    PatientGuarantor.clear();
+    ClickedListRow = 0;
+    PatientListRow = 0;
+    PatientStation.clear();
+    PatientCompleteAddress.clear();
+    DaysAdmitted = 0;
+    PatientMembership.clear();
+    PatientADMType.clear();
+    PatientPhilhealth.clear();
+    PatientDoctorCode1.clear();
+    PatientDoctorCode2.clear();
+    PatientDoctorCode3.clear();
+    ReloadResultsTab = false;
+    ReloadVitalSignsTab = false;
+    ReloadUltrasoundTab = false;
+    ReloadCTTab = false;
+    ReloadLabTab = false;
+    ReloadHeartTab = false;
+    ReloadPTTab = false;
+    ReloadNuclearTab = false;
+    ReloadPulmoTab = false;
+    ReloadNeuroTab = false;
+    RegOpenedFromMenu = false;
+}
+
 } // namespace core

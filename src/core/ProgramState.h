@@ -104,4 +104,83 @@ inline QString ValidatedUserName;
 inline QString SupervisorID;
 inline QString ValidationRemarks;
 
+// Puts every value above back to its program-start value: empty text, False, 0, the parameters at their defaults,
+// the station "ER". CurrentUser and MainForm are left to their owners (the main program, a test), which set them
+// and clear them. A value added above gets its line here.
+inline void ResetProgramState()
+{
+    HospitalName.clear();
+    HospitalAddress.clear();
+    HospByGeneric = false;
+    AppServerName.clear();
+    HospNursePrint = false;
+    HospitalPhone.clear();
+    SiteCode.clear();
+    HospLBDirectCharging = false;
+    HospXRDirectCharging = false;
+    HospUSDirectCharging = false;
+    HospCTDirectCharging = false;
+    HospHSDirectCharging = false;
+    HospShowAmount = false;
+    HospPrintChargeSlip = false;
+    HospShowERDischargeNotice = false;
+    HospSupervisorForCancel = false;
+    HospReasonForCancel = false;
+    HospPSIOxygenComputation = 0;
+    HospPastHistoryFreeText = false;
+    HospStat = false;
+    HospCashStatRate = 0;
+    StockOnHandCheck = false;
+    HospShowSOP = false;
+    HospListCost = false;
+    HospMarkUp = false;
+    HospAllowERRevoke = false;
+    HospPostChargesIfCashBasis = false;
+    HospCashIfPostCharge = false;
+    HospCompanyPrice = false;
+    HospAllowEditAmount = false;
+    HospMervale = false;
+    HospRequireRadioReason = false;
+    HospERRevokeOtherStation = false;
+    HospAllowPostReturnMedicinesInER = false;
+    HospAllowZeroMD = false;
+    NurseClinicalDFSTAT = false;
+    NurseAutoRemarks.clear();
+    NurseHideERPatientType = false;
+    NurseHideERAssessmentEntry = false;
+    NurseHideERPackage = false;
+    NurseHideERPreprinted = false;
+    NurseHideERBuildFile = false;
+    NurseDisableERRegistrationIfOPD = false;
+    NurseShowERCensusByShift = false;
+    NurseERRateI = false;
+    NurseShowPrecautions.clear();
+    NurseDisableERCash = false;
+    NurseEREnableEditOldPxName = false;
+    NurseERDisableSOAOnPending = false;
+    NurseERAllowEditAdmTime = false;
+    NurseERMustDiagnosis = false;
+    NurseERMustComplaints = false;
+    NurseERMustVSRegistration = false;
+    NurseERHideClearanceIn = false;
+    NurseNoRequestingAfterFinalNotice = false;
+    NurseTagforOR = false;
+    NurseERPersonalAsCharge = false;
+    NurseShowLBAbnormal = false;
+    NurseERSuppliesSellingPriceIn = false;
+    NurseAppendDrugDescCharge = false;
+    NursePrintPHCSRequest = false;
+    NurseAssessmentMaxItems = 0;
+    NurseUseMasterSearchPx = false;
+    NurseDisableERClassificationTag = false;
+    AppParams = clsParameters{};
+    ServerNow = QDateTime();
+    StationCode = QStringLiteral("ER");
+    StationName = QStringLiteral("Emergency Room");
+    ValidatedUserID.clear();
+    ValidatedUserName.clear();
+    SupervisorID.clear();
+    ValidationRemarks.clear();
+}
+
 } // namespace core

@@ -1,9 +1,11 @@
 #include "core/frmBuildFile.h"
 
 #include "platform/components/clsCodeSearch.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/UserPicker.h"
 #include "core/modGlobals.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
@@ -22,27 +24,6 @@ namespace {
 
 constexpr int WindowWidth = 6480;
 constexpr int WindowHeight = 3120;
-
-const QString kNotification = QStringLiteral("Notification");
-
-QToolButton* MakePictureButton(QWidget* parent, const QString& name)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    // They have no action of their own.
-    button->setEnabled(false);
-    return button;
-}
-
-QLineEdit* MakeNameBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
 
 } // namespace
 
@@ -70,9 +51,10 @@ frmBuildFile::frmBuildFile(components::clsCodeSearch& codeSearch, QWidget* paren
     txtDoctorID->setObjectName(QStringLiteral("txtDoctorID"));
     ui::SetGeometryTwips(txtDoctorID, 1200, 255, 1200, 315);
     lblDoctor->setBuddy(txtDoctorID);
-    cmdDoctorSearch = MakePictureButton(this, QStringLiteral("cmdDoctorSearch"));
+    cmdDoctorSearch = ui::NewPictureButton(this, QStringLiteral("cmdDoctorSearch"), QStyle::SP_FileDialogContentsView);
+    cmdDoctorSearch->setEnabled(false); // it has no action of its own
     ui::SetGeometryTwips(cmdDoctorSearch, 2430, 240, 345, 345);
-    txtDoctorName = MakeNameBox(this, QStringLiteral("txtDoctorName"));
+    txtDoctorName = ui::NewShownBox(this, QStringLiteral("txtDoctorName"));
     ui::SetGeometryTwips(txtDoctorName, 2820, 255, 3420, 315);
 
     lblResident = new QLabel(QStringLiteral("Resident"), this);
@@ -81,9 +63,11 @@ frmBuildFile::frmBuildFile(components::clsCodeSearch& codeSearch, QWidget* paren
     txtEmployeeID->setObjectName(QStringLiteral("txtEmployeeID"));
     ui::SetGeometryTwips(txtEmployeeID, 1200, 735, 1200, 315);
     lblResident->setBuddy(txtEmployeeID);
-    cmdResidentSearch = MakePictureButton(this, QStringLiteral("cmdResidentSearch"));
+    cmdResidentSearch =
+        ui::NewPictureButton(this, QStringLiteral("cmdResidentSearch"), QStyle::SP_FileDialogContentsView);
+    cmdResidentSearch->setEnabled(false); // it has no action of its own
     ui::SetGeometryTwips(cmdResidentSearch, 2430, 720, 345, 345);
-    txtEmployee = MakeNameBox(this, QStringLiteral("txtEmployee"));
+    txtEmployee = ui::NewShownBox(this, QStringLiteral("txtEmployee"));
     ui::SetGeometryTwips(txtEmployee, 2820, 735, 3420, 315);
 
     fmeUsers = new QGroupBox(this);
@@ -176,12 +160,12 @@ void frmBuildFile::cmdSave_Click()
 {
     // The pair stored is the one the look-ups found: a code typed over afterwards has to be looked up again.
     if (!Matches(doctor_, txtDoctorID)) {
-        ui::MsgBox(DoctorRequiredMessage(), ui::Buttons::Ok, ui::Icon::Information, kNotification);
+        core::Notify(DoctorRequiredMessage());
         txtDoctorID->setFocus();
         return;
     }
     if (!Matches(resident_, txtEmployeeID)) {
-        ui::MsgBox(ResidentRequiredMessage(), ui::Buttons::Ok, ui::Icon::Information, kNotification);
+        core::Notify(ResidentRequiredMessage());
         txtEmployeeID->setFocus();
         return;
     }
@@ -192,7 +176,7 @@ void frmBuildFile::cmdSave_Click()
         ShowErrorBox(error);
         return;
     }
-    ui::MsgBox(QStringLiteral("Added to Build File."), ui::Buttons::Ok, ui::Icon::Information, kNotification);
+    core::Notify(QStringLiteral("Added to Build File."));
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include "core/modReports.h"
 
 #include "platform/reports/ReportViewer.h"
+#include "platform/ui/Controls.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -31,11 +32,7 @@ void ReportExportControls::Create(QWidget* window, reports::ReportViewer* viewer
     pctMore->setGeometry(4, 28, 330, 84);
 
     auto picture = [&](const char* name, QStyle::StandardPixmap icon, int top) {
-        auto* b = new QToolButton(pctMore);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(window->style()->standardIcon(icon));
-        b->setIconSize(QSize(28, 28));
-        b->setAutoRaise(true);
+        auto* b = ui::NewPictureButton(pctMore, QString::fromLatin1(name), icon, {}, 28, true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(6, top, 34, 34);
         return b;

@@ -1,9 +1,11 @@
 #include "core/frmUserLogs.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/UserPicker.h"
 #include "core/modGlobals.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/OptionGroup.h"
@@ -36,8 +38,6 @@ constexpr int WindowWidth = 14100;
 constexpr int WindowHeight = 8460;
 constexpr quint32 DarkBlue = ui::RGB(0, 0, 128);
 
-const QString kNotification = QStringLiteral("Notification");
-
 // The transaction types in the order the combo box offers them, with the letter sent for each.
 constexpr std::array<std::pair<const char*, const char*>, 8> kTransactionTypes{{
     {"Registration", "A"},
@@ -59,15 +59,6 @@ void MakeLabelButton(QLabel* label)
     font.setBold(true);
     font.setUnderline(true);
     label->setFont(font);
-}
-
-QDateEdit* MakeDatePicker(QWidget* parent, const QString& name)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
 }
 
 ui::FlexGrid* MakeGrid(QWidget* parent, const QString& name)
@@ -158,7 +149,7 @@ frmUserLogs::frmUserLogs(QWidget* parent) : QDialog(parent)
     chkFilterTransactions = new QCheckBox(QStringLiteral("Apply date filter?"), fTransactions);
     chkFilterTransactions->setObjectName(QStringLiteral("chkFilterTransactions"));
     ui::SetGeometryTwips(chkFilterTransactions, 6180, 360, 1800, 300);
-    dtpFilterTransactions = MakeDatePicker(fTransactions, QStringLiteral("dtpFilterTransactions"));
+    dtpFilterTransactions = ui::NewDatePicker(fTransactions, QStringLiteral("dtpFilterTransactions"));
     ui::SetGeometryTwips(dtpFilterTransactions, 8040, 360, 1560, 315);
     mshTransactions = MakeGrid(fTransactions, QStringLiteral("mshTransactions"));
     ui::SetGeometryTwips(mshTransactions, 120, 840, 13620, 6000);
@@ -192,7 +183,7 @@ frmUserLogs::frmUserLogs(QWidget* parent) : QDialog(parent)
     chkUser = new QCheckBox(QStringLiteral("Apply date filter?"), fUsers);
     chkUser->setObjectName(QStringLiteral("chkUser"));
     ui::SetGeometryTwips(chkUser, 6960, 420, 1800, 300);
-    dtpUser = MakeDatePicker(fUsers, QStringLiteral("dtpUser"));
+    dtpUser = ui::NewDatePicker(fUsers, QStringLiteral("dtpUser"));
     ui::SetGeometryTwips(dtpUser, 8820, 420, 1560, 315);
     mshUsers = MakeGrid(fUsers, QStringLiteral("mshUsers"));
     ui::SetGeometryTwips(mshUsers, 120, 840, 13620, 6000);
@@ -297,8 +288,7 @@ db::Arg frmUserLogs::DateFilter(const QCheckBox* check, const QDateEdit* picker)
 void frmUserLogs::lblSearch_Click()
 {
     if (cboTransactions->currentText().isEmpty()) {
-        ui::MsgBox(QStringLiteral("Please select transaction type."), ui::Buttons::Ok, ui::Icon::Information,
-                   kNotification);
+        core::Notify(QStringLiteral("Please select transaction type."));
         return;
     }
     const QString letter = TransactionLetter(cboTransactions->currentText());
@@ -321,8 +311,7 @@ void frmUserLogs::cmdSearchUser_Click()
 {
     const QString employee = txtEmployeeID->text().trimmed();
     if (employee.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Please select user to filter search."), ui::Buttons::Ok, ui::Icon::Information,
-                   kNotification);
+        core::Notify(QStringLiteral("Please select user to filter search."));
         return;
     }
     LayoutUsersGrid();

@@ -1,5 +1,6 @@
 #include "core/frmUserRights.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/UserPicker.h"
 #include "core/modGlobals.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int WindowWidth = 6600;
 constexpr int WindowHeight = 6960;
-
-const QString kNotification = QStringLiteral("Notification");
 
 } // namespace
 
@@ -247,7 +246,7 @@ void frmUserRights::cmdSave_Click()
 {
     const QString employee = txtEmployeeID->text().trimmed();
     if (loadedEmployee_.isEmpty() || employee.compare(loadedEmployee_, Qt::CaseInsensitive) != 0) {
-        ui::MsgBox(RetypedEmployeeMessage(), ui::Buttons::Ok, ui::Icon::Information, kNotification);
+        core::Notify(RetypedEmployeeMessage());
         txtEmployeeID->setFocus();
         return;
     }
@@ -266,7 +265,7 @@ void frmUserRights::cmdSave_Click()
         ShowErrorBox(error);
         return;
     }
-    ui::MsgBox(QStringLiteral("User rights updated"), ui::Buttons::Ok, ui::Icon::Information, kNotification);
+    core::Notify(QStringLiteral("User rights updated"));
     accept();
 }
 

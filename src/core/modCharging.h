@@ -19,6 +19,12 @@ namespace core {
 inline QString ItemLocationID;
 // The patient's last PD transaction, set by CheckZFirstPackage.
 inline QString ZPackageLastTransaction;
+// Puts the values above back to their program-start values (empty).
+inline void ResetChargingValues()
+{
+    ItemLocationID.clear();
+    ZPackageLastTransaction.clear();
+}
 
 // The accounts-receivable code of a charge line (STATION..sp_Get_ARCodes); empty when there is none. Family "ERM";
 // type "1" a line entered, "2" the revoke of a posted charge, "3" a line of the receivable update.

@@ -1,6 +1,7 @@
 #include "core/modPatientLookups.h"
 
 #include "platform/components/clsPatientSearch.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modSettings.h"
@@ -137,10 +138,9 @@ bool IsAccountClosed(components::clsPatientSearch& search, const QString& inOutP
     }
     if (!IsDateSet(billingDate))
         return false;
-    ui::MsgBox(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n")
+    core::Notify(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n")
                    + QStringLiteral("If you have transactions to make, please notify the Billing staff")
-                   + QStringLiteral(" immediately for further instructions."),
-               ui::Buttons::Ok, ui::Icon::Exclamation, QStringLiteral("Notification"));
+                   + QStringLiteral(" immediately for further instructions."), ui::Icon::Exclamation);
     return true;
 }
 

@@ -31,6 +31,17 @@ inline QString DialysisText;   // "None", "Pre-Dialysis" or "Post-Dialysis"
 inline QString InOutPatient;
 inline components::clsPatientSearch* PatientSearch = nullptr;
 
+// Puts the values above back to their program-start values (empty); PatientSearch is left to the main window, which
+// owns the object.
+inline void ResetPatientLookupValues()
+{
+    PatientTransplantFlag.clear();
+    PatientDialysisFlag.clear();
+    TransplantText.clear();
+    DialysisText.clear();
+    InOutPatient.clear();
+}
+
 // ---- Gates before a request, charge, return or post.
 
 // True when the department has cleared the patient (STATION..sp_Nurse_Check_ClearedDepartment gives a ClearDate).

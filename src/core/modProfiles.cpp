@@ -1,5 +1,6 @@
 #include "core/modProfiles.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -13,8 +14,6 @@
 namespace core {
 
 namespace {
-
-const QString kNotification = QStringLiteral("Notification");
 
 QString Cell(const ui::FlexGrid& grid, int row, int col) { return grid.TextMatrix(row, col).trimmed(); }
 
@@ -94,10 +93,9 @@ bool IsOrderInProfile(const ui::FlexGrid& profileGrid, const ui::FlexGrid& order
         const QString code = Cell(orderGrid, i, codeColumn);
         for (int j = 1; j <= profileGrid.Rows() - 1; ++j) {
             if (code == Cell(profileGrid, j, 1)) {
-                ui::MsgBox(QStringLiteral("The Exam ") + profileGrid.TextMatrix(j, 2) +
+                core::Notify(QStringLiteral("The Exam ") + profileGrid.TextMatrix(j, 2) +
                                QStringLiteral(" in the ORDER LIST is included in this Profile(") +
-                               profileGrid.TextMatrix(j, 4) + QStringLiteral(")"),
-                           ui::Buttons::Ok, ui::Icon::Exclamation, kNotification);
+                               profileGrid.TextMatrix(j, 4) + QStringLiteral(")"), ui::Icon::Exclamation);
                 return true;
             }
         }
@@ -138,10 +136,9 @@ bool IsExamInProfile(const QString& examCode, const ui::FlexGrid& profileGrid)
 {
     for (int i = 1; i <= profileGrid.Rows() - 1; ++i) {
         if (Cell(profileGrid, i, 1) == examCode) {
-            ui::MsgBox(QStringLiteral("This Exam ") + profileGrid.TextMatrix(i, 2) +
+            core::Notify(QStringLiteral("This Exam ") + profileGrid.TextMatrix(i, 2) +
                            QStringLiteral(" is included in this Profile(") + profileGrid.TextMatrix(i, 4) +
-                           QStringLiteral(")"),
-                       ui::Buttons::Ok, ui::Icon::Exclamation, kNotification);
+                           QStringLiteral(")"), ui::Icon::Exclamation);
             return true;
         }
     }

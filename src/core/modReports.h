@@ -29,6 +29,14 @@ inline std::shared_ptr<reports::Report> CurrentReport;
 inline bool PrintTraumaPicture = false;
 inline QString TraumaPictureFile;
 
+// Puts the values above back to their program-start values (no report, no picture).
+inline void ResetReportValues()
+{
+    CurrentReport.reset();
+    PrintTraumaPicture = false;
+    TraumaPictureFile.clear();
+}
+
 // Opens the report file (the program folder + "\Reports\" + name, as callers write it; any letter case, either
 // slash) as CurrentReport: the hospital name and address into its first two report-level texts, the trauma
 // picture when asked for, its tables on the program's connection, and the parameter fields from `parameters` by

@@ -1,5 +1,6 @@
 #include "core/modRequestChecks.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
@@ -16,8 +17,6 @@ namespace core {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("Message ");
-const QString kNotification = QStringLiteral("Notification");
-
 // MaxQty of an exam of one catalogue: the quantity limit of a procedure with open quantity, else 1.
 double ExamMaxQty(const QString& table, const QString& keyColumn, const QString& examCode)
 {
@@ -124,9 +123,9 @@ bool CannotRevokeRequest(const QString& requestNum, const QString& description)
     const bool noDescription = description.trimmed().isEmpty();
     const QString station = rs.Text(QStringLiteral("StationID"));
     if (station.trimmed() != StationCode.trimmed() && !HospERRevokeOtherStation) {
-        ui::MsgBox(QStringLiteral("You can't revoke ") + (noDescription ? QStringLiteral("item(s)/exam(s)") : description) +
-                       QStringLiteral(" requested from station: ") + station,
-                   ui::Buttons::Ok, ui::Icon::Information, kNotification);
+        core::Notify(QStringLiteral("You can't revoke ") +
+                     (noDescription ? QStringLiteral("item(s)/exam(s)") : description) +
+                     QStringLiteral(" requested from station: ") + station);
         return true;
     }
     const QString item = noDescription ? QStringLiteral("Item(s)/exam(s) requested") : description;
@@ -145,9 +144,8 @@ bool CannotRevokeRequest(const QString& requestNum, const QString& description)
     } else {
         return false;
     }
-    ui::MsgBox(item + verb + rs.Text(byColumn) + QStringLiteral(" at ") +
-                   vb::Format(rs.Value(dateColumn), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")),
-               ui::Buttons::Ok, ui::Icon::Information, kNotification);
+    core::Notify(item + verb + rs.Text(byColumn) + QStringLiteral(" at ") +
+                   vb::Format(rs.Value(dateColumn), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
     return true;
 }
 
@@ -177,7 +175,7 @@ QString GetRequestRateClass(const QString& idNum, const QString& patientKind, co
     if (kind == QLatin1String("0")) {
         if (patientKind != QLatin1String("O"))
             return GetRoomClassification(roomCode);
-        return SiteCode == QLatin1String("NIXOL") && IsOPDRateTypeH(idNum) ? QStringLiteral("H") : QStringLiteral("A");
+        return AtSite("NIXOL") && IsOPDRateTypeH(idNum) ? QStringLiteral("H") : QStringLiteral("A");
     }
     if (kind == QLatin1String("1") || kind == QLatin1String("9"))
         return QStringLiteral("F");

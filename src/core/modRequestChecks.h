@@ -20,6 +20,14 @@ inline bool MultiSpecimen = false;
 // The two fixed parts of the pending-duplicate message, set when the chart initialises.
 inline QString DupRequestMsgHead;
 inline QString DupRequestMsgTail;
+// Puts the values above back to their program-start values (empty, False).
+inline void ResetRequestCheckValues()
+{
+    RequestSpecimen.clear();
+    MultiSpecimen = false;
+    DupRequestMsgHead.clear();
+    DupRequestMsgTail.clear();
+}
 
 // True (after telling the user) when the visit already has the item requested and pending in that department.
 bool IsRequestPending(const QString& idNum, const QString& itemCode, const QString& revenueId);

@@ -1,5 +1,6 @@
 #include "core/modRights.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "platform/ui/Prompts.h"
 
@@ -35,7 +36,7 @@ bool CheckUserRight(const UserRightTest& test, const QString& employeeId)
     if (HasUserRight(test.code.toString(), employeeId))
         return true;
     if (!test.refusal.isEmpty())
-        ui::MsgBox(test.refusal.toString(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+        core::Notify(test.refusal.toString());
     return false;
 }
 

@@ -18,4 +18,12 @@ inline bool SlipNumberDrawn = false;
 // the first answer.
 inline QString StatHolidayAnswer;
 
+// Puts the values above back to their program-start values (empty, False).
+inline void ResetServiceValues()
+{
+    ReportHeaderLine3.clear();
+    SlipNumberDrawn = false;
+    StatHolidayAnswer.clear();
+}
+
 } // namespace core

@@ -28,6 +28,13 @@ inline QString SupervisorName;
 // dialog shown on its own (ShowSupervisorAccessCode) always gives "Allowed ".
 inline bool ValidationReasonPending = false;
 
+// Puts the two values above back to their program-start values (empty, False).
+inline void ResetValidationValues()
+{
+    SupervisorName.clear();
+    ValidationReasonPending = false;
+}
+
 // What the user-validation dialog confirms: a save, post or reprint, or a cancellation, revocation or return (the
 // dialog then shows the reason box).
 enum class SignInFor { Confirmation, Cancellation };

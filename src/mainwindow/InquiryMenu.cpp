@@ -3,6 +3,8 @@
 #include "platform/components/StatementOfAccount.h"
 #include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
+#include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
 #include "core/modGlobals.h"
@@ -27,8 +29,6 @@
 namespace mainwindow {
 
 namespace {
-
-const QString kNotification = QStringLiteral("Notification");
 
 // The path the report engine is given: the program folder, "\Reports\" and the file name.
 QString ReportPath(const QString& fileName)
@@ -88,20 +88,8 @@ ListRow CurrentListRow(const mdiERMenu& main)
     return grid ? ListRowAt(main, grid->Row()) : ListRow{};
 }
 
-// Runs an entry; any error ends it with the error box.
-void Guarded(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
-    }
-}
-
-void Notify(const QString& text, ui::Icon icon = ui::Icon::Information, const QString& title = kNotification)
-{
-    ui::MsgBox(text, ui::Buttons::Ok, icon, title);
-}
+using core::Guarded;
+using core::Notify;
 
 // One of the patient's printed forms: the list row's visit number, as the grid holds it.
 void FormPrint(mdiERMenu& main, const QString& reportFile, const QString& title)
@@ -120,16 +108,16 @@ void PrintLedger(const QString& idNum, const QString& hospNum)
 
 void ReprintLaboratoryRequest()
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmReprintLabForm")))
+    if (!core::IsWindowBuilt(core::windows::frmReprintLabForm))
         return;
     if (core::SelectedIdNum.isEmpty() || core::SelectedHospNum.isEmpty()) {
         Notify(QStringLiteral("Please select patient."));
         return;
     }
     Guarded([] {
-        core::ShowWindow(QStringLiteral("frmReprintLabForm"),
-                         {{QStringLiteral("SetIDNum"), core::SelectedIdNum},
-                          {QStringLiteral("PxName"), core::PatientFullName}});
+        core::ShowWindow(core::windows::frmReprintLabForm,
+                         {{core::keys::SetIDNum, core::SelectedIdNum},
+                          {core::keys::PxName, core::PatientFullName}});
     });
 }
 
@@ -223,7 +211,7 @@ void mnuLabMicroscopic_Click(mdiERMenu& main)
 
 void mnuEdit_Click(mdiERMenu& main)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmRegister")))
+    if (!core::IsWindowBuilt(core::windows::frmRegister))
         return;
     Guarded([&] {
         const ListRow row = CurrentListRow(main);
@@ -235,31 +223,31 @@ void mnuEdit_Click(mdiERMenu& main)
             return;
         }
         core::RegOpenedFromMenu = true;
-        core::CloseWindow(QStringLiteral("frmRegister"));
-        core::ShowWindow(QStringLiteral("frmRegister"), {{QStringLiteral("Check_OPDExist"), true}});
+        core::CloseWindow(core::windows::frmRegister);
+        core::ShowWindow(core::windows::frmRegister, {{core::keys::Check_OPDExist, true}});
     });
 }
 
 void mnuMedCertificate_Click(mdiERMenu&)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmMedCert")))
+    if (!core::IsWindowBuilt(core::windows::frmMedCert))
         return;
     Guarded([] {
-        core::ShowWindow(QStringLiteral("frmMedCert"), {{QStringLiteral("IdNum"), core::SelectedIdNum},
-                                                        {QStringLiteral("PName"), core::PatientFullName}});
+        core::ShowWindow(core::windows::frmMedCert, {{core::keys::IdNum, core::SelectedIdNum},
+                                                        {core::keys::PName, core::PatientFullName}});
     });
 }
 
 void mnuORSchedule_Click(mdiERMenu& main)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmScheduler")))
+    if (!core::IsWindowBuilt(core::windows::frmScheduler))
         return;
     if (core::SelectedIdNum.isEmpty() || core::SelectedHospNum.isEmpty())
         return;
     Guarded([&] {
         const ListRow row = CurrentListRow(main);
-        core::ShowWindow(QStringLiteral("frmScheduler"),
-                         {{QStringLiteral("txtPno"), row.hospNum}, {QStringLiteral("txtId"), row.idNum}});
+        core::ShowWindow(core::windows::frmScheduler,
+                         {{core::keys::txtPno, row.hospNum}, {core::keys::txtId, row.idNum}});
     });
 }
 
@@ -300,11 +288,11 @@ void mnuRS_Click(mdiERMenu& main)
 void mnuTagOR_Click(mdiERMenu& main)
 {
     if (main.Menu(QStringLiteral("mnuTagOR"))->text() == QLatin1String("Tag for Operation")) {
-        if (!core::IsWindowBuilt(QStringLiteral("frmORTag")))
+        if (!core::IsWindowBuilt(core::windows::frmORTag))
             return;
         Guarded([] {
-            core::ShowWindow(QStringLiteral("frmORTag"), {{QStringLiteral("AdmNum"), core::SelectedIdNum},
-                                                          {QStringLiteral("lblPxName"), core::PatientFullName}});
+            core::ShowWindow(core::windows::frmORTag, {{core::keys::AdmNum, core::SelectedIdNum},
+                                                          {core::keys::lblPxName, core::PatientFullName}});
         });
         return;
     }
@@ -313,11 +301,11 @@ void mnuTagOR_Click(mdiERMenu& main)
 
 void mnuTrauma_Click(mdiERMenu& main)
 {
-    if (core::SiteCode == QLatin1String("FYLOR")) {
+    if (core::AtSite("FYLOR")) {
         FormPrint(main, QStringLiteral("AnatomicalDiagram.RPT"), QStringLiteral("Anatomical Diagram"));
         return;
     }
-    if (!core::IsWindowBuilt(QStringLiteral("frmAnatomicalDiagram")))
+    if (!core::IsWindowBuilt(core::windows::frmAnatomicalDiagram))
         return;
     Guarded([&] {
         const ListRow row = CurrentListRow(main);
@@ -326,11 +314,11 @@ void mnuTrauma_Click(mdiERMenu& main)
             Notify(QStringLiteral("Please set patient's sex."), ui::Icon::Information, QStringLiteral("Warning"));
             return;
         }
-        core::ShowWindow(QStringLiteral("frmAnatomicalDiagram"),
-                         {{QStringLiteral("SetSex"), sex},
-                          {QStringLiteral("SetIDNum"), row.idNum},
-                          {QStringLiteral("SetHospNum"), row.hospNum},
-                          {QStringLiteral("Caption"), QStringLiteral("Trauma Diagram - ") + row.name.toUpper()}});
+        core::ShowWindow(core::windows::frmAnatomicalDiagram,
+                         {{core::keys::SetSex, sex},
+                          {core::keys::SetIDNum, row.idNum},
+                          {core::keys::SetHospNum, row.hospNum},
+                          {core::keys::Caption, QStringLiteral("Trauma Diagram - ") + row.name.toUpper()}});
     });
 }
 
@@ -375,22 +363,22 @@ void mnuSOA_Click(mdiERMenu&)
 
 void mnuAnatomical_Click(mdiERMenu&)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmRegisteredERPatient")) ||
-        !core::IsWindowBuilt(QStringLiteral("frmAnatomicalDiagram")))
+    if (!core::IsWindowBuilt(core::windows::frmRegisteredERPatient) ||
+        !core::IsWindowBuilt(core::windows::frmAnatomicalDiagram))
         return;
     core::SelectedHospNum.clear();
     core::SelectedIdNum.clear();
     Guarded([] {
         // The picker sets SelectedHospNum and SelectedIdNum when a patient is picked.
-        core::ShowWindow(QStringLiteral("frmRegisteredERPatient"));
+        core::ShowWindow(core::windows::frmRegisteredERPatient);
         if (core::SelectedHospNum.isEmpty() && core::SelectedIdNum.isEmpty())
             return;
         const QString hospNum = core::SelectedHospNum;
-        core::ShowWindow(QStringLiteral("frmAnatomicalDiagram"),
-                         {{QStringLiteral("SetSex"), core::GetPatientSex(hospNum)},
-                          {QStringLiteral("SetIDNum"), core::SelectedIdNum},
-                          {QStringLiteral("SetHospNum"), hospNum},
-                          {QStringLiteral("Caption"), QStringLiteral("Trauma Diagram - ") + core::GetPatientName(hospNum)}});
+        core::ShowWindow(core::windows::frmAnatomicalDiagram,
+                         {{core::keys::SetSex, core::GetPatientSex(hospNum)},
+                          {core::keys::SetIDNum, core::SelectedIdNum},
+                          {core::keys::SetHospNum, hospNum},
+                          {core::keys::Caption, QStringLiteral("Trauma Diagram - ") + core::GetPatientName(hospNum)}});
     });
     // No patient is current after this entry until the list selects one again.
     core::SelectedHospNum.clear();
@@ -408,11 +396,11 @@ void mnuLedger_Click(mdiERMenu&)
 
 void mnuRevoke_Click(mdiERMenu& main)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmRevokeDischarge")))
+    if (!core::IsWindowBuilt(core::windows::frmRevokeDischarge))
         return;
     Guarded([&] {
         if (core::ShowSupervisorAccessCode(QStringLiteral("Please sign-in to revoke discharge record."), &main))
-            core::ShowWindow(QStringLiteral("frmRevokeDischarge"));
+            core::ShowWindow(core::windows::frmRevokeDischarge);
         // Whether or not a discharge was revoked, the current patient's record is read again.
         RereadCurrentPatient();
     });

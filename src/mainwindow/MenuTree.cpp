@@ -1,5 +1,6 @@
 #include "mainwindow/MenuTree.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 
 #include <QAction>
@@ -342,10 +343,7 @@ void Hide(MenuItems& items, std::initializer_list<const char16_t*> names)
     SetVisible(items, names, false);
 }
 
-bool AtSite(const char16_t* site)
-{
-    return core::SiteCode == QString::fromUtf16(site);
-}
+using core::AtSite;
 
 } // namespace
 

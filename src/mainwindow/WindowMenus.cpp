@@ -2,6 +2,8 @@
 
 #include "platform/components/clsCodeSearch.h"
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
+#include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
@@ -32,23 +34,16 @@ void Open(const QString& window, const core::WindowValues& values = {})
 {
     if (!core::IsWindowBuilt(window))
         return;
-    try {
-        core::ShowWindow(window, values);
-    } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
-    }
+    core::Guarded([&] { core::ShowWindow(window, values); });
 }
 
 // The signed-in user's right; shows the place's refusal when it is missing. A read error shows the error box and
 // counts as a refusal.
 bool HasRight(const core::UserRightTest& test)
 {
-    try {
-        return core::CheckUserRight(test);
-    } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
-        return false;
-    }
+    bool granted = false;
+    core::Guarded([&] { granted = core::CheckUserRight(test); });
+    return granted;
 }
 
 // The departments the ER may charge, in the order the procedure gives them.
@@ -63,9 +58,9 @@ QVariantList ChargingDepartments()
 
 } // namespace
 
-void mnuUpdatePatient_Click(mdiERMenu&) { Open(QStringLiteral("frmPatientIndex")); }
+void mnuUpdatePatient_Click(mdiERMenu&) { Open(core::windows::frmPatientIndex); }
 
-void mnuERPatientAdmission_Click(mdiERMenu&) { Open(QStringLiteral("frmListERAdmission")); }
+void mnuERPatientAdmission_Click(mdiERMenu&) { Open(core::windows::frmListERAdmission); }
 
 void mnuUser_Click(mdiERMenu& main)
 {
@@ -104,32 +99,32 @@ void mnuBuild_Click(mdiERMenu& main)
     }
 }
 
-void mnuMarkUp_Click(mdiERMenu&) { Open(QStringLiteral("frmMarkupSettings")); }
+void mnuMarkUp_Click(mdiERMenu&) { Open(core::windows::frmMarkupSettings); }
 
 void mnuResult_Click(mdiERMenu&)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmUpdateERRecord")) || !HasRight(core::rights::ERResultEntry))
+    if (!core::IsWindowBuilt(core::windows::frmUpdateERRecord) || !HasRight(core::rights::ERResultEntry))
         return;
-    Open(QStringLiteral("frmUpdateERRecord"));
+    Open(core::windows::frmUpdateERRecord);
 }
 
-void mnuPHCSonHand_Click(mdiERMenu&) { Open(QStringLiteral("frmStockMonitoring")); }
+void mnuPHCSonHand_Click(mdiERMenu&) { Open(core::windows::frmStockMonitoring); }
 
 void mnuRecvbles_Click(mdiERMenu& main)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmRecievable")) || !HasRight(core::rights::ReceivableEntry))
+    if (!core::IsWindowBuilt(core::windows::frmRecievable) || !HasRight(core::rights::ReceivableEntry))
         return;
     // The receivable window's own patient search gives these back for the patient it finds.
     main.SetMenuEnabled(QStringLiteral("mnuInfo"), false);
     main.SetMenuEnabled(QStringLiteral("mnuLedger"), false);
     main.SetMenuEnabled(QStringLiteral("mnuRS"), false);
     main.SetMenuVisible(QStringLiteral("mnuReprintLab"), false);
-    Open(QStringLiteral("frmRecievable"));
+    Open(core::windows::frmRecievable);
 }
 
 void mnuAssess_Click(mdiERMenu&)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmAssessmentEntry")) || !HasRight(core::rights::AssessmentEntry))
+    if (!core::IsWindowBuilt(core::windows::frmAssessmentEntry) || !HasRight(core::rights::AssessmentEntry))
         return;
     QVariantList departments;
     try {
@@ -138,18 +133,18 @@ void mnuAssess_Click(mdiERMenu&)
         core::ShowErrorBox(e);
         return;
     }
-    Open(QStringLiteral("frmAssessmentEntry"), {{QStringLiteral("Departments"), departments},
-                                                {QStringLiteral("lblDeptCode"), core::StationCode},
-                                                {QStringLiteral("Caption"), QStringLiteral("CASH ASSESSMENT ENTRY")}});
+    Open(core::windows::frmAssessmentEntry, {{core::keys::Departments, departments},
+                                                {core::keys::lblDeptCode, core::StationCode},
+                                                {core::keys::Caption, QStringLiteral("CASH ASSESSMENT ENTRY")}});
 }
 
 void ToolbarRegister_Click(mdiERMenu&)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmRegister")) || !HasRight(core::rights::ERRegistration))
+    if (!core::IsWindowBuilt(core::windows::frmRegister) || !HasRight(core::rights::ERRegistration))
         return;
     try {
-        core::CloseWindow(QStringLiteral("frmRegister"));
-        core::ShowWindow(QStringLiteral("frmRegister"));
+        core::CloseWindow(core::windows::frmRegister);
+        core::ShowWindow(core::windows::frmRegister);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -157,14 +152,13 @@ void ToolbarRegister_Click(mdiERMenu&)
 
 void ToolbarResult_Click(mdiERMenu&)
 {
-    if (!core::IsWindowBuilt(QStringLiteral("frmUpdateERRecord")) || !HasRight(core::rights::ERResultEntry))
+    if (!core::IsWindowBuilt(core::windows::frmUpdateERRecord) || !HasRight(core::rights::ERResultEntry))
         return;
     if (core::SelectedIdNum.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Please select patient to update record."), ui::Buttons::Ok, ui::Icon::Information,
-                   QStringLiteral("Notification"));
+        core::Notify(QStringLiteral("Please select patient to update record."));
         return;
     }
-    Open(QStringLiteral("frmUpdateERRecord"));
+    Open(core::windows::frmUpdateERRecord);
 }
 
 namespace {
@@ -188,41 +182,41 @@ const std::vector<ServedMenu>& ServedMenus()
         {"mnuBurnPedia", mnuBurnPedia_Click, {}},
         {"mnuBurnChart", mnuBurnChart_Click, {}},
         {"mnuClinicalHistory", mnuClinicalHistory_Click, {}},
-        {"mnuEdit", mnuEdit_Click, {QStringLiteral("frmRegister")}},
+        {"mnuEdit", mnuEdit_Click, {core::windows::frmRegister}},
         {"mnuConsultationSheet", mnuConsultationSheet_Click, {}},
         {"mnuLabChemistry", mnuLabChemistry_Click, {}},
         {"mnuLabHematology", mnuLabHematology_Click, {}},
         {"mnuLabImmunoSerology", mnuLabImmunoSerology_Click, {}},
         {"mnuLabMicrobiology", mnuLabMicrobiology_Click, {}},
         {"mnuLabMicroscopic", mnuLabMicroscopic_Click, {}},
-        {"mnuMedCertificate", mnuMedCertificate_Click, {QStringLiteral("frmMedCert")}},
-        {"mnuORSchedule", mnuORSchedule_Click, {QStringLiteral("frmScheduler")}},
+        {"mnuMedCertificate", mnuMedCertificate_Click, {core::windows::frmMedCert}},
+        {"mnuORSchedule", mnuORSchedule_Click, {core::windows::frmScheduler}},
         {"mnuDischargeNoticeStatus", mnuDischargeNoticeStatus_Click, {QStringLiteral("PatientDischargeNoticeStatus.RPT")}},
         {"mnuInfo", mnuInfo_Click, {}},
         {"mnuReprintDsheet", mnuReprintDsheet_Click, {QStringLiteral("DataSheet.RPT")}},
-        {"mnuReprintLab2", mnuReprintLab2_Click, {QStringLiteral("frmReprintLabForm")}},
+        {"mnuReprintLab2", mnuReprintLab2_Click, {core::windows::frmReprintLabForm}},
         {"mnuRS", mnuRS_Click, {}},
-        {"mnuTagOR", mnuTagOR_Click, {QStringLiteral("frmORTag")}},
+        {"mnuTagOR", mnuTagOR_Click, {core::windows::frmORTag}},
         {"mnuTrauma", mnuTrauma_Click, {}},
         {"mnuPatientLedger", mnuPatientLedger_Click, {}},
         {"mnuSOA", mnuSOA_Click, {}},
         // The other entries about one patient.
         {"mnuAnatomical", mnuAnatomical_Click,
-         {QStringLiteral("frmRegisteredERPatient"), QStringLiteral("frmAnatomicalDiagram")}},
+         {core::windows::frmRegisteredERPatient, core::windows::frmAnatomicalDiagram}},
         {"mnuLedger", mnuLedger_Click, {}},
-        {"mnuReprintLab", mnuReprintLab_Click, {QStringLiteral("frmReprintLabForm")}},
-        {"mnuRevoke", mnuRevoke_Click, {QStringLiteral("frmRevokeDischarge")}},
+        {"mnuReprintLab", mnuReprintLab_Click, {core::windows::frmReprintLabForm}},
+        {"mnuRevoke", mnuRevoke_Click, {core::windows::frmRevokeDischarge}},
         // The menus that open windows.
-        {"mnuUpdatePatient", mnuUpdatePatient_Click, {QStringLiteral("frmPatientIndex")}},
-        {"mnuERPatientAdmission", mnuERPatientAdmission_Click, {QStringLiteral("frmListERAdmission")}},
+        {"mnuUpdatePatient", mnuUpdatePatient_Click, {core::windows::frmPatientIndex}},
+        {"mnuERPatientAdmission", mnuERPatientAdmission_Click, {core::windows::frmListERAdmission}},
         {"mnuUser", mnuUser_Click, {}},
         {"mnuLogs", mnuLogs_Click, {}},
         {"mnuBuild", mnuBuild_Click, {}},
-        {"mnuMarkUp", mnuMarkUp_Click, {QStringLiteral("frmMarkupSettings")}},
-        {"mnuResult", mnuResult_Click, {QStringLiteral("frmUpdateERRecord")}},
-        {"mnuPHCSonHand", mnuPHCSonHand_Click, {QStringLiteral("frmStockMonitoring")}},
-        {"mnuRecvbles", mnuRecvbles_Click, {QStringLiteral("frmRecievable")}},
-        {"mnuAssess", mnuAssess_Click, {QStringLiteral("frmAssessmentEntry")}},
+        {"mnuMarkUp", mnuMarkUp_Click, {core::windows::frmMarkupSettings}},
+        {"mnuResult", mnuResult_Click, {core::windows::frmUpdateERRecord}},
+        {"mnuPHCSonHand", mnuPHCSonHand_Click, {core::windows::frmStockMonitoring}},
+        {"mnuRecvbles", mnuRecvbles_Click, {core::windows::frmRecievable}},
+        {"mnuAssess", mnuAssess_Click, {core::windows::frmAssessmentEntry}},
     };
     return menus;
 }
@@ -240,11 +234,11 @@ const QHash<QString, QStringList>& MenuWindowNeeds()
     for (const ServedMenu& served : ServedMenus())
         needs.insert(QString::fromLatin1(served.menu), served.windows);
     // At site FYLOR the trauma diagram entry prints a report instead of opening the diagram.
-    if (core::SiteCode != QLatin1String("FYLOR"))
-        needs.insert(QStringLiteral("mnuTrauma"), {QStringLiteral("frmAnatomicalDiagram")});
+    if (!core::AtSite("FYLOR"))
+        needs.insert(QStringLiteral("mnuTrauma"), {core::windows::frmAnatomicalDiagram});
     // The toolbar's buttons, by key.
-    needs.insert(QStringLiteral("Register"), {QStringLiteral("frmRegister")});
-    needs.insert(QStringLiteral("Result"), {QStringLiteral("frmUpdateERRecord")});
+    needs.insert(QStringLiteral("Register"), {core::windows::frmRegister});
+    needs.insert(QStringLiteral("Result"), {core::windows::frmUpdateERRecord});
     return needs;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/components/ComponentObjects.h"
 #include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
+#include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
@@ -13,6 +15,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
 #include "mainwindow/mdiERMenu.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/OptionGroup.h"
@@ -67,8 +70,6 @@ constexpr quint32 ClearanceFore = 0x008000;
 // The chart's tab each link opens.
 constexpr int LinkTabs[3] = {0, 2, 6};
 
-const QString ChartWindow = QStringLiteral("frmFinal");
-
 // The text a result value shows in the grid: dates (real ones, or the date texts the database returns in the date
 // columns) in the general date form, everything else as its text.
 QString CellText(const QVariant& value, bool dateColumn)
@@ -96,23 +97,6 @@ QString DateValueText(const QDateTime& value)
     return vb::CStr(QVariant(value));
 }
 
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QFrame* MakeShape(const QString& name, quint32 color, QWidget* parent)
-{
-    auto* shape = new QFrame(parent);
-    shape->setObjectName(name);
-    shape->setFrameShape(QFrame::Box);
-    shape->setAutoFillBackground(true);
-    ui::SetBackColor(shape, color);
-    return shape;
-}
-
 } // namespace
 
 frmSearch::frmSearch(mdiERMenu& main, QWidget* parent) : QWidget(parent), main_(main)
@@ -135,7 +119,7 @@ void frmSearch::BuildControls()
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
     ui::SetGeometryTwips(icon, 120, 150, 420, 420);
-    Label1[0] = MakeLabel(QStringLiteral("Label1(0)"), QStringLiteral("Patient Searching"), Frame1);
+    Label1[0] = ui::NewLabel(Frame1, QStringLiteral("Patient Searching"), QStringLiteral("Label1(0)"));
     QFont headingFont = Label1[0]->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
@@ -146,7 +130,7 @@ void frmSearch::BuildControls()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFrameShape(QFrame::StyledPanel);
     ui::SetGeometryTwips(Frame2, 20, 680, 3300, 660);
-    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("Patient Type"), Frame2);
+    Label2 = ui::NewLabel(Frame2, QStringLiteral("Patient Type"), QStringLiteral("Label2"));
     ui::SetGeometryTwips(Label2, 120, 40, 2000, 240);
     Line2 = new QFrame(Frame2);
     Line2->setObjectName(QStringLiteral("Line2"));
@@ -172,13 +156,13 @@ void frmSearch::BuildControls()
 
     QFont boldFont = font();
     boldFont.setBold(true);
-    Label6[0] = MakeLabel(QStringLiteral("Label6(0)"), QStringLiteral("Search Category"), Picture1);
+    Label6[0] = ui::NewLabel(Picture1, QStringLiteral("Search Category"), QStringLiteral("Label6(0)"));
     Label6[0]->setFont(boldFont);
     ui::SetGeometryTwips(Label6[0], 120, 120, 3000, 255);
     const QString boxCaptions[3] = {QStringLiteral("Enter Lastname :"), QStringLiteral("Enter Hospital Number :"),
                                     QStringLiteral("Enter Admission Number :")};
     for (int i = 0; i < 3; ++i) {
-        QLabel* caption = MakeLabel(QStringLiteral("Label3(%1)").arg(i), boxCaptions[i], Picture1);
+        QLabel* caption = ui::NewLabel(Picture1, boxCaptions[i], QStringLiteral("Label3(%1)").arg(i));
         ui::SetGeometryTwips(caption, 120, 420 + i * 660, 3000, 240);
         txtSearch[std::size_t(i)] = new QLineEdit(Picture1);
         txtSearch[std::size_t(i)]->setObjectName(QStringLiteral("txtSearch(%1)").arg(i));
@@ -190,13 +174,13 @@ void frmSearch::BuildControls()
     cmdSearch->setAutoDefault(false);
     ui::SetGeometryTwips(cmdSearch, 1920, 2400, 1200, 375);
 
-    Label6[1] = MakeLabel(QStringLiteral("Label6(1)"), QStringLiteral("Clinical Procedures"), Picture1);
+    Label6[1] = ui::NewLabel(Picture1, QStringLiteral("Clinical Procedures"), QStringLiteral("Label6(1)"));
     Label6[1]->setFont(boldFont);
     ui::SetGeometryTwips(Label6[1], 120, 2940, 3000, 255);
     const QString linkCaptions[3] = {QStringLiteral("Send Requests / Post charges"),
                                      QStringLiteral("View Clinical Results"), QStringLiteral("Clinical Summary")};
     for (int i = 0; i < 3; ++i) {
-        QLabel* link = MakeLabel(QStringLiteral("lblProcedures(%1)").arg(i), linkCaptions[i], Picture1);
+        QLabel* link = ui::NewLabel(Picture1, linkCaptions[i], QStringLiteral("lblProcedures(%1)").arg(i));
         ui::SetForeColor(link, ui::vbBlue);
         link->setCursor(Qt::PointingHandCursor);
         ui::SetGeometryTwips(link, 240, 3240 + i * 300, 2880, 255);
@@ -204,29 +188,29 @@ void frmSearch::BuildControls()
         lblProcedures[std::size_t(i)] = link;
     }
 
-    lbl1 = MakeLabel(QStringLiteral("lbl1"), QStringLiteral("Rec. No."), Picture1);
+    lbl1 = ui::NewLabel(Picture1, QStringLiteral("Rec. No."), QStringLiteral("lbl1"));
     ui::SetGeometryTwips(lbl1, 120, 4260, 840, 255);
-    lblRecNum = MakeLabel(QStringLiteral("lblRecNum"), QString(), Picture1);
+    lblRecNum = ui::NewLabel(Picture1, QString(), QStringLiteral("lblRecNum"));
     ui::SetGeometryTwips(lblRecNum, 1000, 4260, 2120, 255);
 
-    lblLegend[0] = MakeLabel(QStringLiteral("lblLegend(0)"), QStringLiteral("LEGEND:"), Picture1);
+    lblLegend[0] = ui::NewLabel(Picture1, QStringLiteral("LEGEND:"), QStringLiteral("lblLegend(0)"));
     lblLegend[0]->setFont(boldFont);
     ui::SetGeometryTwips(lblLegend[0], 120, 4680, 3000, 255);
-    Shape1 = MakeShape(QStringLiteral("Shape1"), BilledFore, Picture1);
+    Shape1 = ui::NewShape(Picture1, QStringLiteral("Shape1"), BilledFore);
     ui::SetGeometryTwips(Shape1, 240, 5010, 195, 195);
-    Label1[2] = MakeLabel(QStringLiteral("Label1(2)"), QStringLiteral("Billed Patient"), Picture1);
+    Label1[2] = ui::NewLabel(Picture1, QStringLiteral("Billed Patient"), QStringLiteral("Label1(2)"));
     ui::SetGeometryTwips(Label1[2], 540, 4980, 2500, 255);
-    Shape2 = MakeShape(QStringLiteral("Shape2"), CashFore, Picture1);
+    Shape2 = ui::NewShape(Picture1, QStringLiteral("Shape2"), CashFore);
     ui::SetGeometryTwips(Shape2, 240, 5310, 195, 195);
-    Label1[1] = MakeLabel(QStringLiteral("Label1(1)"), QStringLiteral("Cash Basis Patient"), Picture1);
+    Label1[1] = ui::NewLabel(Picture1, QStringLiteral("Cash Basis Patient"), QStringLiteral("Label1(1)"));
     ui::SetGeometryTwips(Label1[1], 540, 5280, 2500, 255);
-    Shape3 = MakeShape(QStringLiteral("Shape3"), ClearanceFore, Picture1);
+    Shape3 = ui::NewShape(Picture1, QStringLiteral("Shape3"), ClearanceFore);
     ui::SetGeometryTwips(Shape3, 240, 5610, 195, 195);
-    Label1[3] = MakeLabel(QStringLiteral("Label1(3)"), QStringLiteral("With Clearance"), Picture1);
+    Label1[3] = ui::NewLabel(Picture1, QStringLiteral("With Clearance"), QStringLiteral("Label1(3)"));
     ui::SetGeometryTwips(Label1[3], 540, 5580, 2500, 255);
     Shape3->hide();
     Label1[3]->hide();
-    lblLegend[1] = MakeLabel(QStringLiteral("lblLegend(1)"), QString(), Picture1);
+    lblLegend[1] = ui::NewLabel(Picture1, QString(), QStringLiteral("lblLegend(1)"));
     lblLegend[1]->setWordWrap(true);
     lblLegend[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::SetForeColor(lblLegend[1], CashFore);
@@ -552,8 +536,7 @@ bool frmSearch::SelectCurrentRow()
         if (optPatientType[0]->isChecked()) {
             EnableRegistrationMenus(false);
             if (!search->ValidateAdmission(core::SelectedIdNum)) {
-                ui::MsgBox(QStringLiteral("No records found."), ui::Buttons::Ok, ui::Icon::Information,
-                           QStringLiteral("Notification"));
+                core::Notify(QStringLiteral("No records found."));
                 return true;
             }
             const components::clsAdmission& admission = search->Admission;
@@ -568,8 +551,7 @@ bool frmSearch::SelectCurrentRow()
             EnableRegistrationMenus(true);
             components::clsOutPatient& visit = search->PatientClass.clsOutPatient;
             if (!visit.OpenOutPatient(core::SelectedIdNum, core::SelectedHospNum)) {
-                ui::MsgBox(QStringLiteral("No records found."), ui::Buttons::Ok, ui::Icon::Information,
-                           QStringLiteral("Notification"));
+                core::Notify(QStringLiteral("No records found."));
                 return true;
             }
             core::PatientRoomClass = QStringLiteral("A");
@@ -606,7 +588,7 @@ void frmSearch::EnableRegistrationMenus(bool enabled)
 void frmSearch::SetLinksEnabled(bool enabled)
 {
     // The links open the chart; without it they stay disabled.
-    const bool on = enabled && core::IsWindowBuilt(ChartWindow);
+    const bool on = enabled && core::IsWindowBuilt(core::windows::frmFinal);
     for (QLabel* link : lblProcedures)
         link->setEnabled(on);
 }
@@ -615,15 +597,12 @@ void frmSearch::SetLinksEnabled(bool enabled)
 
 void frmSearch::OpenChart(const QString& hospNum, const QString& idNum, int tab)
 {
-    if (!core::IsWindowBuilt(ChartWindow))
+    if (!core::IsWindowBuilt(core::windows::frmFinal))
         return;
-    try {
-        core::ShowWindow(ChartWindow, {{QStringLiteral("txtPno"), hospNum},
-                                       {QStringLiteral("txtId"), idNum},
-                                       {QStringLiteral("Tab"), tab}});
-    } catch (const std::exception& e) {
-        core::ShowErrorBox(e);
-    }
+    core::Guarded([&] {
+        core::ShowWindow(core::windows::frmFinal,
+                         {{core::keys::txtPno, hospNum}, {core::keys::txtId, idNum}, {core::keys::Tab, tab}});
+    });
 }
 
 void frmSearch::mshflexList_DblClick()
@@ -745,9 +724,7 @@ void frmSearch::txtSearch_GotFocus(int index)
 
 void frmSearch::txtSearch0_KeyPress(int& keyAscii)
 {
-    // The program's key filter; before the start-up created it (or after the exit released it), the same rules.
-    static const components::KeyPress standIn;
-    const components::KeyPress& filter = core::KeyFilter ? *core::KeyFilter : standIn;
+    const components::KeyPress& filter = core::KeyRules();
     int key = keyAscii;
     keyAscii = filter.IsNumber(key) ? 0 : filter.AllUppers(key);
 }

@@ -6,6 +6,8 @@
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
+#include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
@@ -52,10 +54,7 @@ mdiERMenu* g_main = nullptr;
 
 const QString kVersion = QStringLiteral("%1.%2.%3").arg(ER_VERSION_MAJOR).arg(ER_VERSION_MINOR).arg(ER_VERSION_PATCH);
 
-void Notify(const QString& text, ui::Icon icon = ui::Icon::Information, const QString& title = QStringLiteral("Notification"))
-{
-    ui::MsgBox(text, ui::Buttons::Ok, icon, title);
-}
+using core::Notify;
 
 // Turns a timer on as the old timers did: one that runs already keeps its phase.
 void Enable(QTimer& timer)
@@ -671,9 +670,10 @@ frmSearch& mdiERMenu::ShowPatientList()
 
 void mdiERMenu::CloseChartAndRefreshList()
 {
-    for (const char* window : {"frmFinal", "frmCharge", "frmCashAssessment", "frmRecievable"}) {
+    for (const QString* window : {&core::windows::frmFinal, &core::windows::frmCharge,
+                                  &core::windows::frmCashAssessment, &core::windows::frmRecievable}) {
         try {
-            core::CloseWindow(QString::fromLatin1(window));
+            core::CloseWindow(*window);
         } catch (const std::exception& e) {
             core::ShowErrorBox(e);
         }
@@ -756,8 +756,8 @@ void mdiERMenu::cmdCommunication_Click()
     tmrButton.stop();
     tmrComm.stop();
     try {
-        if (core::IsWindowBuilt(QStringLiteral("frmAutoPrint")))
-            core::ShowWindow(QStringLiteral("frmAutoPrint"));
+        if (core::IsWindowBuilt(core::windows::frmAutoPrint))
+            core::ShowWindow(core::windows::frmAutoPrint);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -769,8 +769,8 @@ void mdiERMenu::cmdCommunication_Click()
 void mdiERMenu::cmdPanicLab_Click()
 {
     try {
-        if (core::IsWindowBuilt(QStringLiteral("frmPanicValues")))
-            core::ShowWindow(QStringLiteral("frmPanicValues"));
+        if (core::IsWindowBuilt(core::windows::frmPanicValues))
+            core::ShowWindow(core::windows::frmPanicValues);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -857,11 +857,11 @@ void mdiERMenu::mnuListDischargeNotice_Click()
     tmrMerlin.stop();
     HideAgentCharacter();
     try {
-        if (core::IsWindowBuilt(QStringLiteral("frmDischargeNotice"))) {
-            const core::WindowValues answer = core::ShowWindow(QStringLiteral("frmDischargeNotice"));
-            if (answer.value(QStringLiteral("Valid")).toBool() && core::IsWindowBuilt(QStringLiteral("frmClearPatient")))
-                core::ShowWindow(QStringLiteral("frmClearPatient"),
-                                 {{QStringLiteral("IdNum"), answer.value(QStringLiteral("IdNum"))}});
+        if (core::IsWindowBuilt(core::windows::frmDischargeNotice)) {
+            const core::WindowValues answer = core::ShowWindow(core::windows::frmDischargeNotice);
+            if (answer.value(core::keys::Valid).toBool() && core::IsWindowBuilt(core::windows::frmClearPatient))
+                core::ShowWindow(core::windows::frmClearPatient,
+                                 {{core::keys::IdNum, answer.value(core::keys::IdNum)}});
         }
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);

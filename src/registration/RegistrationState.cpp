@@ -1,6 +1,7 @@
 #include "registration/RegistrationState.h"
 
 #include "core/CurrentPatient.h"
+#include "core/Names.h"
 #include "core/WindowHooks.h"
 #include "registration/frmPastConsultation.h"
 #include "registration/frmRegisteredERPatient.h"
@@ -31,7 +32,7 @@ core::WindowValues ShowRegister(const core::WindowValues& values)
 {
     if (frmRegister* open = OpenRegisterWindow())
         open->close();
-    if (values.value(QStringLiteral("Check_OPDExist")).toBool()) {
+    if (values.value(core::keys::Check_OPDExist).toBool()) {
         auto* window = new frmRegister();
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
@@ -65,18 +66,18 @@ core::WindowValues ShowRegisteredList(const core::WindowValues&)
 core::WindowValues ShowPastConsultations(const core::WindowValues& values)
 {
     PastConsultationERNum.clear();
-    frmPastConsultation window(nullptr, values.value(QStringLiteral("HospNum")).toString());
+    frmPastConsultation window(nullptr, values.value(core::keys::HospNum).toString());
     ui::ShowModal(window);
-    return {{QStringLiteral("IdNum"), core::SelectedIdNum}, {QStringLiteral("ERNum"), PastConsultationERNum}};
+    return {{core::keys::IdNum, core::SelectedIdNum}, {core::keys::ERNum, PastConsultationERNum}};
 }
 
 } // namespace
 
 void RegisterWindows()
 {
-    core::RegisterWindow(QStringLiteral("frmRegister"), {ShowRegister, CloseRegister});
-    core::RegisterWindow(QStringLiteral("frmRegisteredERPatient"), {ShowRegisteredList, {}});
-    core::RegisterWindow(QStringLiteral("frmPastConsultation"), {ShowPastConsultations, {}});
+    core::RegisterWindow(core::windows::frmRegister, {ShowRegister, CloseRegister});
+    core::RegisterWindow(core::windows::frmRegisteredERPatient, {ShowRegisteredList, {}});
+    core::RegisterWindow(core::windows::frmPastConsultation, {ShowPastConsultations, {}});
 }
 
 } // namespace registration

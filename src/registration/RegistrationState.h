@@ -3,6 +3,8 @@
 // The values the registration window and its dialogs hand to each other. The caller empties or sets them before a
 // modal window and reads them right after it closes.
 
+#include "core/ProgramValues.h"
+
 #include <QString>
 
 namespace registration {
@@ -21,8 +23,9 @@ inline bool RegConfirmAnswer = false;
 // The ER number of the past consultation chosen; empty when none.
 inline QString PastConsultationERNum;
 
-// Empties every value above (tests, and the program's start).
+// Empties every value above (tests, and the program's start); core::ResetProgramWideValues calls it too.
 void ResetRegistrationValues();
+inline const bool RegistrationValuesReset = core::AddProgramWideReset(&ResetRegistrationValues);
 
 // Registers the registration windows with the main window ("frmRegister", "frmRegisteredERPatient",
 // "frmPastConsultation"). Called once when the program starts.

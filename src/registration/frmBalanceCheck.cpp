@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/login/ProgramFiles.h"
 #include "registration/RegistrationState.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
@@ -40,24 +41,6 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QFont Verdana(double points, bool bold)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QFrame* Band(QWidget* parent, const QString& name)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setAutoFillBackground(true);
-    ui::SetBackColor(frame, 0x9C6110);
-    return frame;
-}
-
 } // namespace
 
 frmBalanceCheck::frmBalanceCheck(QWidget* parent) : QDialog(parent)
@@ -68,22 +51,22 @@ frmBalanceCheck::frmBalanceCheck(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
     ui::SetBackColor(this, ui::vbWhite);
 
-    Frame2 = Band(this, QStringLiteral("Frame2"));
+    Frame2 = ui::NewShape(this, QStringLiteral("Frame2"), 0x9C6110, QFrame::NoFrame);
     ui::SetGeometryTwips(Frame2, 0, 0, 9105, 615);
     lblPatientname = new QLabel(Frame2);
     lblPatientname->setObjectName(QStringLiteral("lblPatientname"));
-    lblPatientname->setFont(Verdana(14.25, true));
+    lblPatientname->setFont(ui::NewFont(QStringLiteral("Verdana"), 14.25, true));
     lblPatientname->setAlignment(Qt::AlignCenter);
     ui::SetForeColor(lblPatientname, ui::vbWhite);
     ui::SetGeometryTwips(lblPatientname, 60, 120, 8985, 375);
 
-    Frame1 = Band(this, QStringLiteral("Frame1"));
+    Frame1 = ui::NewShape(this, QStringLiteral("Frame1"), 0x9C6110, QFrame::NoFrame);
     ui::SetGeometryTwips(Frame1, 0, 675, 9105, 1215);
     Label1 = new QLabel(QStringLiteral("Computer record shows that the patient has an unpaid bill. Do you wish to "
                                        "continue registration?"),
                         Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(Verdana(14.25, true));
+    Label1->setFont(ui::NewFont(QStringLiteral("Verdana"), 14.25, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
     ui::SetForeColor(Label1, ui::vbHighlightText);
@@ -92,7 +75,7 @@ frmBalanceCheck::frmBalanceCheck(QWidget* parent) : QDialog(parent)
     auto button = [this](const QString& name, const QString& text, int left) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setFont(Verdana(12, false));
+        b->setFont(ui::NewFont(QStringLiteral("Verdana"), 12, false));
         b->setAutoDefault(false);
         ui::SetGeometryTwips(b, left, 2040, 2055, 495);
         return b;

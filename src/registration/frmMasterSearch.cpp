@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "registration/RegistrationState.h"
 #include "registration/frmRegister.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
@@ -72,24 +73,6 @@ int AgeOf(const QLineEdit* box)
     return int(std::nearbyint(std::min(value, 32767.0)));
 }
 
-QToolButton* PictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(32, 32));
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    return b;
-}
-
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 frmMasterSearch::frmMasterSearch(QWidget* parent) : QDialog(parent)
@@ -107,14 +90,14 @@ void frmMasterSearch::Build()
     setWindowTitle(QStringLiteral(" "));
     setModal(true);
 
-    Label5 = Caption(this, QStringLiteral("Label5"), QStringLiteral("Patient Search"));
+    Label5 = ui::NewLabel(this, QStringLiteral("Patient Search"), QStringLiteral("Label5"));
     ui::MakeHeaderBand(Label5, Qt::AlignLeft | Qt::AlignVCenter);
     ui::SetGeometryTwips(Label5, 0, 0, 13470, 450);
 
     // Name criteria.
     const char* nameCaptions[] = {"Last Name", "First Name", "Middle Name"};
     for (int i = 0; i < 3; ++i) {
-        lblName[i] = Caption(this, QStringLiteral("lblName(%1)").arg(i), QString::fromLatin1(nameCaptions[i]));
+        lblName[i] = ui::NewLabel(this, QString::fromLatin1(nameCaptions[i]), QStringLiteral("lblName(%1)").arg(i));
         ui::SetGeometryTwips(lblName[i], 120 + i * 2700, 540, 2600, 255);
         txtName[i] = new QLineEdit(this);
         txtName[i]->setObjectName(QStringLiteral("txtName(%1)").arg(i));
@@ -137,15 +120,15 @@ void frmMasterSearch::Build()
     ui::SetGeometryTwips(OptNone, 2060, 300, 860, 285);
 
     // Date of birth.
-    auto* lblBirth = Caption(this, QStringLiteral("lblBirth"), QStringLiteral("DATE OF BIRTH:"));
+    auto* lblBirth = ui::NewLabel(this, QStringLiteral("DATE OF BIRTH:"), QStringLiteral("lblBirth"));
     ui::SetGeometryTwips(lblBirth, 120, 1260, 1500, 255);
-    auto* lblYear = Caption(this, QStringLiteral("lblYear"), QStringLiteral("Year"));
+    auto* lblYear = ui::NewLabel(this, QStringLiteral("Year"), QStringLiteral("lblYear"));
     ui::SetGeometryTwips(lblYear, 1680, 1260, 800, 255);
     txtBirthYear = new QLineEdit(this);
     txtBirthYear->setObjectName(QStringLiteral("txtBirthYear"));
     txtBirthYear->setMaxLength(4);
     ui::SetGeometryTwips(txtBirthYear, 1680, 1515, 800, 315);
-    auto* lblMonth = Caption(this, QStringLiteral("lblMonth"), QStringLiteral("Month"));
+    auto* lblMonth = ui::NewLabel(this, QStringLiteral("Month"), QStringLiteral("lblMonth"));
     ui::SetGeometryTwips(lblMonth, 2580, 1260, 800, 255);
     cboBirthMonth = new QComboBox(this);
     cboBirthMonth->setObjectName(QStringLiteral("cboBirthMonth"));
@@ -153,7 +136,7 @@ void frmMasterSearch::Build()
     for (int m = 1; m <= 12; ++m)
         cboBirthMonth->addItem(QString::number(m));
     ui::SetGeometryTwips(cboBirthMonth, 2580, 1515, 800, 315);
-    auto* lblDay = Caption(this, QStringLiteral("lblDay"), QStringLiteral("Day"));
+    auto* lblDay = ui::NewLabel(this, QStringLiteral("Day"), QStringLiteral("lblDay"));
     ui::SetGeometryTwips(lblDay, 3480, 1260, 800, 255);
     cboBirthDay = new QComboBox(this);
     cboBirthDay->setObjectName(QStringLiteral("cboBirthDay"));
@@ -163,9 +146,9 @@ void frmMasterSearch::Build()
     ui::SetGeometryTwips(cboBirthDay, 3480, 1515, 800, 315);
 
     // Hospital card.
-    auto* lblCard = Caption(this, QStringLiteral("lblCard"), QStringLiteral("HOSPITAL CARD NO."));
+    auto* lblCard = ui::NewLabel(this, QStringLiteral("HOSPITAL CARD NO."), QStringLiteral("lblCard"));
     ui::SetGeometryTwips(lblCard, 4560, 1260, 2000, 255);
-    auto* lblScan = Caption(this, QStringLiteral("lblScan"), QStringLiteral("SCAN"));
+    auto* lblScan = ui::NewLabel(this, QStringLiteral("SCAN"), QStringLiteral("lblScan"));
     ui::SetGeometryTwips(lblScan, 6660, 1560, 700, 255);
     txthospNum = new QLineEdit(this);
     txthospNum->setObjectName(QStringLiteral("txthospNum"));
@@ -173,13 +156,14 @@ void frmMasterSearch::Build()
     ui::SetGeometryTwips(txthospNum, 4560, 1515, 2000, 315);
 
     // Picture buttons.
-    vkCommand1[0] = PictureButton(this, QStringLiteral("vkCommand1(0)"), QStyle::SP_FileDialogContentsView,
-                                  QStringLiteral("Search"));
+    vkCommand1[0] = ui::NewPictureButton(this, QStringLiteral("vkCommand1(0)"), QStyle::SP_FileDialogContentsView,
+                                         QStringLiteral("Search"), 32, true);
     ui::SetGeometryTwips(vkCommand1[0], 11460, 480, 600, 600);
-    vkCommand1[3] = PictureButton(this, QStringLiteral("vkCommand1(3)"), QStyle::SP_FileIcon,
-                                  QStringLiteral("New Registration"));
+    vkCommand1[3] = ui::NewPictureButton(this, QStringLiteral("vkCommand1(3)"), QStyle::SP_FileIcon,
+                                         QStringLiteral("New Registration"), 32, true);
     ui::SetGeometryTwips(vkCommand1[3], 12120, 480, 600, 600);
-    cmdClose = PictureButton(this, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
+    cmdClose = ui::NewPictureButton(this, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton,
+                                    QStringLiteral("Close"), 32, true);
     ui::SetGeometryTwips(cmdClose, 12780, 480, 600, 600);
 
     // Busy indicator of a search (runs on once started).
@@ -216,8 +200,8 @@ void frmMasterSearch::Build()
         fraSearcher[i]->setObjectName(QStringLiteral("fraSearcher(%1)").arg(i));
         ui::SetGeometryTwips(fraSearcher[i], kHiddenLeft, 400, 4000, 1200);
     }
-    lblSearcher[1] = Caption(fraSearcher[1], QStringLiteral("lblSearcher(1)"), QStringLiteral("Hospital Number"));
-    lblSearcher[2] = Caption(fraSearcher[2], QStringLiteral("lblSearcher(2)"), QStringLiteral("AGE:"));
+    lblSearcher[1] = ui::NewLabel(fraSearcher[1], QStringLiteral("Hospital Number"), QStringLiteral("lblSearcher(1)"));
+    lblSearcher[2] = ui::NewLabel(fraSearcher[2], QStringLiteral("AGE:"), QStringLiteral("lblSearcher(2)"));
     optAge[0] = new QRadioButton(QStringLiteral("Equal to"), fraSearcher[2]);
     optAge[0]->setObjectName(QStringLiteral("optAge(0)"));
     ui::SetGeometryTwips(optAge[0], 0, 300, 1200, 285);
@@ -232,7 +216,7 @@ void frmMasterSearch::Build()
     }
     ui::SetGeometryTwips(txtAge[0], 1300, 300, 600, 300);
     ui::SetGeometryTwips(txtAge[1], 1300, 700, 600, 300);
-    auto* lblAnd = Caption(fraSearcher[2], QStringLiteral("lblAnd"), QStringLiteral("and"));
+    auto* lblAnd = ui::NewLabel(fraSearcher[2], QStringLiteral("and"), QStringLiteral("lblAnd"));
     ui::SetGeometryTwips(lblAnd, 2000, 700, 400, 300);
     ui::SetGeometryTwips(txtAge[2], 2500, 700, 600, 300);
     for (int i = 1; i < 3; ++i) {
@@ -240,14 +224,14 @@ void frmMasterSearch::Build()
         fraSearcher[i]->setVisible(false);
     }
 
-    vkCommand1[1] = PictureButton(this, QStringLiteral("vkCommand1(1)"), QStyle::SP_BrowserReload,
-                                  QStringLiteral("New Search"));
+    vkCommand1[1] = ui::NewPictureButton(this, QStringLiteral("vkCommand1(1)"), QStyle::SP_BrowserReload,
+                                         QStringLiteral("New Search"), 32, true);
     ui::SetGeometryTwips(vkCommand1[1], kHiddenLeft, 1700, 600, 600);
-    vkCommand2 = PictureButton(this, QStringLiteral("vkCommand2"), QStyle::SP_ArrowBack,
-                               QStringLiteral("Previous Records"));
+    vkCommand2 = ui::NewPictureButton(this, QStringLiteral("vkCommand2"), QStyle::SP_ArrowBack,
+                                      QStringLiteral("Previous Records"), 32, true);
     ui::SetGeometryTwips(vkCommand2, kHiddenLeft + 700, 1700, 600, 600);
-    vkCommand3 = PictureButton(this, QStringLiteral("vkCommand3"), QStyle::SP_DialogApplyButton,
-                               QStringLiteral("Card Number"));
+    vkCommand3 = ui::NewPictureButton(this, QStringLiteral("vkCommand3"), QStyle::SP_DialogApplyButton,
+                                      QStringLiteral("Card Number"), 32, true);
     ui::SetGeometryTwips(vkCommand3, kHiddenLeft + 1400, 1700, 600, 600);
 
     fraCommand = new QFrame(this);

@@ -8,6 +8,8 @@
 // The window is loaded by its constructor: the properties and boxes set afterwards are those the nurse sees. Each
 // showing (activation) searches at once when the last-name box holds a name.
 
+#include "core/ProgramValues.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -36,6 +38,8 @@ class frmRegister;
 
 // True only after a pick in the list that passed the already-registered check; reset each time the window loads.
 inline bool MasterPickDone = false;
+inline void ResetMasterSearchValues() { MasterPickDone = false; }
+inline const bool MasterSearchValuesReset = core::AddProgramWideReset(&ResetMasterSearchValues);
 
 class frmMasterSearch : public QDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
 #include "registration/RegistrationState.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
@@ -21,14 +22,6 @@
 namespace registration {
 
 namespace {
-
-QFont ArialFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
 
     Label2 = new QLabel(QStringLiteral("Message"), fraHeader);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(ArialFont(8.25, true));
+    Label2->setFont(ui::NewFont(QStringLiteral("Arial"), 8.25, true));
     ui::SetForeColor(Label2, ui::vbWhite);
     ui::SetGeometryTwips(Label2, 120, 45, 2400, 240);
 
@@ -59,7 +52,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
 
     Label1 = new QLabel(QStringLiteral("Patient is already registered. Do you want to ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(ArialFont(11.25, true));
+    Label1->setFont(ui::NewFont(QStringLiteral("Arial"), 11.25, true));
     Label1->setWordWrap(true);
     ui::SetGeometryTwips(Label1, 900, 600, 5040, 540);
 

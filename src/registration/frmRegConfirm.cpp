@@ -1,6 +1,7 @@
 #include "registration/frmRegConfirm.h"
 
 #include "registration/RegistrationState.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 
@@ -10,14 +11,6 @@
 namespace registration {
 
 namespace {
-
-QFont SansSerif(int points, bool bold)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -29,13 +22,13 @@ frmRegConfirm::frmRegConfirm(QWidget* parent) : QDialog(parent)
 
     Label1 = new QLabel(QStringLiteral("You are about to register patient "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(SansSerif(24, true));
+    Label1->setFont(ui::NewFont(QStringLiteral("MS Sans Serif"), 24, true));
     Label1->setAlignment(Qt::AlignCenter);
     ui::SetGeometryTwips(Label1, 120, 240, 10260, 615);
 
     lblName = new QLabel(this);
     lblName->setObjectName(QStringLiteral("lblName"));
-    lblName->setFont(SansSerif(24, true));
+    lblName->setFont(ui::NewFont(QStringLiteral("MS Sans Serif"), 24, true));
     lblName->setAlignment(Qt::AlignCenter);
     lblName->setWordWrap(true);
     ui::SetForeColor(lblName, ui::vbRed);
@@ -43,12 +36,12 @@ frmRegConfirm::frmRegConfirm(QWidget* parent) : QDialog(parent)
 
     cmdContinue = new QPushButton(QStringLiteral("&Continue"), this);
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    cmdContinue->setFont(SansSerif(12, true));
+    cmdContinue->setFont(ui::NewFont(QStringLiteral("MS Sans Serif"), 12, true));
     ui::SetGeometryTwips(cmdContinue, 3120, 2160, 2055, 495);
 
     cmdIgnore = new QPushButton(QStringLiteral("C&ancel"), this);
     cmdIgnore->setObjectName(QStringLiteral("cmdIgnore"));
-    cmdIgnore->setFont(SansSerif(12, false));
+    cmdIgnore->setFont(ui::NewFont(QStringLiteral("MS Sans Serif"), 12, false));
     ui::SetGeometryTwips(cmdIgnore, 5400, 2160, 2055, 495);
 
     ui::SetSizeTwips(this, 10620, 3195);

@@ -1,5 +1,5 @@
 #include "registration/frmRegister.h"
-#include "registration/RegisterSupport.h"
+#include "core/Handlers.h"
 
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsPatientSearch.h"
@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "registration/RegistrationState.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MaskedEdit.h"
@@ -51,7 +52,7 @@ namespace registration {
 
 namespace {
 
-using support::Guarded;
+using core::Guarded;
 
 QPointer<frmRegister> g_open;
 
@@ -61,37 +62,7 @@ constexpr quint32 kNavy = 0x800000;     // the normal frame caption
 constexpr quint32 kBlack = 0x000000;
 constexpr quint32 kPurple = 0xC000C0;   // an MSS discount past its expiry
 
-// The caption colour is kept on the control under this name.
-const char* const kCaptionColor = "captionColor";
-
-// A frame whose caption alone takes the caption colour; the controls inside keep their own colours.
-class CaptionFrame : public QGroupBox {
-public:
-    CaptionFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
-
-protected:
-    void initStyleOption(QStyleOptionGroupBox* option) const override
-    {
-        QGroupBox::initStyleOption(option);
-        const QVariant color = property(kCaptionColor);
-        if (color.isValid()) {
-            // Styles draw the caption either in textColor or in the window text of the option's palette.
-            option->textColor = ui::FromWinColor(color.value<quint32>());
-            option->palette.setColor(QPalette::WindowText, option->textColor);
-        }
-    }
-};
-
-void SetCaptionColor(QWidget* control, quint32 color)
-{
-    if (!control)
-        return;
-    control->setProperty(kCaptionColor, QVariant::fromValue(color));
-    if (qobject_cast<QGroupBox*>(control))
-        control->update();
-    else
-        ui::SetForeColor(control, color);
-}
+using ui::SetCaptionColor;
 
 // Red when the checks before a save require the group, otherwise the given colour.
 void MarkRequired(QWidget* control, bool required, quint32 otherwise = kNavy)
@@ -99,108 +70,19 @@ void MarkRequired(QWidget* control, bool required, quint32 otherwise = kNavy)
     SetCaptionColor(control, required ? kRed : otherwise);
 }
 
-template <class T>
-T* New(QWidget* parent, const QString& name)
-{
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
-QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-
-QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& title, quint32 color = kNavy)
-{
-    auto* frame = new CaptionFrame(title, parent);
-    frame->setObjectName(name);
-    SetCaptionColor(frame, color);
-    return frame;
-}
-
-QLabel* NewLabel(QWidget* parent, const QString& text, const QString& name = {})
-{
-    auto* label = new QLabel(text, parent);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
-// The label beside a code box that shows the code's description.
-QLabel* NewDescription(QWidget* parent, const QString& name)
-{
-    auto* label = New<QLabel>(parent, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(ui::TwipsToPixelsX(1500));
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return label;
-}
-
-QLineEdit* NewBox(QWidget* parent, const QString& name, int widthTwips = 0, int maxLength = 0)
-{
-    auto* box = New<QLineEdit>(parent, name);
-    if (widthTwips > 0)
-        box->setFixedWidth(ui::TwipsToPixelsX(widthTwips));
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
-}
-
-QPushButton* NewLookupButton(QWidget* parent, const QString& name)
-{
-    auto* button = New<QPushButton>(parent, name);
-    button->setText(QStringLiteral("..."));
-    button->setFixedWidth(ui::TwipsToPixelsX(400));
-    return button;
-}
-
-QRadioButton* NewOption(QWidget* parent, const char* name, int index, const QString& caption)
-{
-    auto* option = New<QRadioButton>(parent, Indexed(name, index));
-    option->setText(caption);
-    return option;
-}
-
-QCheckBox* NewCheck(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* check = New<QCheckBox>(parent, name);
-    check->setText(caption);
-    return check;
-}
-
-QGridLayout* Grid(QWidget* parent)
-{
-    auto* grid = new QGridLayout(parent);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    return grid;
-}
-
-QHBoxLayout* Row(QWidget* parent = nullptr)
-{
-    auto* row = new QHBoxLayout(parent);
-    row->setContentsMargins(parent ? 6 : 0, parent ? 4 : 0, parent ? 6 : 0, parent ? 4 : 0);
-    row->setSpacing(4);
-    return row;
-}
-
-QVBoxLayout* Column(QWidget* parent = nullptr)
-{
-    auto* column = new QVBoxLayout(parent);
-    column->setContentsMargins(parent ? 4 : 0, parent ? 4 : 0, parent ? 4 : 0, parent ? 4 : 0);
-    column->setSpacing(4);
-    return column;
-}
-
-// Places controls side by side in one cell of a grid.
-QHBoxLayout* Cell(std::initializer_list<QWidget*> controls)
-{
-    QHBoxLayout* row = Row();
-    for (QWidget* control : controls)
-        row->addWidget(control);
-    return row;
-}
+using ui::Cell;
+using ui::Column;
+using ui::Grid;
+using ui::Indexed;
+using ui::New;
+using ui::NewBox;
+using ui::NewCheck;
+using ui::NewDescription;
+using ui::NewFrame;
+using ui::NewLabel;
+using ui::NewLookupButton;
+using ui::NewOption;
+using ui::Row;
 
 ui::OptionGroup* NewGroup(QObject* parent, const auto& controls)
 {
@@ -1096,10 +978,7 @@ frmRegister::~frmRegister()
 
 quint32 frmRegister::CaptionColor(const QWidget* control)
 {
-    if (!control)
-        return 0;
-    const QVariant color = control->property(kCaptionColor);
-    return color.isValid() ? color.value<quint32>() : ui::ForeColor(control);
+    return ui::CaptionColor(control);
 }
 
 void frmRegister::BuildControls()
@@ -1340,7 +1219,7 @@ void frmRegister::Form_Load()
 
 void frmRegister::Form_Initialize()
 {
-    const bool balq = core::SiteCode == u"BALQ";
+    const bool balq = core::AtSite("BALQ");
     const QDate today = core::ServerNow.date();
     auto empty = [](std::initializer_list<QWidget*> controls) {
         for (QWidget* control : controls) {
@@ -1647,7 +1526,7 @@ void frmRegister::EnablePatientEntry(bool enabled)
 bool frmRegister::IsNewPatient()
 {
     db::Connection& conn = core::Conn();
-    if (core::SiteCode == u"BALQ") {
+    if (core::AtSite("BALQ")) {
         db::Recordset rs = conn.OpenRecordset(QStringLiteral("SELECT STATION.DBO.fn_isNewPatient(GETDATE(), ?) AS isNew"),
                                               {txtHospital[0]->text().trimmed()});
         return rs.IsEOF() || rs.Text(QStringLiteral("isNew")).trimmed() != u"N";
@@ -1659,7 +1538,7 @@ bool frmRegister::IsNewPatient()
 
 void frmRegister::ShowMSSInformation()
 {
-    if (core::SiteCode != u"BALQ")
+    if (!core::AtSite("BALQ"))
         return;
     try {
         db::Recordset rs = core::Conn().OpenRecordset(

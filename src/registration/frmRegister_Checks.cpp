@@ -3,7 +3,7 @@
 // tests around the search and the save (same name and birth date, recent admission notice, absconded patient).
 
 #include "registration/frmRegister.h"
-#include "registration/RegisterSupport.h"
+#include "core/Handlers.h"
 
 #include "platform/components/clsCodeSearch.h"
 #include "core/ProgramState.h"
@@ -34,7 +34,7 @@ namespace registration
 namespace
 {
 
-using support::AtSite;
+using core::AtSite;
 
 constexpr int kStays = -1;
 constexpr int kCompanyAccountKind = 3;
@@ -376,7 +376,7 @@ bool frmRegister::ValidateRegistration()
 
 bool frmRegister::CheckRequiredVitalSigns()
 {
-    const bool wof = core::SiteCode == QLatin1String("WOF");
+    const bool wof = core::AtSite("WOF");
     const struct {
         QLineEdit* box;
         bool applies;

@@ -6,7 +6,7 @@
 // boxes are set through their groups, so that their click reactions run as a user's click would.
 
 #include "registration/frmRegister.h"
-#include "registration/RegisterSupport.h"
+#include "core/Handlers.h"
 
 #include "platform/components/ComponentObjects.h"
 #include "platform/components/clsPatientSearch.h"
@@ -48,7 +48,7 @@ namespace registration {
 
 namespace {
 
-using support::AtSite;
+using core::AtSite;
 
 const QString kNotRegisteredAtER =
     QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module.");

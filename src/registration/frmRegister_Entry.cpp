@@ -3,7 +3,7 @@
 // membership validity of a seafarer's disembarkment date.
 
 #include "registration/frmRegister.h"
-#include "registration/RegisterSupport.h"
+#include "core/Handlers.h"
 
 #include "platform/components/ComponentObjects.h"
 #include "core/ProgramState.h"
@@ -28,8 +28,8 @@ namespace registration {
 
 namespace {
 
-using support::AllUppers;
-using support::Guarded;
+using core::AllUppers;
+using core::Guarded;
 
 const QString kDateMask = QStringLiteral("##/##/####");
 
@@ -47,7 +47,7 @@ int NumberKey(int keyAscii)
 void MoveOn(int& keyAscii)
 {
     keyAscii = 0;
-    support::MoveOn();
+    core::MoveOn();
 }
 
 // Month/day/year of a birth-date text as a calendar date (the separators of the mask, blanks around the parts

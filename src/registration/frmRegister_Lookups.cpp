@@ -4,7 +4,7 @@
 // the typed text and the focus where they are.
 
 #include "registration/frmRegister.h"
-#include "registration/RegisterSupport.h"
+#include "core/Handlers.h"
 
 #include "platform/components/ComponentObjects.h"
 #include "platform/components/clsCodeSearch.h"
@@ -31,9 +31,9 @@ namespace registration {
 
 namespace {
 
-using support::AllUppers;
-using support::MoveOn;
-using support::Notify;
+using core::AllUppers;
+using core::MoveOn;
+using core::Notify;
 
 using components::clsCodeSearch;
 

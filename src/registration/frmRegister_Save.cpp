@@ -6,6 +6,7 @@
 
 #include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
 #include "core/modGlobals.h"
@@ -261,7 +262,7 @@ void frmRegister::cmdSave_Click()
                          u'\n' + QStringLiteral("ER No: ") + erNum);
 
         // The ER visit.
-        const bool balq = core::SiteCode == QStringLiteral("BALQ");
+        const bool balq = core::AtSite("BALQ");
         QString erClass;
         if (balq) {
             erClass = Checked(optClass[3]) ? QStringLiteral("S") : Checked(optClass[4]) ? QStringLiteral("P")
@@ -335,7 +336,7 @@ void frmRegister::cmdSave_Click()
         if (core::AppParams.ShowApprovalNo())
             conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tboutpatient SET HMOApprovalNum = ? WHERE IdNum = ?"),
                           {Text(txtApprovalNo), idNum});
-        if (core::SiteCode == QStringLiteral("ZQ"))
+        if (core::AtSite("ZQ"))
             SaveAdditionalInfo(hospNum, idNum);
 
         // The dependents as the grid lists them.

@@ -4,7 +4,7 @@
 // patient. Every refusal resets the window.
 
 #include "registration/frmRegister.h"
-#include "registration/RegisterSupport.h"
+#include "core/Handlers.h"
 
 #include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
@@ -33,7 +33,7 @@ namespace registration {
 
 namespace {
 
-using support::Notify;
+using core::Notify;
 
 const QString kEmptyBirthMask = QStringLiteral("  /  /    ");
 
@@ -50,10 +50,7 @@ QString MessageName(const components::PatientMaster& master)
     return master.LastName + QStringLiteral(", ") + master.FirstName + QStringLiteral(" ") + master.MiddleName;
 }
 
-bool Confirm(const QString& text, ui::Icon icon)
-{
-    return ui::MsgBox(text, ui::Buttons::YesNo, icon, QStringLiteral("Confirmation")) == ui::Answer::Yes;
-}
+using core::Confirm;
 
 // A refused patient: the window goes back to its start state and keeps no supervisor's release.
 void Refuse(frmRegister& w)
@@ -115,7 +112,7 @@ bool IsBlocklisted(const QString& hospNum)
 void FindOpenVisit(frmRegister& w, const QString& hospNum)
 {
     db::Args args{hospNum};
-    if (core::SiteCode == QLatin1String("BALQ"))
+    if (core::AtSite("BALQ"))
         args.push_back(QStringLiteral("1"));
     db::Recordset rs = core::Conn().OpenProcedure(QStringLiteral("PATIENT_DATA..sp_Check_OPDRegistered"), args);
     if (rs.IsEOF())
@@ -268,7 +265,7 @@ void FillFromMaster(frmRegister& w, components::PatientMaster& master)
         w.txtMotherTelNo->setText(master.Mother.MotherTelNumber);
     }
 
-    if (core::SiteCode == QLatin1String("ZQ"))
+    if (core::AtSite("ZQ"))
         SelectPatientClass(w, core::SelectedHospNum.trimmed());
 
     w.fraSpouse->setEnabled(w.lblCivil->text().toUpper() == QLatin1String("MARRIED"));

@@ -2,10 +2,12 @@
 
 #include "platform/components/ComponentObjects.h"
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/modGlobals.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/OptionGroup.h"
@@ -32,19 +34,7 @@ namespace {
 const char* const kResultColumns[] = {"Hospital #", "Admission #", "Patient Name", "Admission Date",
                                       "Discharged Date", "Billing Date"};
 
-// The suite's key filter, or one of our own while the program has not created it (it keeps no state).
-components::KeyPress& KeyRules()
-{
-    static components::KeyPress local;
-    return core::KeyFilter ? *core::KeyFilter : local;
-}
-
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
+using core::KeyRules;
 
 } // namespace
 
@@ -57,15 +47,15 @@ frmRegisteredERPatient::frmRegisteredERPatient(QWidget* parent) : QDialog(parent
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     ui::SetGeometryTwips(Frame1, 60, 0, 3780, 8685);
-    Label1 = Caption(Frame1, QStringLiteral("Label1"), QStringLiteral("Patient Searching"));
+    Label1 = ui::NewLabel(Frame1, QStringLiteral("Patient Searching"), QStringLiteral("Label1"));
     ui::MakeHeaderBand(Label1);
     ui::SetGeometryTwips(Label1, 60, 120, 3660, 375);
-    Label6[0] = Caption(Frame1, QStringLiteral("Label6(0)"), QStringLiteral("Search Category"));
+    Label6[0] = ui::NewLabel(Frame1, QStringLiteral("Search Category"), QStringLiteral("Label6(0)"));
     ui::SetGeometryTwips(Label6[0], 120, 600, 3540, 255);
 
-    Label3 = Caption(Frame1, QStringLiteral("Label3"), QStringLiteral("Enter Lastname "));
-    Label4 = Caption(Frame1, QStringLiteral("Label4"), QStringLiteral("Enter Hospital Number "));
-    Label5 = Caption(Frame1, QStringLiteral("Label5"), QStringLiteral("Enter Admission Number"));
+    Label3 = ui::NewLabel(Frame1, QStringLiteral("Enter Lastname "), QStringLiteral("Label3"));
+    Label4 = ui::NewLabel(Frame1, QStringLiteral("Enter Hospital Number "), QStringLiteral("Label4"));
+    Label5 = ui::NewLabel(Frame1, QStringLiteral("Enter Admission Number"), QStringLiteral("Label5"));
     QLabel* labels[] = {Label3, Label4, Label5};
     for (int i = 0; i < 3; ++i) {
         ui::SetGeometryTwips(labels[i], 120, 960 + i * 720, 3540, 255);
@@ -85,10 +75,10 @@ frmRegisteredERPatient::frmRegisteredERPatient(QWidget* parent) : QDialog(parent
     QFont counterFont(QStringLiteral("Verdana"));
     counterFont.setPointSizeF(8.25);
     counterFont.setBold(true);
-    lbl1[0] = Caption(Frame1, QStringLiteral("lbl1(0)"), QStringLiteral("Rec. No."));
+    lbl1[0] = ui::NewLabel(Frame1, QStringLiteral("Rec. No."), QStringLiteral("lbl1(0)"));
     lbl1[0]->setFont(counterFont);
     ui::SetGeometryTwips(lbl1[0], 120, 3900, 1000, 255);
-    lblRecNum = Caption(Frame1, QStringLiteral("lblRecNum"), QString());
+    lblRecNum = ui::NewLabel(Frame1, QString(), QStringLiteral("lblRecNum"));
     lblRecNum->setFont(counterFont);
     ui::SetForeColor(lblRecNum, 0xC00000);
     ui::SetGeometryTwips(lblRecNum, 1140, 3900, 2520, 255);
@@ -96,7 +86,7 @@ frmRegisteredERPatient::frmRegisteredERPatient(QWidget* parent) : QDialog(parent
     Frame2 = new QGroupBox(Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     ui::SetGeometryTwips(Frame2, 120, 4320, 3540, 1215);
-    lbl1[1] = Caption(Frame2, QStringLiteral("lbl1(1)"), QStringLiteral("View By"));
+    lbl1[1] = ui::NewLabel(Frame2, QStringLiteral("View By"), QStringLiteral("lbl1(1)"));
     ui::SetForeColor(lbl1[1], 0xFF0000);
     ui::SetGeometryTwips(lbl1[1], 120, 120, 3300, 255);
     optView[0] = new QRadioButton(QStringLiteral("Current Registration"), Frame2);

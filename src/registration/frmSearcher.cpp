@@ -4,6 +4,7 @@
 #include "core/UserPicker.h"
 #include "core/modGlobals.h"
 #include "platform/db/Error.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Units.h"
@@ -28,15 +29,6 @@ namespace
 
 constexpr int kDescriptionCol = 1;
 constexpr int kCodeCol = 2;
-
-QFont MakeFont(const QString& family, double points, bool bold, bool italic = false)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 // A single-quoted literal starting at `pos` (on the opening quote): its content with doubled quotes undone, and
 // the position after the closing quote (the end of the text when it is not closed).
@@ -164,7 +156,7 @@ frmSearcher::frmSearcher(QWidget* parent)
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(MakeFont(QStringLiteral("Tahoma"), 18, true));
+    lblTitle->setFont(ui::NewFont(QStringLiteral("Tahoma"), 18, true));
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setAutoFillBackground(true);
     ui::SetBackColor(lblTitle, ui::vbInactiveTitleBar);
@@ -177,7 +169,7 @@ frmSearcher::frmSearcher(QWidget* parent)
 
     lblSTitle = new QLabel(this);
     lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
-    lblSTitle->setFont(MakeFont(QStringLiteral("Tahoma"), 18, true));
+    lblSTitle->setFont(ui::NewFont(QStringLiteral("Tahoma"), 18, true));
     lblSTitle->setAlignment(Qt::AlignCenter);
     lblSTitle->setAttribute(Qt::WA_TranslucentBackground);
     ui::SetForeColor(lblSTitle, ui::vbHighlightText);
@@ -185,7 +177,7 @@ frmSearcher::frmSearcher(QWidget* parent)
 
     lblHospital = new QLabel(this);
     lblHospital->setObjectName(QStringLiteral("lblHospital"));
-    lblHospital->setFont(MakeFont(QStringLiteral("Arial"), 9.75, true, true));
+    lblHospital->setFont(ui::NewFont(QStringLiteral("Arial"), 9.75, true, true));
     lblHospital->setAlignment(Qt::AlignCenter);
     lblHospital->setAttribute(Qt::WA_TranslucentBackground);
     ui::SetForeColor(lblHospital, ui::vbYellow);
@@ -193,14 +185,14 @@ frmSearcher::frmSearcher(QWidget* parent)
 
     txtSearchStr = new QLineEdit(this);
     txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
-    txtSearchStr->setFont(MakeFont(QStringLiteral("Arial"), 9, true));
+    txtSearchStr->setFont(ui::NewFont(QStringLiteral("Arial"), 9, true));
     ui::SetBackColor(txtSearchStr, ui::vbScrollBars);
     ui::SetForeColor(txtSearchStr, 0x00C00000);
     ui::SetGeometryTwips(txtSearchStr, 120, 855, 6150, 330);
 
     fraDispWinFrame = new QGroupBox(QStringLiteral("Records List"), this);
     fraDispWinFrame->setObjectName(QStringLiteral("fraDispWinFrame"));
-    fraDispWinFrame->setFont(MakeFont(QStringLiteral("Arial"), 9.75, true, true));
+    fraDispWinFrame->setFont(ui::NewFont(QStringLiteral("Arial"), 9.75, true, true));
     ui::SetGeometryTwips(fraDispWinFrame, 120, 1245, 6390, 5070);
 
     grdDispWindow = new ui::FlexGrid(fraDispWinFrame);
@@ -211,13 +203,13 @@ frmSearcher::frmSearcher(QWidget* parent)
 
     cmdSelect = new QPushButton(QStringLiteral("SELECT"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setFont(MakeFont(QStringLiteral("Arial"), 8.25, true));
+    cmdSelect->setFont(ui::NewFont(QStringLiteral("Arial"), 8.25, true));
     cmdSelect->setAutoDefault(false);
     ui::SetGeometryTwips(cmdSelect, 6630, 1365, 1575, 495);
 
     cmdCancel = new QPushButton(QStringLiteral("CANCEL"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setFont(MakeFont(QStringLiteral("Arial"), 8.25, false));
+    cmdCancel->setFont(ui::NewFont(QStringLiteral("Arial"), 8.25, false));
     cmdCancel->setAutoDefault(false);
     ui::SetGeometryTwips(cmdCancel, 6630, 1965, 1575, 495);
 

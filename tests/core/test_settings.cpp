@@ -1,4 +1,5 @@
 #include "core/ProgramState.h"
+#include "core/ProgramValues.h"
 #include "core/modGlobals.h"
 #include "core/modSettings.h"
 #include "platform/db/SqliteFunctions.h"
@@ -157,7 +158,7 @@ protected:
 TEST_F(Settings, EveryBooleanColumnSwitchesItsOwnValue)
 {
     for (const BooleanSetting& target : Booleans) {
-        testsupport::ResetProgramWideValues();
+        core::ResetProgramWideValues();
         // Every other column Null: the values reset keep their reset, the others their program-start value.
         const bool value = target.value != &core::NurseDisableERClassificationTag;
         Hospital({QByteArray(target.table) == "H" ? Values{{target.column, value ? 1 : 0}} : Values{}});

@@ -4,6 +4,7 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modValidation.h"
 #include "support/CoreSession.h"
+#include "support/TestHelpers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Window.h"
@@ -18,10 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-// Readable failures for the texts compared below.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-static void PrintTo(const QStringList& texts, std::ostream* os) { *os << '[' << texts.join(" | ").toStdString() << ']'; }
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
+#include "support/MainWindowTest.h"
+#include "support/TestHelpers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
@@ -21,9 +23,6 @@
 
 #include <memory>
 
-// Readable failures for the texts compared below.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 using mainwindow::frmInfo;
@@ -34,25 +33,16 @@ struct Shown {
     QString info[5];
 };
 
-class PersonalInfoTest : public ::testing::Test {
+class PersonalInfoTest : public testsupport::MainWindowTest {
 protected:
     void SetUp() override
     {
-        QString server;
-        search_.InitConnection(session_.Conn(), server);
-        core::PatientSearch = &search_;
+        MainWindowTest::SetUp();
         Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) "
                             "VALUES ('00004001', 'VILLANUEVA', 'ROSA', 'DIAZ')"));
         Exec(QStringLiteral("INSERT INTO BUILD_FILE..TBCOCOMPANY (ACCOUNTNUM, COMPANY, Class) "
                             "VALUES ('C030', 'PACIFIC LINES', 'C')"));
     }
-    void TearDown() override
-    {
-        main_.reset();
-        core::PatientSearch = nullptr;
-    }
-
-    void Exec(const QString& sql, const db::Args& args = {}) { session_.Conn().Execute(sql, args); }
     void AddErVisit(const QVariant& accountNum)
     {
         Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, AccountNum) "
@@ -94,12 +84,6 @@ protected:
         mainwindow::ShowPersonalInfo(*main_);
         return shown;
     }
-
-    testsupport::CoreSession session_;
-    components::clsPatientSearch search_;
-    ui::ScriptedPrompts prompts_;
-    ui::ScopedPrompts scopedPrompts_{prompts_};
-    std::unique_ptr<mainwindow::mdiERMenu> main_;
 };
 
 TEST_F(PersonalInfoTest, OutPatientPayerByTheVisitAccountAsRecorded)

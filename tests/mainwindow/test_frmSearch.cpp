@@ -5,6 +5,7 @@
 #include "platform/components/clsPatientSearch.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
+#include "core/ProgramValues.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
@@ -12,6 +13,8 @@
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
+#include "support/MainWindowTest.h"
+#include "support/TestHelpers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 
@@ -34,9 +37,6 @@
 #include <memory>
 #include <vector>
 
-// Readable failures for the texts compared below.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 struct ErVisit {
@@ -50,7 +50,7 @@ struct ErVisit {
     QString registeredBy = QStringLiteral("NURSE1");
 };
 
-class PatientListTest : public ::testing::Test {
+class PatientListTest : public testsupport::MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -68,9 +68,7 @@ protected:
         core::PatientGuarantor.clear();
         core::PatientListRow = core::ClickedListRow = -1;
         core::ReloadResultsTab = core::ReloadVitalSignsTab = core::ReloadLabTab = core::ReloadNeuroTab = false;
-        QString server;
-        search_.InitConnection(session_.Conn(), server);
-        core::PatientSearch = &search_;
+        MainWindowTest::SetUp();
         // The windows the list's menus and links open, standing in for the later subsystems.
         for (const char* name : {"frmUpdateERRecord", "frmRegister", "frmAnatomicalDiagram"})
             core::RegisterWindow(QString::fromLatin1(name), {[](const core::WindowValues&) { return core::WindowValues{}; }, {}});
@@ -85,8 +83,7 @@ protected:
     void TearDown() override
     {
         login::SetReportsOverlayFolder({});
-        main_.reset();
-        core::PatientSearch = nullptr;
+        MainWindowTest::TearDown();
         core::KeyFilter.reset();
         for (const char* name : {"frmUpdateERRecord", "frmRegister", "frmAnatomicalDiagram", "frmFinal", "frmCharge",
                                  "frmCashAssessment", "frmRecievable"})
@@ -101,8 +98,6 @@ protected:
                                                           },
                                                           {}});
     }
-
-    void Exec(const QString& sql, const db::Args& args = {}) { session_.Conn().Execute(sql, args); }
 
     void AddPatient(const QString& hospNum, const QString& last, const QString& first, const QString& middle)
     {
@@ -227,13 +222,8 @@ protected:
         QApplication::sendEvent(label, &release);
     }
 
-    testsupport::CoreSession session_;
     QTemporaryDir reports_;
-    components::clsPatientSearch search_;
-    ui::ScriptedPrompts prompts_;
-    ui::ScopedPrompts scopedPrompts_{prompts_};
     std::vector<core::WindowValues> chartOpens_;
-    std::unique_ptr<mainwindow::mdiERMenu> main_;
 };
 
 
@@ -334,7 +324,7 @@ TEST_F(PatientListTest, HiddenColumnsAndShownCountsByKindAndParameters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::ResetProgramWideValues();
+        core::ResetProgramWideValues();
         Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup"));
         if (c.noOfDays)
             SetParameter(QStringLiteral("ShowERNoDays"));

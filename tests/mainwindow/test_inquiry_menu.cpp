@@ -15,6 +15,7 @@
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
+#include "support/TestHelpers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 
@@ -204,14 +205,7 @@ protected:
     {
         return core::CurrentReport ? QFileInfo(core::CurrentReport->File()).fileName() : QString();
     }
-    std::vector<ui::Prompt> Messages() const
-    {
-        std::vector<ui::Prompt> m;
-        for (const ui::Prompt& p : prompts.Shown())
-            if (p.kind == ui::Prompt::Kind::Message)
-                m.push_back(p);
-        return m;
-    }
+    std::vector<ui::Prompt> Messages() const { return testsupport::Messages(prompts); }
 
     testsupport::CoreSession session{true};
     ui::ScriptedPrompts prompts;

@@ -1,6 +1,7 @@
 #include "mainwindow/MenuTree.h"
 
 #include "core/ProgramState.h"
+#include "core/ProgramValues.h"
 #include "support/CoreSession.h"
 #include "platform/ui/Prompts.h"
 
@@ -189,7 +190,7 @@ namespace {
 
 class MenuSwitches : public ::testing::Test {
 protected:
-    void TearDown() override { testsupport::ResetProgramWideValues(); }
+    void TearDown() override { core::ResetProgramWideValues(); }
 
     // Turns the named program parameters on (all others off).
     void SetParameters(const QStringList& keys)
@@ -439,7 +440,7 @@ TEST_F(MenuSwitches, EachSettingChangesOnlyItsOwnMenus)
     const auto baseline = StatesAfter(QString());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        testsupport::ResetProgramWideValues();
+        core::ResetProgramWideValues();
         SetParameters(c.parameter.isEmpty() ? QStringList{} : QStringList{c.parameter});
         if (c.setting)
             c.setting();

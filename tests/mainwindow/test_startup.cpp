@@ -3,6 +3,7 @@
 #include "platform/components/ConnectionRegistry.h"
 #include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
+#include "core/ProgramValues.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
@@ -54,7 +55,7 @@ struct Startup {
 
     Startup()
     {
-        testsupport::ResetProgramWideValues();
+        core::ResetProgramWideValues();
         login::SetDataFolder(data.path());
         suite.AddUser("NURSE9", "pw", "33", "REYES", "ANA");
         const login::ProgramSettings settings = SettingsFor(suite);
@@ -82,14 +83,7 @@ struct Startup {
             dialog.cmdOK->click();
         });
     }
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const ui::Prompt& p : prompts.Shown())
-            if (p.kind == ui::Prompt::Kind::Message)
-                texts << p.text;
-        return texts;
-    }
+    QStringList Messages() const { return prompts.Texts(); }
 };
 
 TEST(MainWindowStartup, SignedInStartupWritesTheLogInRowAndFillsTheStatusBar)

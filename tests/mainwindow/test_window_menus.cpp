@@ -10,6 +10,7 @@
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
 #include "support/CoreSession.h"
+#include "support/TestHelpers.h"
 #include "platform/ui/Prompts.h"
 
 #include <gtest/gtest.h>
@@ -75,14 +76,7 @@ protected:
         core::SelectedIdNum.clear();
     }
 
-    std::vector<ui::Prompt> Messages() const
-    {
-        std::vector<ui::Prompt> m;
-        for (const ui::Prompt& p : prompts.Shown())
-            if (p.kind == ui::Prompt::Kind::Message)
-                m.push_back(p);
-        return m;
-    }
+    std::vector<ui::Prompt> Messages() const { return testsupport::Messages(prompts); }
     QStringList ModalsShown() const
     {
         QStringList names;

@@ -7,6 +7,7 @@
 #include "platform/components/clsCodeSearch.h"
 #include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
+#include "core/ProgramValues.h"
 #include "core/SuiteComponents.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modPatientLookups.h"
@@ -60,7 +61,7 @@ TEST(RegisterConcurrency, StationRegistersItsPatients)
         GTEST_SKIP() << "a station of StationsRegisteringAtOnceGetDistinctNumbers";
     const int station = qEnvironmentVariableIntValue(kStationVariable);
 
-    testsupport::ResetProgramWideValues();
+    core::ResetProgramWideValues();
     login::ProgramSettings settings;
     settings.backend = db::Backend::Embedded;
     settings.embeddedFolder = folder;

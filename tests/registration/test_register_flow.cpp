@@ -11,6 +11,7 @@
 #include "registration/frmRegisteredERPatient.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskedEdit.h"
+#include "support/TestHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +25,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

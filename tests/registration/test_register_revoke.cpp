@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "registration/RegistrationState.h"
 #include "registration/frmMessage.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,8 +17,6 @@
 
 #include <functional>
 #include <vector>
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

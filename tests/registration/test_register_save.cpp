@@ -11,6 +11,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionGroup.h"
+#include "support/TestHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +27,6 @@
 #include <iterator>
 #include <stdexcept>
 #include <utility>
-
-// Readable failures.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -127,14 +125,7 @@ protected:
     }
 
     // The message boxes shown, without the modal windows.
-    std::vector<ui::Prompt> Messages() const
-    {
-        std::vector<ui::Prompt> messages;
-        for (const ui::Prompt& p : prompts_.Shown())
-            if (p.kind == ui::Prompt::Kind::Message)
-                messages.push_back(p);
-        return messages;
-    }
+    std::vector<ui::Prompt> Messages() const { return testsupport::Messages(prompts_); }
 
     void SaveSignedIn(frmRegister& w)
     {

@@ -13,6 +13,7 @@
 #include "registration/frmMessage.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionGroup.h"
+#include "support/TestHelpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -24,8 +25,6 @@
 
 #include <functional>
 #include <vector>
-
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -7,13 +7,9 @@
 
 namespace testsupport {
 
-// Puts the settings, the program parameters and ServerNow back to their values at program start (empty text,
-// False, 0; the parameters at their defaults).
-void ResetProgramWideValues();
-
 // A fresh embedded suite database with NURSE1 (password "nurse", department 33) signed in as the program's
 // CurrentUser, so that everything reading core::Conn() works on it; the program-wide values start as at program
-// start (ResetProgramWideValues). Ends the session when it goes.
+// start (core::ResetProgramWideValues). Ends the session when it goes.
 class CoreSession {
 public:
     explicit CoreSession(bool demo = false);

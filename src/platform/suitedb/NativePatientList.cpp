@@ -1,4 +1,5 @@
 #include "platform/suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeArgs.h"
 
 #include "platform/db/Connection.h"
 
@@ -7,11 +8,6 @@
 namespace suitedb {
 
 namespace {
-
-QString Arg(const std::vector<QVariant>& args, std::size_t i)
-{
-    return i < args.size() && !db::IsNull(args[i]) ? args[i].toString().trimmed() : QString();
-}
 
 // The visits the ER still works on. Written exactly as the partial indexes of tbOutPatient and tbPatient are, so
 // that the query reads those few rows and not the whole history.
@@ -81,10 +77,10 @@ QString NewestOfName(bool inPatients, bool common)
 // 500. Newest admission first. The texts are taken literally: "%" or "_" in a last name are letters.
 db::Recordset PatientList(db::Connection& c, std::vector<QVariant>& args)
 {
-    const QString kind = Arg(args, 0).toUpper();
-    const QString lastName = Arg(args, 1);
-    const QString hospNum = Arg(args, 2);
-    const QString idNum = Arg(args, 3);
+    const QString kind = Trimmed(args, 0).toUpper();
+    const QString lastName = Trimmed(args, 1);
+    const QString hospNum = Trimmed(args, 2);
+    const QString idNum = Trimmed(args, 3);
     const bool inPatients = kind == QLatin1String("A");
     const bool criterion = !lastName.isEmpty() || !hospNum.isEmpty() || !idNum.isEmpty();
 

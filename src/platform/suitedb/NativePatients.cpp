@@ -1,4 +1,5 @@
 #include "platform/suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeArgs.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Like.h"
@@ -13,15 +14,10 @@ namespace suitedb {
 
 namespace {
 
-QString Arg(const std::vector<QVariant>& args, std::size_t i)
-{
-    return i < args.size() && !db::IsNull(args[i]) ? args[i].toString().trimmed() : QString();
-}
-
 int WholeArg(const std::vector<QVariant>& args, std::size_t i)
 {
     bool ok = false;
-    const double v = Arg(args, i).toDouble(&ok);
+    const double v = Trimmed(args, i).toDouble(&ok);
     return ok && std::isfinite(v) ? int(std::lround(std::min(std::fabs(v), 200.0))) : 0;
 }
 
@@ -56,9 +52,9 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
     const QStringList columns = {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
                                  QStringLiteral("HospNum"),  QStringLiteral("BirthDate"), QStringLiteral("Age"),
                                  QStringLiteral("Address")};
-    const QString sex = Arg(args, 3).toUpper();
-    const QString hosp = Arg(args, 4);
-    const QString key = Arg(args, 5);
+    const QString sex = Trimmed(args, 3).toUpper();
+    const QString hosp = Trimmed(args, 4);
+    const QString key = Trimmed(args, 5);
     int ageLow = WholeArg(args, 6);
     int ageHigh = WholeArg(args, 7);
     if (ageLow > ageHigh)
@@ -79,7 +75,7 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
     } else {
         const char* names[] = {"LastName", "FirstName", "MiddleName"};
         for (std::size_t i = 0; i < 3; ++i) {
-            const QString v = Arg(args, i);
+            const QString v = Trimmed(args, i);
             if (v.isEmpty())
                 continue;
             where << QString::fromLatin1(names[i]) + QStringLiteral(" LIKE ?") + QLatin1String(db::kLikeEscape);

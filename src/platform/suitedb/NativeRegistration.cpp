@@ -1,4 +1,5 @@
 #include "platform/suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeArgs.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Like.h"
@@ -17,95 +18,6 @@ namespace suitedb {
 namespace {
 
 // ---- arguments ----------------------------------------------------------------------------------------------------
-
-QVariant At(const std::vector<QVariant>& args, std::size_t i)
-{
-    return i < args.size() ? args[i] : QVariant();
-}
-
-// The argument as text, trimmed; NULL and a missing argument as the empty text.
-QString Trimmed(const std::vector<QVariant>& args, std::size_t i)
-{
-    const QVariant v = At(args, i);
-    return db::IsNull(v) ? QString() : v.toString().trimmed();
-}
-
-// The argument as the program sent it (untrimmed text; NULL stays NULL).
-db::Arg Text(const std::vector<QVariant>& args, std::size_t i)
-{
-    const QVariant v = At(args, i);
-    return db::IsNull(v) ? db::Arg() : db::Arg(v.toString());
-}
-
-// A flag sent as 0/1 (number or text): 1 for any non-zero number, else 0.
-int Flag(const std::vector<QVariant>& args, std::size_t i)
-{
-    bool ok = false;
-    const double v = Trimmed(args, i).toDouble(&ok);
-    return ok && v != 0.0 ? 1 : 0;
-}
-
-// A date as the workstation writes it in United States forms: "M/d/yyyy" or "M/d/yy" (a two-digit year is of this
-// century unless that lies more than a year ahead), optionally followed by "h:mm[:ss]" with "AM"/"PM" and a time
-// zone; else ISO or the database's own forms.
-QDateTime ParseWorkstationDate(const QString& text)
-{
-    static const QRegularExpression us(QStringLiteral(
-        R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp])?\.?[Mm]?\.?(?:\s+[A-Za-z][A-Za-z+\-0-9:]*)?)?$)"));
-    const QString t = text.trimmed();
-    const auto m = us.match(t);
-    if (!m.hasMatch())
-        return db::ParseDateText(t);
-    int year = m.captured(3).toInt();
-    if (m.captured(3).size() == 2) {
-        const int thisYear = db::sqlitefn::ServerClockNow().date().year();
-        year += 2000;
-        if (year > thisYear + 1)
-            year -= 100;
-    }
-    int hour = m.captured(4).toInt();
-    const QString half = m.captured(7).toUpper();
-    if (half == QLatin1String("P") && hour < 12)
-        hour += 12;
-    if (half == QLatin1String("A") && hour == 12)
-        hour = 0;
-    const QDate d(year, m.captured(1).toInt(), m.captured(2).toInt());
-    const QTime tm(hour, m.captured(5).toInt(), m.captured(6).toInt());
-    return d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
-}
-
-// A date the program sent as text ("mm/dd/yyyy", "mm/dd/yyyy hh:mm:ss AM/PM", ISO) or as a date: the ISO text the
-// database stores. An empty or unmasked box ("  /  /    ", "__/__/____") and anything that is no date give NULL.
-db::Arg DateOrNull(const std::vector<QVariant>& args, std::size_t i, bool withTime = false)
-{
-    const QVariant v = At(args, i);
-    if (db::IsNull(v))
-        return {};
-    const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());
-    if (!d.isValid())
-        return {};
-    return db::Arg(withTime ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                            : d.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
-}
-
-QString ServerNowText(db::Connection& c)
-{
-    db::Recordset rs = c.OpenRecordset(QStringLiteral("SELECT GETDATE() AS Tdate"));
-    const QDateTime now = rs.IsEOF() ? QDateTime() : db::ParseDateText(rs.Text(0));
-    return (now.isValid() ? now : db::sqlitefn::ServerClockNow()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// A date and time argument that must be one when given: the ISO text; the server's time when the argument is empty.
-db::Arg DateTimeOrNow(db::Connection& c, const std::vector<QVariant>& args, std::size_t i, const char* procedure)
-{
-    if (Trimmed(args, i).isEmpty())
-        return db::Arg(ServerNowText(c));
-    db::Arg d = DateOrNull(args, i, true);
-    if (!d.Value().isValid())
-        throw db::Error(QStringLiteral("%1: \"%2\" is not a date and time.")
-                            .arg(QLatin1String(procedure), Trimmed(args, i)));
-    return d;
-}
 
 QString DateText(const QVariant& stored, const QString& format)
 {
@@ -352,37 +264,6 @@ db::Recordset RevokePatient(db::Connection& c, std::vector<QVariant>& a)
     return {};
 }
 
-// ---- charges ------------------------------------------------------------------------------------------------------
-
-// Nurse_AppendCharging: posts one service line to the visit's bill (in-patients' or out-patients' file by the
-// patient kind). Arguments in order: hospital number, visit number, item, amount, quantity, date and time
-// ("MM/DD/YYYY hh:mm:ss AM/PM"), department, "X", user, description, patient kind ("I"/"O"), "D", room, charging
-// station, requesting doctor's code, charge-slip number, accounts-receivable code, then optionally the requesting
-// doctor's name, the package, a NULL and the mark-up.
-db::Recordset AppendCharging(db::Connection& c, std::vector<QVariant>& a)
-{
-    const QString idnum = Trimmed(a, 1);
-    const QString item = Trimmed(a, 2);
-    const QString department = Trimmed(a, 6);
-    if (idnum.isEmpty() || item.isEmpty() || department.isEmpty())
-        throw db::Error(QStringLiteral("Nurse_AppendCharging: the visit, the item and the department are required."));
-    auto number = [&](std::size_t i, double fallback) {
-        bool ok = false;
-        const double v = Trimmed(a, i).toDouble(&ok);
-        return ok && std::isfinite(v) ? v : fallback;
-    };
-    const db::Arg when = DateTimeOrNow(c, a, 5, "Nurse_AppendCharging");
-    const bool inPatient = Trimmed(a, 10).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
-    auto orNull = [&](std::size_t i) { return Trimmed(a, i).isEmpty() ? db::Arg() : db::Arg(Trimmed(a, i)); };
-    c.Execute(QStringLiteral("INSERT INTO %1 (HospNum, IdNum, RevenueID, ItemID, Description, RefNum, Quantity, "
-                             "Amount, TransDate, UserID, RoomID, StationID, DoctorID, ARCode, DoctorName, PackageID, "
-                             "MarkUp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(inPatient ? QLatin1String("BILLING..tbBillDailyBill") : QLatin1String("BILLING..tbBillOPDailyOut")),
-              {Trimmed(a, 0), idnum, department, item, Text(a, 9), Trimmed(a, 15), number(4, 1.0), number(3, 0.0), when,
-               Trimmed(a, 8), orNull(12), orNull(13), orNull(14), orNull(16), orNull(17), orNull(18), number(20, 0.0)});
-    return {};
-}
-
 // ---- lists --------------------------------------------------------------------------------------------------------
 
 QString ListDate(const QVariant& v)
@@ -588,7 +469,6 @@ void InstallNativeRegistration(Catalog& catalog)
     catalog.AddNative(patientData, QStringLiteral("sp_ER_RevokePatient"), RevokePatient, true);
     catalog.AddNative(patientData, QStringLiteral("sp_Get_ER_PatientList"), RegisteredPatientList);
     catalog.AddNative(patientData, QStringLiteral("sp_Get_ERPastConsultation"), PastConsultations);
-    catalog.AddNative(QStringLiteral("STATION"), QStringLiteral("Nurse_AppendCharging"), AppendCharging, true);
 }
 
 } // namespace suitedb

@@ -1,5 +1,6 @@
 #include "platform/suitedb/SuiteDb.h"
 #include "platform/suitedb/NativeProcedures.h"
+#include "platform/suitedb/NativeArgs.h"
 
 #include "platform/suitedb/PasswordHash.h"
 #include "platform/suitedb/Procedures.h"

@@ -1,4 +1,5 @@
 #include "platform/vb/Conversion.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,7 @@
 
 namespace {
 
-// The error number a call throws, 0 when it returns.
-int ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const vb::Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(VbVal, ReadsTheLeadingNumber)
 {

@@ -1,4 +1,5 @@
 #include "platform/vb/DateTime.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@ namespace {
 
 QDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
 
-int ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const vb::Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(VbDates, ReadsTheTextsTheProgramMeets)
 {

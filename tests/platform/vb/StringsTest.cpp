@@ -1,4 +1,5 @@
 #include "platform/vb/Strings.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@ struct Case {
     QString expected;
 };
 
-int ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const vb::Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(VbStrings, TextFunctions)
 {

@@ -1,0 +1,59 @@
+#pragma once
+
+// The names that cross folders: the windows one subsystem registers (core/WindowHooks.h) and another opens, and the
+// value keys they are shown with or hand back. Spelled once here, so that a misspelt name fails to compile instead
+// of leaving a menu disabled or a value unread.
+
+#include <QString>
+
+namespace core {
+
+namespace windows {
+inline const QString frmAnatomicalDiagram = QStringLiteral("frmAnatomicalDiagram");
+inline const QString frmAssessmentEntry = QStringLiteral("frmAssessmentEntry");
+inline const QString frmAutoPrint = QStringLiteral("frmAutoPrint");
+inline const QString frmCashAssessment = QStringLiteral("frmCashAssessment");
+inline const QString frmCharge = QStringLiteral("frmCharge");
+inline const QString frmClearPatient = QStringLiteral("frmClearPatient");
+inline const QString frmDischargeNotice = QStringLiteral("frmDischargeNotice");
+inline const QString frmFinal = QStringLiteral("frmFinal"); // the patient's chart
+inline const QString frmListERAdmission = QStringLiteral("frmListERAdmission");
+inline const QString frmMarkupSettings = QStringLiteral("frmMarkupSettings");
+inline const QString frmMedCert = QStringLiteral("frmMedCert");
+inline const QString frmORTag = QStringLiteral("frmORTag");
+inline const QString frmPanicValues = QStringLiteral("frmPanicValues");
+inline const QString frmPastConsultation = QStringLiteral("frmPastConsultation");
+inline const QString frmPatientIndex = QStringLiteral("frmPatientIndex");
+inline const QString frmRecievable = QStringLiteral("frmRecievable");
+inline const QString frmRegister = QStringLiteral("frmRegister");
+inline const QString frmRegisteredERPatient = QStringLiteral("frmRegisteredERPatient");
+inline const QString frmReprintLabForm = QStringLiteral("frmReprintLabForm");
+inline const QString frmRevokeDischarge = QStringLiteral("frmRevokeDischarge");
+inline const QString frmScheduler = QStringLiteral("frmScheduler");
+inline const QString frmStockMonitoring = QStringLiteral("frmStockMonitoring");
+inline const QString frmUpdateERRecord = QStringLiteral("frmUpdateERRecord");
+} // namespace windows
+
+// The keys of core::WindowValues.
+namespace keys {
+inline const QString AdmNum = QStringLiteral("AdmNum");
+inline const QString Caption = QStringLiteral("Caption");
+inline const QString Check_OPDExist = QStringLiteral("Check_OPDExist");
+inline const QString Departments = QStringLiteral("Departments");
+inline const QString ERNum = QStringLiteral("ERNum");
+inline const QString HospNum = QStringLiteral("HospNum");
+inline const QString IdNum = QStringLiteral("IdNum");
+inline const QString lblDeptCode = QStringLiteral("lblDeptCode");
+inline const QString lblPxName = QStringLiteral("lblPxName");
+inline const QString PName = QStringLiteral("PName");
+inline const QString PxName = QStringLiteral("PxName");
+inline const QString SetHospNum = QStringLiteral("SetHospNum");
+inline const QString SetIDNum = QStringLiteral("SetIDNum");
+inline const QString SetSex = QStringLiteral("SetSex");
+inline const QString Tab = QStringLiteral("Tab");
+inline const QString txtId = QStringLiteral("txtId");
+inline const QString txtPno = QStringLiteral("txtPno");
+inline const QString Valid = QStringLiteral("Valid");
+} // namespace keys
+
+} // namespace core

@@ -1,0 +1,82 @@
+#include "platform/suitedb/NativeArgs.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/SqliteFunctions.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace suitedb {
+
+int Flag(const NativeArgs& args, std::size_t i)
+{
+    bool ok = false;
+    const double v = Trimmed(args, i).toDouble(&ok);
+    return ok && v != 0.0 ? 1 : 0;
+}
+
+double Number(const NativeArgs& args, std::size_t i, double fallback)
+{
+    bool ok = false;
+    const double v = Trimmed(args, i).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : fallback;
+}
+
+QDateTime ParseWorkstationDate(const QString& text)
+{
+    static const QRegularExpression us(QStringLiteral(
+        R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp])?\.?[Mm]?\.?(?:\s+[A-Za-z][A-Za-z+\-0-9:]*)?)?$)"));
+    const QString t = text.trimmed();
+    const auto m = us.match(t);
+    if (!m.hasMatch())
+        return db::ParseDateText(t);
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) {
+        const int thisYear = db::sqlitefn::ServerClockNow().date().year();
+        year += 2000;
+        if (year > thisYear + 1)
+            year -= 100;
+    }
+    int hour = m.captured(4).toInt();
+    const QString half = m.captured(7).toUpper();
+    if (half == QLatin1String("P") && hour < 12)
+        hour += 12;
+    if (half == QLatin1String("A") && hour == 12)
+        hour = 0;
+    const QDate d(year, m.captured(1).toInt(), m.captured(2).toInt());
+    const QTime tm(hour, m.captured(5).toInt(), m.captured(6).toInt());
+    return d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+}
+
+db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
+{
+    const QVariant v = At(args, i);
+    if (db::IsNull(v))
+        return {};
+    const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());
+    if (!d.isValid())
+        return {};
+    return db::Arg(withTime ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                            : d.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+}
+
+QString ServerNowText(db::Connection& c)
+{
+    db::Recordset rs = c.OpenRecordset(QStringLiteral("SELECT GETDATE() AS Tdate"));
+    const QDateTime now = rs.IsEOF() ? QDateTime() : db::ParseDateText(rs.Text(0));
+    return (now.isValid() ? now : db::sqlitefn::ServerClockNow()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+db::Arg DateTimeOrNow(db::Connection& c, const NativeArgs& args, std::size_t i, const char* procedure)
+{
+    if (Trimmed(args, i).isEmpty())
+        return db::Arg(ServerNowText(c));
+    db::Arg d = DateOrNull(args, i, true);
+    if (!d.Value().isValid())
+        throw db::Error(QStringLiteral("%1: \"%2\" is not a date and time.")
+                            .arg(QLatin1String(procedure), Trimmed(args, i)));
+    return d;
+}
+
+} // namespace suitedb
