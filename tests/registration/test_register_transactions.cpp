@@ -331,7 +331,7 @@ TEST(RegisterSamePatient, StationRegistersThePatient)
         GTEST_SKIP() << "a station of StationsRegisteringOnePatientAtOnceMakeOneMasterRow";
     const int station = qEnvironmentVariableIntValue(kStationVariable);
 
-    testsupport::ResetProgramWideValues();
+    core::ResetProgramWideValues();
     login::ProgramSettings settings;
     settings.backend = db::Backend::Embedded;
     settings.embeddedFolder = folder;
