@@ -154,7 +154,8 @@ TEST_F(NewPatientRecordTest, ANewPatientKeepsNothingOfThePatientSearchedBefore)
                          {hosp}),
                   "|");
         // The earlier patient's own row is untouched.
-        EXPECT_EQ(Scalar("SELECT LastName || ' ' || BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {kEarlier}),
+        EXPECT_EQ(Scalar("SELECT LastName || ' ' || BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
+                         {kEarlier}),
                   "ZAMORA AB-");
     }
 }
