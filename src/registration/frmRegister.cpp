@@ -133,6 +133,13 @@ QChar WorkstationDateSeparator()
     return u'/';
 }
 
+// The birth-date box's mask: the date is typed with the workstation's separator when that is a dash, after the
+// set-up and after every reset alike.
+QString BirthDateMask()
+{
+    return WorkstationDateSeparator() == u'-' ? QStringLiteral("##-##-####") : QStringLiteral("##/##/####");
+}
+
 // A date cell of the dependents grid: "mm/dd/yyyy" for a date, the text as stored otherwise.
 QString GridDateText(const QVariant& value)
 {
@@ -962,6 +969,9 @@ frmRegister::frmRegister(QWidget* parent) : QDialog(parent)
     BuildControls();
     InstallFieldEntry();
     InstallCodeLookups();
+    SetTabOrder();
+    InstallOptionKeys();
+    LimitBoxesToColumnWidths();
     RegLoadedFromMaster = false;
     try {
         Form_Load();
@@ -1082,11 +1092,17 @@ void frmRegister::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange)
         return;
     if (!isActiveWindow()) {
-        activationLostToMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+        // A message box, or a window this one opened over itself (the pick list, the master search, a sign-in),
+        // gives the activation back when it closes: the nurse is still in the same registration.
+        QWidget* active = QApplication::activeWindow();
+        bool ownWindow = false;
+        for (QWidget* p = active ? active->parentWidget() : nullptr; p && !ownWindow; p = p->parentWidget())
+            ownWindow = p == this;
+        activationLostToMessage_ = qobject_cast<QMessageBox*>(active) != nullptr || ownWindow;
         return;
     }
-    // Closing a message box gives the activation back; only a return from another window activates the window
-    // anew (and arms the last-name search).
+    // Closing a message box or a window of its own gives the activation back; only a return from another window
+    // activates the window anew (and arms the last-name search).
     if (!std::exchange(activationLostToMessage_, false))
         Form_Activate();
 }
@@ -1106,14 +1122,7 @@ void frmRegister::Form_Load()
     core::RefreshServerDate();
     const QDate today = core::ServerNow.date();
 
-    // The birth date is typed with the workstation's separator when that is a dash.
-    const QChar separator = WorkstationDateSeparator();
-    const QString shown = QStringLiteral("%1%2%3%2%4")
-                              .arg(today.month(), 2, 10, QLatin1Char('0'))
-                              .arg(separator)
-                              .arg(today.day(), 2, 10, QLatin1Char('0'))
-                              .arg(today.year(), 4, 10, QLatin1Char('0'));
-    mskBirthDate->SetMask(shown.contains(u'-') ? QStringLiteral("##-##-####") : QStringLiteral("##/##/####"));
+    mskBirthDate->SetMask(BirthDateMask());
 
     if (core::CodeSearch)
         core::CodeSearch->setSearchMode(true);
@@ -1261,7 +1270,7 @@ void frmRegister::Form_Initialize()
     optSex[1]->setEnabled(true);
     // 6
     mskBirthDate->SetMask(QStringLiteral("  /  /    "));
-    mskBirthDate->SetMask(QStringLiteral("##/##/####"));
+    mskBirthDate->SetMask(BirthDateMask());
     // 7
     empty({txtBP, txtTemperature, txtPulse, txtRespiratory, txtBirth, txtHospital[0], txtHospital[2], txtHospital[3]});
     // 8

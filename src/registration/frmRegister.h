@@ -15,6 +15,8 @@
 //   frmRegister_Save.cpp     the save, the new numbers, the supplementary records and the automatic ER fee
 //   frmRegister_Edit.cpp     loading a registered visit and its patient for editing
 //   frmRegister_Revoke.cpp   revoking a registration
+//   frmRegister_Keyboard.cpp the tab order and the keys of the options, check boxes and pickers
+//   frmRegister_Widths.cpp   the most each box takes: the width of the column it is saved to
 //
 // Controls are public members named as the window names them (objectName set to the same name, with the index in
 // brackets for control arrays: "txtName(0)"). An index that a control array does not use is nullptr.
@@ -339,6 +341,12 @@ public:
     // frmRegister_Entry.cpp: installed once by the constructor, after the controls exist
     void InstallFieldEntry();
     bool IsValidBirthDate();
+    // frmRegister_Keyboard.cpp: the order Tab and Enter follow, and the keys of the options, check boxes and
+    // pickers; set by the constructor
+    void SetTabOrder();
+    void InstallOptionKeys();
+    // frmRegister_Widths.cpp: each box saved to a column takes at most that column's width; set by the constructor
+    void LimitBoxesToColumnWidths();
     // frmRegister_Lookups.cpp: the code boxes' Enter and their "..." buttons; installed by the constructor
     void InstallCodeLookups();
     void txtChiefID_KeyPress(int index, int& keyAscii);
@@ -370,6 +378,9 @@ public:
     void SaveAddlInfoExtras();
     double GetOtherRevenueRate(const QString& item, const QString& section);
     void DischargeOpenOPDVisit(const QString& idNum, const QString& userId);
+    // The station-log row of a saved registration: a new one, or the edit of one loaded for editing (visit number,
+    // the signed-in user, station "ER"). The user-logs window names the patient from the visit.
+    void WriteRegistrationLog(const QString& idNum);
 
     // frmRegister_Edit.cpp
     void Check_OPDExist();
@@ -386,12 +397,17 @@ public:
     // The caption colour of a frame or a label as a Windows colour value (red marks what a save requires, navy is
     // the normal frame caption).
     static quint32 CaptionColor(const QWidget* control);
-    // The window lost the activation to a message box: its return is no new activation.
+    // The window lost the activation to a message box or to a window it opened over itself: its return is no new
+    // activation.
     bool activationLostToMessage_ = false;
     // The birth date test on a text (the trimmed text of a birth-date box): True when it is a calendar date after
     // 1800 and not after the server's date, which it refreshes; the text is then rewritten as "yyyy/mm/dd". The
     // no-argument form tests a copy of mskBirthDate's text. A database error reading the date reaches the caller.
     bool IsValidBirthDate(QString& text);
+    // The birth date typed into mskBirthDate, as the master file writes dates: "mm/dd/yyyy" whichever separator the
+    // workstation's mask shows. A text that is no whole date comes back with its separators made slashes, so that
+    // it matches no stored date. Every check of the birth date and the save read it from here.
+    QString BirthDateText() const;
     // Key handlers of the boxes with rules of their own (keyAscii/keyCode by reference: 0 drops the key).
     void txtName_KeyPress(int index, int& keyAscii);
     void txtTemperature_KeyPress(int& keyAscii);

@@ -103,19 +103,17 @@ bool CodeOnFile(const QString& sql, const QLineEdit* box)
     }
 }
 
-// The birth date of the masked box: month, day and year, separated as the box's mask separates them.
-QDate TypedBirthDate(const ui::MaskedEdit* box)
+// The birth date typed into the window (null when it is no whole date).
+QDate TypedBirthDate(const frmRegister& w)
 {
-    QString text = vb::Trim(box->Text());
-    text.replace(u'-', u'/');
-    return QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+    return QDate::fromString(w.BirthDateText(), QStringLiteral("MM/dd/yyyy"));
 }
 
 // The age in whole 365-day periods up to the server's date goes into the age box, which is then closed to entry;
 // the senior-citizen option follows it (its click reaction runs).
 void ApplyAgeAndSenior(frmRegister& w)
 {
-    const QDate birth = TypedBirthDate(w.mskBirthDate);
+    const QDate birth = TypedBirthDate(w);
     const QDate today = core::ServerNow.date();
     const qint64 age = birth.isValid() && today.isValid() ? birth.daysTo(today) / 365 : 0;
     w.txtBirth->setText(QString::number(age));
@@ -431,7 +429,7 @@ bool frmRegister::PatientNameBirthExists()
                                               "WHERE LASTNAME = ? AND FIRSTNAME = ? AND MIDDLENAME = ? "
                                               "AND CONVERT(varchar(10), BIRTHDATE, 101) = ?"),
                                {vb::Trim(txtName[0]->text()), vb::Trim(txtName[1]->text()),
-                                vb::Trim(txtName[2]->text()), mskBirthDate->Text()})
+                                vb::Trim(txtName[2]->text()), BirthDateText()})
                 .IsEOF();
 }
 

@@ -181,27 +181,6 @@ void frmRegister::InstallFieldEntry()
             txtDoctor[i]->setReadOnly(true);
             txtDoctor[i]->setFocusPolicy(Qt::ClickFocus);
         }
-
-    // The order Tab and Enter follow through the entry boxes.
-    std::vector<QWidget*> order = {
-        txtName[0], txtName[1], txtName[2], mskBirthDate, txtBirth, txtBirthPlace, txtCivil, txtNationality,
-        txtReligion, txtTelNo, txtMobile, txtEmail, txtOccupation, txtHousehold, txtStreet, txtBarangay, txtTown,
-        txtEducAttainment, txtEmergencyName, txtEmergencyAddress, txtEmergencyTelNo, txtEmergencyReltoPx,
-        txtInformantName, txtInformantAddress, txtInformantContact, txtInformantRelation, txtSpousename,
-        txtSpouseAddress, txtSpouseTelNo, txtSpouseEmail, txtSpouseEmployer, txtSpouseEmployerAddress,
-        txtSpouseEmployerTelNo, txtSpouseEmployerFax, txtFather, txtFatherAddress, txtFatherTelNo, txtMother,
-        txtMotherAddress, txtMotherTelNo, txtHospital[0], txtHospital[2], txtHospital[3], txtWeight, txtBP, txtHeight,
-        txtOxygenSat, txtTemperature, txtPulse, txtRespiratory, txtWaist, txtAdmissionType[0], txtService[0],
-        txtService[1], txtService[2], txtService[3], txtService[4], txtDoctor[0], txtDoctor[1], txtDoctor[2],
-        txtDoctor[3], txtDoctor[4], txtReferred, txtAccount, txtLOANum, txtChiefID[0], txtChiefID[1], txtChiefID[2],
-        txtChief, txtPosition, txtEmployer, txtEmployerAddress, txtEmployerTelNo, txtEmployerFax, txtEmployerEmail,
-        txtDependent, txtHMOInsurance, txtSCcard, txtAdmissionType[1], txtVesselName, txtTrauma[0], txtTrauma[1],
-        txtTrauma[2], txtTrauma[3], txtBedNumber, txtSeafarer, txtActionSlipNo, dtpEmbarkment, dtpdisEmbarkment,
-        txtPHIC, txtApprovalNo, txtAdmDiagnosis, txtPWDCard,
-    };
-    std::erase(order, nullptr);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmRegister::txtName_KeyPress(int index, int& keyAscii)
@@ -238,14 +217,26 @@ void frmRegister::txtTemperature_KeyPress(int& keyAscii)
             txtTemperature->setFocus();
             return;
         }
+        // Yes: the entry stands and the nurse goes on. The box asked has just closed and the window may not have
+        // the focus back yet, so the move is made from this box rather than from wherever the focus is.
+        ui::FocusNext(txtTemperature, true);
+        return;
     }
     MoveOn(keyAscii);
 }
 
 bool frmRegister::IsValidBirthDate()
 {
-    QString text = mskBirthDate->Text().trimmed();
+    QString text = BirthDateText();
     return IsValidBirthDate(text);
+}
+
+QString frmRegister::BirthDateText() const
+{
+    const QString typed = mskBirthDate->Text();
+    if (const std::optional<QDate> date = MaskedDate(typed))
+        return date->toString(QStringLiteral("MM/dd/yyyy"));
+    return QString(typed).replace(u'-', u'/');
 }
 
 bool frmRegister::IsValidBirthDate(QString& text)
@@ -272,14 +263,14 @@ void frmRegister::mskBirthDate_KeyDown(int& keyCode, int)
             MoveOn(moveOn);
             return;
         }
-        QString typed = mskBirthDate->Text().trimmed();
+        QString typed = BirthDateText();
         if (!IsValidBirthDate(typed)) {
             ui::MsgBox(QStringLiteral("You have entered an invalid birthdate."), ui::Buttons::Ok, ui::Icon::Critical,
                        QStringLiteral("Notification"));
             mskBirthDate->setFocus();
             return;
         }
-        const QDate born = *MaskedDate(mskBirthDate->Text());
+        const QDate born = *MaskedDate(BirthDateText());
         const qint64 age = born.daysTo(core::ServerNow.date()) / 365;
         txtBirth->setText(QString::number(age));
         txtBirth->setEnabled(false);

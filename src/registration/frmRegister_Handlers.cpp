@@ -3,6 +3,8 @@
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
+#include "core/modPatientLookups.h"
+#include "platform/components/clsPatientSearch.h"
 #include "registration/frmRegisteredERPatient.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
@@ -82,6 +84,9 @@ void frmRegister::cmdChiefIDSearch_Click(int index)
 void frmRegister::cmdIgnore_Click()
 {
     Form_Initialize();
+    // The next patient starts from an empty record, not from the one the window showed.
+    if (core::PatientSearch)
+        core::PatientSearch->PatientMaster.Clear();
     // The set-up's errors are reported here, by the code that reset the window.
     try {
         Form_Load();

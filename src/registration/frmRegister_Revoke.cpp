@@ -43,11 +43,13 @@ void frmRegister::RevokeRegistration()
                                   QStringLiteral("ER"));
             transaction.Commit();
         } catch (const std::exception& e) {
-            // Rolled back by the transaction guard: nothing was revoked, the window comes back as it was.
+            // Rolled back by the transaction guard: nothing was revoked, the window comes back as it was. The
+            // server's refusal is shown in the revoke's own box (OK only, no icon), not the common error box.
             const auto* dbError = dynamic_cast<const db::Error*>(&e);
-            core::ShowErrorBox(QStringLiteral("Error While Revoking Patient's Records.") +
-                               QString::number(dbError ? dbError->NativeCode() : 0) + QStringLiteral(" : ") +
-                               core::ErrorDescription(e));
+            ui::MsgBox(QStringLiteral("Error While Revoking Patient's Records.") +
+                           QString::number(dbError ? dbError->NativeCode() : 0) + QStringLiteral(" : ") +
+                           core::ErrorDescription(e),
+                       ui::Buttons::Ok, ui::Icon::None, QString());
             show();
             return;
         }

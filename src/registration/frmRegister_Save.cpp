@@ -219,8 +219,7 @@ void frmRegister::cmdSave_Click()
         else if (optSex[1]->isChecked())
             master.Sex = QStringLiteral("F");
         master.BirthPlace = txtBirthPlace->text();
-        // The box shows the workstation's date separator; the record reads month/day/year.
-        master.SetBirthDateText(QString(mskBirthDate->Text()).replace(u'-', u'/'));
+        master.SetBirthDateText(BirthDateText());
         master.Age = txtBirth->text();
         master.Nationality.Code = txtNationality->text();
         master.Address.Barangay = txtBarangay->text();
@@ -365,6 +364,8 @@ void frmRegister::cmdSave_Click()
                                     QStringLiteral("Registration of Patient(Blocklisted) with Supervisor Permission"),
                                     0, 0});
 
+        WriteRegistrationLog(idNum);
+
         transaction.Commit();
         before.reset();
     } catch (const std::exception& e) {
@@ -407,6 +408,14 @@ void frmRegister::cmdSave_Click()
         core::ShowErrorBox(e);
     }
     close();
+}
+
+void frmRegister::WriteRegistrationLog(const QString& idNum)
+{
+    const bool edit = RegMessageAnswer == QStringLiteral("E");
+    const QString remarks = edit ? QStringLiteral("EDIT PATIENT PROFILE: ER REGISTRATION")
+                                 : QStringLiteral("REGISTRATION: NEW ER PATIENT");
+    core::WriteStationLog(idNum, remarks, core::ValidatedUserID, QStringLiteral("ER"));
 }
 
 void frmRegister::SaveAdditionalInfo(const QString& hospNum, const QString& idNum)

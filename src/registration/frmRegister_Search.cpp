@@ -57,6 +57,8 @@ void Refuse(frmRegister& w)
 {
     w.BlocklistSupervisorID.clear();
     w.Form_Initialize();
+    if (core::PatientSearch)
+        core::PatientSearch->PatientMaster.Clear();
 }
 
 void SetLocked(std::initializer_list<QLineEdit*> boxes, bool locked)
@@ -360,7 +362,10 @@ void frmRegister::cmdSearch_Click()
         }
 
         if (!found) {
-            // A new patient: the nurse types the data.
+            // A new patient: the nurse types the data into an empty record. The shared record may still hold the
+            // patient of an earlier search (the master search leaves it as it was when nothing is picked); the
+            // save writes every member, so nothing of that patient may stay.
+            master.Clear();
             RegSearchPending = false;
             grpType->setValue(1, true);
             optType[0]->setEnabled(false);

@@ -67,6 +67,11 @@ void FillNewPatient(registration::frmRegister& w, const QString& lastName, const
     core::SelectedHospNum.clear();
     core::SelectedIdNum.clear();
     w.RegSearchPending = false;
+    TypeNewPatient(w, lastName, firstName);
+}
+
+void TypeNewPatient(registration::frmRegister& w, const QString& lastName, const QString& firstName)
+{
     w.txtName[0]->setText(lastName);
     w.txtName[1]->setText(firstName);
     w.txtName[2]->setText(QStringLiteral("DELOS"));
@@ -95,6 +100,8 @@ void FillNewPatient(registration::frmRegister& w, const QString& lastName, const
     w.optAccountType[1]->setChecked(true);
     w.txtAccount->setText(QStringLiteral(""));
 }
+
+QString Slashed(QString text) { return text.replace(u'-', u'/'); }
 
 QString SavedMessage(const QString& hospNum, const QString& idNum, const QString& erNum)
 {

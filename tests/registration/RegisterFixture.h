@@ -34,6 +34,10 @@ void QueueSignIn(ui::ScriptedPrompts& prompts, const QString& user = QStringLite
 
 // Fills the window as the search leaves it for a patient who is not on file, with every entry the checks ask for.
 void FillNewPatient(registration::frmRegister& w, const QString& lastName, const QString& firstName);
+// Types those entries only, into the window as it stands (the search's new-patient path has run).
+void TypeNewPatient(registration::frmRegister& w, const QString& lastName, const QString& firstName);
+// A date box's text or mask as a workstation with slashes shows it (a dash workstation's dashes read as slashes).
+QString Slashed(QString text);
 // The message that closes a successful save.
 QString SavedMessage(const QString& hospNum, const QString& idNum, const QString& erNum);
 

@@ -142,7 +142,7 @@ TEST_F(RegisterEditTest, EditOfCompanyVisitFillsEveryGroup)
     EXPECT_EQ(w->txtName[1]->text(), "MARIA");
     EXPECT_EQ(w->txtName[2]->text(), "CRUZ");
     EXPECT_TRUE(w->optSex[1]->isChecked());
-    EXPECT_EQ(w->mskBirthDate->Text(), "11/21/1978");
+    EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), "11/21/1978");
     EXPECT_EQ(w->txtBirth->text(), components::AgeText(QDate(1978, 11, 21), ServerToday()));
     EXPECT_TRUE(w->optSenior[1]->isChecked());
     EXPECT_TRUE(w->optType[0]->isChecked()); // the visit is an old patient's
@@ -246,7 +246,7 @@ TEST_F(RegisterEditTest, PersonalAccountSeniorAndInformantIsPatient)
     auto w = Edit(QStringLiteral("00001001"), QStringLiteral("000090001B"));
 
     EXPECT_TRUE(prompts_.Unscripted().empty()) << prompts_.Texts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(w->mskBirthDate->Text(), birth.toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), birth.toString(QStringLiteral("MM/dd/yyyy")));
     EXPECT_EQ(w->txtBirth->text(), "60");
     EXPECT_TRUE(w->optSenior[0]->isChecked());
     EXPECT_TRUE(w->optSex[0]->isChecked());

@@ -186,7 +186,7 @@ TEST_F(RegisterEntry, BirthDateGivesTheAgeAndTheSeniorChoice)
         EXPECT_TRUE(w_->txtBirth->isReadOnly());
         EXPECT_TRUE(w_->optSenior[c.age > 59 ? 0 : 1]->isChecked()) << label;
         EXPECT_EQ(Focused(), "txtBirthPlace") << "the disabled age box is passed by";
-        EXPECT_EQ(w_->mskBirthDate->Text(), c.born.toString(QStringLiteral("MM/dd/yyyy")))
+        EXPECT_EQ(testsupport::Slashed(w_->mskBirthDate->Text()), c.born.toString(QStringLiteral("MM/dd/yyyy")))
             << "the box is not rewritten";
     }
 
@@ -214,7 +214,7 @@ TEST_F(RegisterEntry, InvalidBirthDatesAreRefused)
         EXPECT_EQ(prompts_.Shown().front().title, "Notification");
         EXPECT_EQ(Focused(), "mskBirthDate") << text;
         EXPECT_EQ(w_->txtBirth->text(), "33") << "nothing else changes";
-        EXPECT_EQ(w_->mskBirthDate->Text(), QString(text)) << "the typed text stays";
+        EXPECT_EQ(testsupport::Slashed(w_->mskBirthDate->Text()), QString(text)) << "the typed text stays";
     }
 
     // The test on its own, as the checks before a save use it.

@@ -211,12 +211,12 @@ protected:
         TypeEnter(QStringLiteral("ana"));
         EXPECT_EQ(w->txtName[1]->text(), "ANA");
         TypeEnter(QStringLiteral("ramos"));
-        EXPECT_EQ(Focused(), w->mskBirthDate) << FocusedName().toStdString();
+        EXPECT_EQ(Focused(), w->optSex[0]) << FocusedName().toStdString();
         Click(w->optSex[1]);
         EXPECT_EQ(Focused(), w->mskBirthDate) << FocusedName().toStdString();
         w->mskBirthDate->setCursorPosition(0);
         TypeEnter(QStringLiteral("05141980"));
-        EXPECT_EQ(w->mskBirthDate->Text(), "05/14/1980");
+        EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), "05/14/1980");
         const QDate today = core::ServerNow.date();
         EXPECT_EQ(w->txtBirth->text(), QString::number(QDate(1980, 5, 14).daysTo(today) / 365));
         EXPECT_EQ(Focused(), w->txtBirthPlace) << FocusedName().toStdString();
@@ -331,6 +331,24 @@ TEST_F(RegisterFlow, NewPatientRegisteredEditedAndRevoked)
     }
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"), {n.idNum}), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?"), {n.idNum}), 0);
+
+    // The station log, as the user-logs window lists it by transaction type: the registration, the edit and the
+    // revoke, each of this visit, by the user who signed in, naming the patient (also after the revoke removed the
+    // visit).
+    for (const auto& [type, remarks] : {std::pair{"A", "REGISTRATION: NEW ER PATIENT"},
+                                        std::pair{"H", "EDIT PATIENT PROFILE: ER REGISTRATION"},
+                                        std::pair{"E", "REVOKED REGISTRATION"}}) {
+        db::Recordset rs = session_.Conn().OpenProcedure(QStringLiteral("STATION..GetLogsByTransaction"),
+                                                         {QString::fromLatin1(type), QStringLiteral("")});
+        QStringList rows;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (rs.Text(QStringLiteral("Adm. #")) == n.idNum)
+                rows << rs.Text(QStringLiteral("Patient Name")) + u'|' + rs.Text(QStringLiteral("Details")) + u'|' +
+                            rs.Text(QStringLiteral("Employee"));
+        ASSERT_EQ(rows.size(), 1) << type << ": " << rows.join(u'/').toStdString();
+        EXPECT_TRUE(rows[0].startsWith(QStringLiteral("MAGSAYSAY, ANA RAMOS|") + QString::fromLatin1(remarks) + u'|'))
+            << rows[0].toStdString();
+    }
 }
 
 // The hospital that posts the ER fee at registration: the fee comes with the new visit, an edit adds none, and the
@@ -395,7 +413,7 @@ TEST_F(RegisterFlow, ReturningPatientGetsANewVisit)
     EXPECT_EQ(w->txtName[1]->text(), "ROBERTO");
     EXPECT_EQ(w->txtName[2]->text(), "SY");
     EXPECT_TRUE(w->optSex[0]->isChecked());
-    EXPECT_EQ(w->mskBirthDate->Text(), "05/05/1970");
+    EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), "05/05/1970");
     EXPECT_EQ(w->txtCivil->text(), "2");
     EXPECT_EQ(w->lblCivil->text(), "MARRIED");
     EXPECT_TRUE(w->fraSpouse->isEnabled());

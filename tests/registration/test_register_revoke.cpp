@@ -279,7 +279,11 @@ TEST_F(RegisterRevokeTest, DatabaseErrorRollsBackAndShowsTheWindowAgain)
 
         ASSERT_EQ(prompts_.Texts().size(), 2);
         EXPECT_TRUE(prompts_.LastText().startsWith("Error While Revoking Patient's Records.")) << prompts_.LastText().toStdString();
-        EXPECT_TRUE(prompts_.LastText().endsWith("Please notify your IT department."));
+        // The revoke's own box (OK only, no icon, no title of its own), not the common error box.
+        EXPECT_FALSE(prompts_.LastText().contains("Please notify your IT department."));
+        EXPECT_EQ(prompts_.Shown().back().buttons, ui::Buttons::Ok);
+        EXPECT_EQ(prompts_.Shown().back().icon, ui::Icon::None);
+        EXPECT_EQ(prompts_.Shown().back().title, QString());
         EXPECT_FALSE(session_.Conn().InTransaction());
         EXPECT_EQ(RevokeLogRows(), 0);
         EXPECT_EQ(rows(), before);

@@ -206,7 +206,7 @@ TEST_F(RegisterSearchTest, FoundPatientFillsTheWindowFromTheMasterRecord)
     for (QLineEdit* box : w->txtName)
         EXPECT_TRUE(box->isReadOnly());
     EXPECT_TRUE(w->optSex[0]->isChecked());
-    EXPECT_EQ(w->mskBirthDate->Text(), "05/17/1980");
+    EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), "05/17/1980");
     const int age = int(QDate(1980, 5, 17).daysTo(QDate::currentDate()) / 365);
     EXPECT_EQ(w->txtBirth->text(), QString::number(age));
     EXPECT_TRUE(w->optSenior[1]->isChecked());
@@ -284,7 +284,7 @@ TEST_F(RegisterSearchTest, AccountAgeAndNameRules)
             EXPECT_FALSE(w->txtBirth->isReadOnly());
         }
         if (c.birth.isNull())
-            EXPECT_EQ(w->mskBirthDate->Text(), "  /  /    ");
+            EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), "  /  /    ");
         EXPECT_EQ(w->txtBirth->text(), c.age);
         EXPECT_EQ(w->optSenior[0]->isChecked(), c.senior == 0);
         EXPECT_EQ(w->optSenior[1]->isChecked(), c.senior == 1);

@@ -91,8 +91,10 @@ TEST_F(RegisterWindow, DesignedStateOfAFreshWindow)
     for (const QLineEdit* display : {w->txtHospital[0], w->txtHospital[2], w->txtHospital[3], w->txtBirth,
                                      w->txtDoctor[5], w->txtDoctor[9]})
         EXPECT_TRUE(display->isReadOnly()) << display->objectName().toStdString();
-    EXPECT_EQ(w->txtPHIC->maxLength(), 50);
-    EXPECT_EQ(w->txtApprovalNo->maxLength(), 100);
+    // Designed to take 50 and 100 characters; their columns (tbMaster2.PHICNum, tboutpatient.HMOApprovalNum) hold
+    // 30, and a box takes no more than its column.
+    EXPECT_EQ(w->txtPHIC->maxLength(), 30);
+    EXPECT_EQ(w->txtApprovalNo->maxLength(), 30);
 
     // Patient entry is closed: only the last name can be typed.
     for (const QWidget* closed : std::initializer_list<const QWidget*>{w->tabRegistration, w->fraSex, w->fraBirth,
@@ -106,8 +108,8 @@ TEST_F(RegisterWindow, DesignedStateOfAFreshWindow)
     EXPECT_EQ(w->dtpDateRegister[0]->date(), core::ServerNow.date());
     EXPECT_EQ(w->dtpDateRegister[0]->maximumDate(), core::ServerNow.date());
     EXPECT_TRUE(Disabled(w->dtpDateRegister[0])) << "ERAllowEditAdmTime is off";
-    EXPECT_EQ(w->mskBirthDate->Mask(), "##/##/####");
-    EXPECT_EQ(w->mskBirthDate->Text(), "  /  /    ");
+    EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Mask()), "##/##/####");
+    EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), "  /  /    ");
     EXPECT_EQ(w->tabRegistration->currentIndex(), 0);
     EXPECT_EQ(w->tabRegistration->tabText(2), "Employment && Dependent");
     EXPECT_EQ(w->lblConsultation[2]->text(), "Height                 cm.");
@@ -385,7 +387,7 @@ TEST_F(RegisterWindow, ResetEmptiesTheRegistrationAndKeepsWhatItMust)
         EXPECT_TRUE(w->lblTown->text().isEmpty());
         EXPECT_TRUE(w->lblServiceDesc[0]->text().isEmpty());
         EXPECT_TRUE(w->txtChief->toPlainText().isEmpty());
-        EXPECT_EQ(w->mskBirthDate->Text(), "  /  /    ");
+        EXPECT_EQ(testsupport::Slashed(w->mskBirthDate->Text()), "  /  /    ");
         EXPECT_EQ(w->mshflexDependents->Rows(), 2);
         EXPECT_TRUE(w->mshflexDependents->TextMatrix(1, 1).isEmpty());
         EXPECT_EQ(w->tabRegistration->currentIndex(), 0);

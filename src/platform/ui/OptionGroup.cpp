@@ -1,6 +1,7 @@
 #include "platform/ui/OptionGroup.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace ui {
@@ -13,6 +14,62 @@ void OptionGroup::Add(int index, QAbstractButton* button)
         return;
     buttons_[index] = button;
     connect(button, &QAbstractButton::toggled, this, [this, index](bool on) { OnToggled(index, on); });
+    if (arrowKeys_ && qobject_cast<QRadioButton*>(button))
+        button->installEventFilter(this);
+}
+
+void OptionGroup::ChooseWithArrowKeys()
+{
+    if (arrowKeys_)
+        return;
+    arrowKeys_ = true;
+    for (const auto& [index, button] : buttons_)
+        if (button && qobject_cast<QRadioButton*>(button.data()))
+            button->installEventFilter(this);
+}
+
+bool OptionGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: return QObject::eventFilter(watched, event);
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QObject::eventFilter(watched, event);
+    auto* from = qobject_cast<QAbstractButton*>(watched);
+    const int at = IndexOf(from);
+    if (at < 0)
+        return QObject::eventFilter(watched, event);
+    QWidget* window = from->window();
+    auto it = buttons_.find(at);
+    while (true) {
+        if (step > 0) {
+            ++it;
+            if (it == buttons_.end())
+                break;
+        } else {
+            if (it == buttons_.begin())
+                break;
+            --it;
+        }
+        QAbstractButton* candidate = it->second.data();
+        if (!candidate || !candidate->isEnabled() || !candidate->isVisibleTo(window))
+            continue;
+        setValue(it->first, true);
+        // The reaction of the choice may have sent the focus on (the sex options go on to the birth date).
+        QWidget* focused = window->focusWidget();
+        if (!focused || focused == from)
+            candidate->setFocus(Qt::TabFocusReason);
+        break;
+    }
+    return true;
 }
 
 QAbstractButton* OptionGroup::Index(int index) const

@@ -35,6 +35,13 @@ public:
     void setValue(int index, bool on);
     // The first selected control, if any.
     std::optional<int> Selected() const;
+    // The arrow keys on an option button of the group choose the option before (Up, Left) or after (Down, Right)
+    // in index order, passing by options that are hidden or disabled; the choice runs the group's reaction as a
+    // click does, and the focus goes with it unless that reaction moved it elsewhere. Check boxes are left alone.
+    void ChooseWithArrowKeys();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void Click(int index);
@@ -43,6 +50,7 @@ private:
     void OnToggled(int index, bool on);
 
     std::map<int, QPointer<QAbstractButton>> buttons_;
+    bool arrowKeys_ = false;
 };
 
 } // namespace ui

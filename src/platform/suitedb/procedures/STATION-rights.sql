@@ -27,7 +27,8 @@ SELECT @EmployeeID, @EmployeeRights, @UserID, GETDATE()
  WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurseUserRights WHERE EmployeeID = @EmployeeID);
 GO
 
--- The station-log rows of one transaction type (tbStationLogTypes), of one day or of every day (empty date).
+-- The station-log rows of one transaction type (tbStationLogTypes), of one day or of every day (empty date). The
+-- patient is named from the visit, or from the record a revoked registration leaves.
 CREATE PROCEDURE GetLogsByTransaction @TransType, @TransDate
 AS
 SELECT CASE WHEN pm.HospNum IS NULL THEN ''
@@ -40,7 +41,8 @@ SELECT CASE WHEN pm.HospNum IS NULL THEN ''
        l.Hostname AS [Hostname]
 FROM STATION..tbStationLogs l
 LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IdNum = l.Idnum
-LEFT JOIN PATIENT_DATA..tbMaster pm ON pm.HospNum = o.HospNum
+LEFT JOIN PATIENT_DATA..tbERRevokedRegistration rv ON rv.IDNum = l.Idnum
+LEFT JOIN PATIENT_DATA..tbMaster pm ON pm.HospNum = ISNULL(o.HospNum, rv.HospNum)
 LEFT JOIN Password..tbPasswordMaster u ON u.EmployeeID = l.UserID
 WHERE EXISTS (SELECT 1 FROM STATION..tbStationLogTypes t
                WHERE t.TransType = @TransType AND l.Remarks LIKE t.RemarksPattern)
@@ -61,7 +63,8 @@ SELECT CASE WHEN pm.HospNum IS NULL THEN ''
        l.Hostname AS [Hostname]
 FROM STATION..tbStationLogs l
 LEFT JOIN PATIENT_DATA..tbOutPatient o ON o.IdNum = l.Idnum
-LEFT JOIN PATIENT_DATA..tbMaster pm ON pm.HospNum = o.HospNum
+LEFT JOIN PATIENT_DATA..tbERRevokedRegistration rv ON rv.IDNum = l.Idnum
+LEFT JOIN PATIENT_DATA..tbMaster pm ON pm.HospNum = ISNULL(o.HospNum, rv.HospNum)
 WHERE l.UserID = LTRIM(RTRIM(@EmployeeID))
   AND CASE WHEN ISNULL(@TransDate, '') = '' THEN 1
            WHEN DATEDIFF(day, l.Transdate, @TransDate) = 0 THEN 1
