@@ -149,12 +149,12 @@ TEST_F(NewPatientRecordTest, ANewPatientKeepsNothingOfThePatientSearchedBefore)
         ASSERT_FALSE(hosp.isEmpty()) << prompts_.Texts().join('|').toStdString();
         ASSERT_NE(hosp, kEarlier);
         EXPECT_EQ(Scalar("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {hosp}), last);
-        EXPECT_EQ(Scalar("SELECT COALESCE(BloodType, '') || '|' || COALESCE(Religion, '') FROM PATIENT_DATA..tbMaster "
+        EXPECT_EQ(Scalar("SELECT CONCAT(ISNULL(BloodType, ''), '|', ISNULL(Religion, '')) FROM PATIENT_DATA..tbMaster "
                          "WHERE HospNum = ?",
                          {hosp}),
                   "|");
         // The earlier patient's own row is untouched.
-        EXPECT_EQ(Scalar("SELECT LastName || ' ' || BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
+        EXPECT_EQ(Scalar("SELECT CONCAT(LastName, ' ', BloodType) FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
                          {kEarlier}),
                   "ZAMORA AB-");
     }
