@@ -35,6 +35,11 @@ using SchemaResolver = std::function<QString(const QString& database)>;
 // As above, with the database part of every DB..object and DB.dbo.object name mapped through schemaFor.
 Translation Translate(const QString& tsql, const SchemaResolver& schemaFor);
 
+// Called for every DB..object and DB.dbo.object name of a statement with the database and the object as written
+// (without quotes or brackets); throws db::Error for an object that database does not hold.
+using ObjectCheck = std::function<void(const QString& database, const QString& object)>;
+Translation Translate(const QString& tsql, const SchemaResolver& schemaFor, const ObjectCheck& check);
+
 // Text columns of a CREATE TABLE or ALTER TABLE compare without regard to letter case, as on the suite's
 // server: each text type gets COLLATE NOCASE unless it names a collation. Other statements are returned as they are.
 QString WithServerCollation(const QString& statement);

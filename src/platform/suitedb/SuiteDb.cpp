@@ -231,6 +231,9 @@ void EnsureBookkeeping(FileDb& file)
     file.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_step (DatabaseName TEXT COLLATE NOCASE NOT NULL, "
                              "Step TEXT COLLATE NOCASE NOT NULL, Version INTEGER NOT NULL, AppliedAt TEXT, "
                              "PRIMARY KEY (DatabaseName, Step))"));
+    // The database that holds each table the steps made: the one file keeps the tables under their own names.
+    file.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_object (Name TEXT COLLATE NOCASE PRIMARY KEY, "
+                             "DatabaseName TEXT COLLATE NOCASE NOT NULL)"));
 }
 
 struct Action {
@@ -261,7 +264,7 @@ bool DemoOf(const State& state, const SuiteDatabase& d, std::optional<bool> mark
 
 bool AnythingPending(const State& state, const Source& source)
 {
-    if (!state.named)
+    if (!state.named || !state.tables.contains(QStringLiteral("er_schema_object")))
         return true;
     for (const SuiteDatabase& d : Databases())
         if (!state.versions.contains(d.name.toLower()) || !PendingOf(state, d, source, DemoOf(state, d, std::nullopt)).empty())
@@ -318,6 +321,16 @@ QStringList ApplyPendingLocked(FileDb& file, const Source& source, std::optional
                                  "ON CONFLICT(DatabaseName) DO UPDATE SET Version = excluded.Version, Demo = excluded.Demo"),
                   {d.name, version, demo ? 1 : 0});
     }
+    // Every step is applied now: each table its database's steps made belongs to that database.
+    const State after = ReadState(file);
+    file.Exec(QStringLiteral("DELETE FROM er_schema_object"));
+    for (const SuiteDatabase& d : Databases())
+        for (const StepFile& step : StepsOf(d.name, source, false))
+            for (const QString& table : TablesCreatedBy(step))
+                if (after.tables.contains(table))
+                    file.Exec(QStringLiteral("INSERT INTO er_schema_object (Name, DatabaseName) VALUES (?, ?) "
+                                             "ON CONFLICT(Name) DO NOTHING"),
+                              {table, d.name});
     return applied;
 }
 
@@ -424,7 +437,8 @@ void CopySeparateFile(FileDb& out, const QString& schema, const QString& file, Q
             continue;
         }
         if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)
-            || name.compare(QLatin1String("er_schema_step"), Qt::CaseInsensitive) == 0)
+            || name.compare(QLatin1String("er_schema_step"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("er_schema_object"), Qt::CaseInsensitive) == 0)
             continue;
         tables.emplace_back(name, q.value(2).toString());
     }
