@@ -201,6 +201,7 @@ struct State {
     QHash<QString, std::pair<int, bool>> versions; // lower-case database -> version, demo rows
     QSet<QString> steps;                            // "database|step key", lower case
     QSet<QString> databasesWithSteps;               // lower case
+    QHash<QString, int> newestStep;                 // lower-case database -> highest version of its recorded steps
     QSet<QString> tables;                           // every table of the file, lower case
 };
 
@@ -215,10 +216,11 @@ State ReadState(FileDb& file)
         for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Version, Demo FROM er_schema_version")); q.next();)
             s.versions.insert(q.value(0).toString().toLower(), {q.value(1).toInt(), q.value(2).toInt() != 0});
     if (s.named) {
-        for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Step FROM er_schema_step")); q.next();) {
+        for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Step, Version FROM er_schema_step")); q.next();) {
             const QString database = q.value(0).toString().toLower();
             s.steps.insert(database + u'|' + q.value(1).toString().toLower());
             s.databasesWithSteps.insert(database);
+            s.newestStep[database] = std::max(s.newestStep.value(database), q.value(2).toInt());
         }
     }
     return s;
@@ -306,7 +308,8 @@ QStringList ApplyPendingLocked(FileDb& file, const Source& source, std::optional
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     for (const SuiteDatabase& d : Databases()) {
         const bool demo = DemoOf(state, d, markDemo);
-        int version = state.versions.value(d.name.toLower(), {0, false}).first;
+        int version = std::max(state.versions.value(d.name.toLower(), {0, false}).first,
+                               state.newestStep.value(d.name.toLower()));
         for (const Action& a : PendingOf(state, d, source, demo)) {
             if (a.run) {
                 file.RunScript(ReadText(a.step.path), !a.step.demo);
