@@ -268,8 +268,8 @@ TEST(OneFile, ADatabaseThatLostItsTablesOrAnEmptyFileIsReported)
         {"BILLING's tables dropped",
          [](const QString& path) {
              Raw raw(path);
-             for (const QString& t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance"})
-                 raw.Exec(QStringLiteral("DROP TABLE %1").arg(t));
+             for (const char* t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance"})
+                 raw.Exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
          },
          "BILLING"},
         {"the file emptied", [](const QString& path) { QFile(path).resize(0); }, "empty"},
