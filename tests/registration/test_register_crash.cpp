@@ -2,6 +2,7 @@
 // database holds the whole registration (every row it writes, in PATIENT_DATA, STATION and BILLING) or none of it,
 // and the nurse is told the save failed only when nothing was kept.
 #include "RegisterFixture.h"
+#include "support/FaultVfs.h"
 
 #include "core/ProgramState.h"
 
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <climits>
-#include <cstring>
 #include <map>
 
 #include <sqlite3.h>
@@ -24,94 +24,7 @@ namespace {
 
 using registration::frmRegister;
 
-// A VFS over the default one that counts the writes and syncs of the database files and, at the k-th, ends the
-// process at once or fails the write as a full disk does.
-namespace fault {
-
-enum class Mode { Count, Kill, Full };
-Mode mode = Mode::Count;
-bool armed = false;
-int points = 0;
-int at = INT_MAX;
-constexpr int kKilled = 77;
-
-sqlite3_vfs* real = nullptr;
-sqlite3_vfs shim;
-
-struct File {
-    sqlite3_file base;
-    sqlite3_file* inner;
-};
-sqlite3_file* Inner(sqlite3_file* f) { return reinterpret_cast<File*>(f)->inner; }
-
-bool Point(bool isWrite)
-{
-    if (!armed || (mode == Mode::Full && !isWrite))
-        return false;
-    if (++points != at)
-        return false;
-    if (mode == Mode::Kill)
-        _exit(kKilled);
-    return true;
-}
-
-int Close(sqlite3_file* f) { return Inner(f)->pMethods->xClose(Inner(f)); }
-int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return Inner(f)->pMethods->xRead(Inner(f), p, n, o); }
-int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 o)
-{
-    if (Point(true))
-        return SQLITE_FULL;
-    return Inner(f)->pMethods->xWrite(Inner(f), p, n, o);
-}
-int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Inner(f)->pMethods->xTruncate(Inner(f), size); }
-int Sync(sqlite3_file* f, int flags)
-{
-    Point(false);
-    return Inner(f)->pMethods->xSync(Inner(f), flags);
-}
-int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Inner(f)->pMethods->xFileSize(Inner(f), size); }
-int Lock(sqlite3_file* f, int l) { return Inner(f)->pMethods->xLock(Inner(f), l); }
-int Unlock(sqlite3_file* f, int l) { return Inner(f)->pMethods->xUnlock(Inner(f), l); }
-int CheckReservedLock(sqlite3_file* f, int* out) { return Inner(f)->pMethods->xCheckReservedLock(Inner(f), out); }
-int FileControl(sqlite3_file* f, int op, void* arg) { return Inner(f)->pMethods->xFileControl(Inner(f), op, arg); }
-int SectorSize(sqlite3_file* f) { return Inner(f)->pMethods->xSectorSize(Inner(f)); }
-int DeviceCharacteristics(sqlite3_file* f) { return Inner(f)->pMethods->xDeviceCharacteristics(Inner(f)); }
-int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** p)
-{
-    return Inner(f)->pMethods->xShmMap(Inner(f), region, size, extend, p);
-}
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Inner(f)->pMethods->xShmLock(Inner(f), offset, n, flags); }
-void ShmBarrier(sqlite3_file* f) { Inner(f)->pMethods->xShmBarrier(Inner(f)); }
-int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Inner(f)->pMethods->xShmUnmap(Inner(f), deleteFlag); }
-int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return Inner(f)->pMethods->xFetch(Inner(f), o, n, p); }
-int Unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return Inner(f)->pMethods->xUnfetch(Inner(f), o, p); }
-
-const sqlite3_io_methods methods = {3, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock, CheckReservedLock,
-                                    FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier,
-                                    ShmUnmap, Fetch, Unfetch};
-
-int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
-{
-    auto* file = reinterpret_cast<File*>(f);
-    file->inner = reinterpret_cast<sqlite3_file*>(file + 1);
-    std::memset(file->inner, 0, std::size_t(real->szOsFile));
-    const int rc = real->xOpen(real, name, file->inner, flags, outFlags);
-    f->pMethods = file->inner->pMethods && file->inner->pMethods->iVersion >= 3 ? &methods : nullptr;
-    return rc;
-}
-
-// Every connection opened afterwards in this process, Qt's too, goes through the shim.
-void Install()
-{
-    real = sqlite3_vfs_find(nullptr);
-    shim = *real;
-    shim.zName = "er-fault";
-    shim.szOsFile = int(sizeof(File)) + real->szOsFile;
-    shim.xOpen = Open;
-    sqlite3_vfs_register(&shim, 1);
-}
-
-} // namespace fault
+namespace fault = testsupport::faultvfs;
 
 // The rows of every table of a database file, by table.
 std::map<QString, int> RowCounts(const QString& folder)
@@ -158,15 +71,15 @@ public:
     void TestBody() override {}
     QString Folder() { return session_.Suite().Folder(); }
     // Saves with the fault armed; true when the window said the registration was saved. `ready` runs just before.
-    bool Save(const std::function<void()>& ready)
+    bool Save(const std::function<void()>& ready, fault::Mode mode, int at)
     {
         auto w = OpenWindow();
         testsupport::FillNewPatient(*w, QStringLiteral("CRASHTEST"), QStringLiteral("NURSE"));
         QueueSignIn();
         ready();
-        fault::armed = true;
+        fault::Arm(mode, at);
         w->cmdSave_Click();
-        fault::armed = false;
+        fault::Disarm();
         const QString hosp = w->txtHospital[0]->text();
         return !hosp.isEmpty()
             && prompts_.LastText() == testsupport::SavedMessage(hosp, w->txtHospital[2]->text(), w->txtHospital[3]->text());
@@ -217,18 +130,16 @@ Outcome RunStation(fault::Mode mode, int at)
         try {
             fault::Install();
             auto* station = new Station; // never destroyed: the folder stays for the parent to look at
-            fault::mode = mode;
-            fault::at = at;
             code = station->Save([&] {
                 QByteArray before = station->Folder().toUtf8();
                 for (const auto& [table, n] : RowCounts(station->Folder()))
                     before += '\n' + table.toUtf8() + ' ' + QByteArray::number(n);
                 WriteAll(ends[1], before);
-            }) ? 0 : 1;
+            }, mode, at) ? 0 : 1;
         } catch (...) {
             code = 3;
         }
-        WriteAll(ends[1], QByteArray::number(fault::points));
+        WriteAll(ends[1], QByteArray::number(fault::Points()));
         _exit(code);
     }
     ::close(ends[1]);
