@@ -185,6 +185,12 @@ void Connection::Open()
         Tune(QStringLiteral("main"));
         for (const QString& database : settings_.databases)
             schemaOf_.insert(database.toLower(), QStringLiteral("main"));
+        // Which database holds each table the schema steps made, as the file records it.
+        QSqlQuery owners(db_);
+        if (owners.exec(QStringLiteral("SELECT Name, DatabaseName FROM er_schema_object")))
+            while (owners.next())
+                ownerOf_.insert(owners.value(0).toString().toLower(), owners.value(1).toString().toLower());
+        owners.finish();
         ExecuteNative(QStringLiteral("PRAGMA busy_timeout=%1").arg(settings_.busyTimeoutMs));
     } else {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
@@ -208,6 +214,7 @@ void Connection::Close()
 {
     cache_.clear();
     schemaOf_.clear();
+    ownerOf_.clear();
     if (db_.isValid()) {
         if (inTransaction_) {
             try {
@@ -247,6 +254,16 @@ QString Connection::SchemaFor(const QString& database) const
     return schemaOf_.value(database.toLower(), database);
 }
 
+// DB..tbX names a table of database DB only: a table the file records under another suite database is refused as
+// the server refuses it. Tables made at run time, and databases the suite does not know, are left to SQLite.
+void Connection::CheckObject(const QString& database, const QString& object) const
+{
+    const auto owner = ownerOf_.constFind(object.toLower());
+    if (owner == ownerOf_.constEnd() || !schemaOf_.contains(database.toLower()) || *owner == database.toLower())
+        return;
+    throw Error(QStringLiteral("Invalid object name '%1..%2'.").arg(database, object));
+}
+
 void Connection::SetCommandTimeout(int seconds) { commandTimeout_ = seconds; }
 
 QVariant Connection::Bindable(const Arg& arg) const
@@ -283,7 +300,9 @@ Connection::Prepared& Connection::Prepare(const QString& tsql)
     auto p = std::make_shared<Prepared>(db_);
     if (settings_.backend == Backend::Embedded) {
         try {
-            p->translation = tsql::Translate(tsql, [this](const QString& database) { return SchemaFor(database); });
+            p->translation = tsql::Translate(
+                tsql, [this](const QString& database) { return SchemaFor(database); },
+                [this](const QString& database, const QString& object) { CheckObject(database, object); });
         } catch (const Error&) {
             refusedByTranslation = true;
             throw;

@@ -142,6 +142,8 @@ private:
     std::shared_ptr<ProcedureCatalog> catalog_;
     QHash<QString, std::shared_ptr<Prepared>> cache_;
     QHash<QString, QString> schemaOf_; // lower-case database name -> SQLite schema name
+    QHash<QString, QString> ownerOf_;  // lower-case table name -> lower-case name of the database that holds it
+    void CheckObject(const QString& database, const QString& object) const;
     QString SchemaFor(const QString& database) const;
 public:
     // The SQLite schema under which a suite database is reachable on this connection.

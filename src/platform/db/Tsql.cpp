@@ -320,6 +320,7 @@ public:
     }
 
     void Run(Out& out) { EmitRange(0, static_cast<int>(t_.size()), out); }
+    void SetObjectCheck(const ObjectCheck* check) { check_ = check; }
 
 private:
     struct Range {
@@ -402,9 +403,11 @@ private:
     }
 
     // The database part of a three-part name, as the SQLite schema that holds the database's tables.
-    void EmitSchema(int i, Out& out) const
+    void EmitSchema(int i, int object, Out& out) const
     {
         const QString database = Unquoted(i);
+        if (check_ && *check_)
+            (*check_)(database, Unquoted(object));
         const QString schema = (*schemaFor_)(database);
         if (schema == database) {
             EmitNamePart(i, out);
@@ -480,7 +483,7 @@ private:
             if (firstWritten)
                 out.text += u'.';
             if (p == 0 && dropped == 1 && schemaFor_ && *schemaFor_)
-                EmitSchema(parts[0], out);
+                EmitSchema(parts[0], parts[2], out);
             else
                 EmitNamePart(parts[p], out);
             firstWritten = true;
@@ -1069,19 +1072,22 @@ private:
     const QString& src_;
     std::vector<Token> t_;
     const SchemaResolver* schemaFor_;
+    const ObjectCheck* check_ = nullptr;
 };
 
 } // namespace
 
 namespace {
 
-Translation TranslateWith(const QString& tsql, const SchemaResolver* schemaFor)
+Translation TranslateWith(const QString& tsql, const SchemaResolver* schemaFor, const ObjectCheck* check = nullptr)
 {
     int positional = 0;
     std::vector<Token> tokens = Lex(tsql, positional);
     Out out;
     out.text.reserve(tsql.size() + 16);
-    Translator(tsql, std::move(tokens), schemaFor).Run(out);
+    Translator translator(tsql, std::move(tokens), schemaFor);
+    translator.SetObjectCheck(check);
+    translator.Run(out);
     Translation result;
     result.sql = std::move(out.text);
     result.parameterNames = std::move(out.names);
@@ -1095,6 +1101,11 @@ Translation TranslateWith(const QString& tsql, const SchemaResolver* schemaFor)
 Translation Translate(const QString& tsql) { return TranslateWith(tsql, nullptr); }
 
 Translation Translate(const QString& tsql, const SchemaResolver& schemaFor) { return TranslateWith(tsql, &schemaFor); }
+
+Translation Translate(const QString& tsql, const SchemaResolver& schemaFor, const ObjectCheck& check)
+{
+    return TranslateWith(tsql, &schemaFor, &check);
+}
 
 namespace {
 

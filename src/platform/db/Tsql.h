@@ -37,6 +37,11 @@ using SchemaResolver = std::function<QString(const QString& database)>;
 // As above, with the database part of every DB..object and DB.dbo.object name mapped through schemaFor.
 Translation Translate(const QString& tsql, const SchemaResolver& schemaFor);
 
+// Called for every DB..object and DB.dbo.object name of a statement with the database and the object as written
+// (without quotes or brackets); throws db::Error for an object that database does not hold.
+using ObjectCheck = std::function<void(const QString& database, const QString& object)>;
+Translation Translate(const QString& tsql, const SchemaResolver& schemaFor, const ObjectCheck& check);
+
 // The embedded database's columns behave as the suite server's: in a CREATE TABLE or ALTER TABLE ... ADD (SQLite
 // text: a schema file's, or a statement after Translate), each text column compares without regard to letter case
 // (COLLATE NOCASE unless it names a collation) and a text column of declared width (VARCHAR(50), CHAR(1),

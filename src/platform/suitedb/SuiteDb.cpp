@@ -202,6 +202,7 @@ struct State {
     QHash<QString, std::pair<int, bool>> versions; // lower-case database -> version, demo rows
     QSet<QString> steps;                            // "database|step key", lower case
     QSet<QString> databasesWithSteps;               // lower case
+    QHash<QString, int> newestStep;                 // lower-case database -> highest version of its recorded steps
     QSet<QString> tables;                           // every table of the file, lower case
 };
 
@@ -216,10 +217,11 @@ State ReadState(FileDb& file)
         for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Version, Demo FROM er_schema_version")); q.next();)
             s.versions.insert(q.value(0).toString().toLower(), {q.value(1).toInt(), q.value(2).toInt() != 0});
     if (s.named) {
-        for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Step FROM er_schema_step")); q.next();) {
+        for (QSqlQuery q = file.Query(QStringLiteral("SELECT DatabaseName, Step, Version FROM er_schema_step")); q.next();) {
             const QString database = q.value(0).toString().toLower();
             s.steps.insert(database + u'|' + q.value(1).toString().toLower());
             s.databasesWithSteps.insert(database);
+            s.newestStep[database] = std::max(s.newestStep.value(database), q.value(2).toInt());
         }
     }
     return s;
@@ -232,6 +234,9 @@ void EnsureBookkeeping(FileDb& file)
     file.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_step (DatabaseName TEXT COLLATE NOCASE NOT NULL, "
                              "Step TEXT COLLATE NOCASE NOT NULL, Version INTEGER NOT NULL, AppliedAt TEXT, "
                              "PRIMARY KEY (DatabaseName, Step))"));
+    // The database that holds each table the steps made: the one file keeps the tables under their own names.
+    file.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS er_schema_object (Name TEXT COLLATE NOCASE PRIMARY KEY, "
+                             "DatabaseName TEXT COLLATE NOCASE NOT NULL)"));
 }
 
 struct Action {
@@ -262,7 +267,7 @@ bool DemoOf(const State& state, const SuiteDatabase& d, std::optional<bool> mark
 
 bool AnythingPending(const State& state, const Source& source)
 {
-    if (!state.named)
+    if (!state.named || !state.tables.contains(QStringLiteral("er_schema_object")))
         return true;
     for (const SuiteDatabase& d : Databases())
         if (!state.versions.contains(d.name.toLower()) || !PendingOf(state, d, source, DemoOf(state, d, std::nullopt)).empty())
@@ -304,7 +309,8 @@ QStringList ApplyPendingLocked(FileDb& file, const Source& source, std::optional
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     for (const SuiteDatabase& d : Databases()) {
         const bool demo = DemoOf(state, d, markDemo);
-        int version = state.versions.value(d.name.toLower(), {0, false}).first;
+        int version = std::max(state.versions.value(d.name.toLower(), {0, false}).first,
+                               state.newestStep.value(d.name.toLower()));
         for (const Action& a : PendingOf(state, d, source, demo)) {
             if (a.run) {
                 file.RunScript(ReadText(a.step.path), !a.step.demo);
@@ -319,6 +325,16 @@ QStringList ApplyPendingLocked(FileDb& file, const Source& source, std::optional
                                  "ON CONFLICT(DatabaseName) DO UPDATE SET Version = excluded.Version, Demo = excluded.Demo"),
                   {d.name, version, demo ? 1 : 0});
     }
+    // Every step is applied now: each table its database's steps made belongs to that database.
+    const State after = ReadState(file);
+    file.Exec(QStringLiteral("DELETE FROM er_schema_object"));
+    for (const SuiteDatabase& d : Databases())
+        for (const StepFile& step : StepsOf(d.name, source, false))
+            for (const QString& table : TablesCreatedBy(step))
+                if (after.tables.contains(table))
+                    file.Exec(QStringLiteral("INSERT INTO er_schema_object (Name, DatabaseName) VALUES (?, ?) "
+                                             "ON CONFLICT(Name) DO NOTHING"),
+                              {table, d.name});
     return applied;
 }
 
@@ -425,7 +441,8 @@ void CopySeparateFile(FileDb& out, const QString& schema, const QString& file, Q
             continue;
         }
         if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)
-            || name.compare(QLatin1String("er_schema_step"), Qt::CaseInsensitive) == 0)
+            || name.compare(QLatin1String("er_schema_step"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("er_schema_object"), Qt::CaseInsensitive) == 0)
             continue;
         tables.emplace_back(name, q.value(2).toString());
     }

@@ -129,7 +129,8 @@ void SplitIntoSeparateFiles(const QString& folder, const QString& sourceRoot)
         for (const QString& table : raw.Column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
             const bool bookkeeping = table.startsWith("er_schema");
             ASSERT_TRUE(bookkeeping || owner.contains(table.toLower())) << table.toStdString();
-            if ((!bookkeeping && !databases.contains(owner.value(table.toLower()))) || table == "er_schema_step")
+            if ((!bookkeeping && !databases.contains(owner.value(table.toLower()))) || table == "er_schema_step"
+                || table == "er_schema_object")
                 raw.Exec(QStringLiteral("DROP TABLE \"%1\"").arg(table));
         }
         raw.Exec(QStringLiteral("DELETE FROM er_schema_version WHERE DatabaseName NOT IN ('%1')").arg(databases.join("', '")));
@@ -267,8 +268,8 @@ TEST(OneFile, ADatabaseThatLostItsTablesOrAnEmptyFileIsReported)
         {"BILLING's tables dropped",
          [](const QString& path) {
              Raw raw(path);
-             for (const QString& t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance"})
-                 raw.Exec(QStringLiteral("DROP TABLE %1").arg(t));
+             for (const char* t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance"})
+                 raw.Exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
          },
          "BILLING"},
         {"the file emptied", [](const QString& path) { QFile(path).resize(0); }, "empty"},
@@ -302,6 +303,24 @@ TEST(OneFile, StepsAreRecordedByNameSoThatNoneIsSkipped)
     EXPECT_TRUE(suitedb::Upgrade(suite.Folder(), source.Source()).isEmpty());
     EXPECT_EQ(suite.Conn().OpenRecordset("SELECT COUNT(*) FROM er_schema_step WHERE DatabaseName = 'STATION' AND Step LIKE 'schema/900-%'")
                   .Value(0).toInt(), 2);
+}
+
+TEST(OneFile, ATableIsReachedThroughItsOwnDatabaseOnly)
+{
+    testsupport::SuiteDb suite;
+    db::Connection& c = suite.Conn();
+    EXPECT_NO_THROW(c.OpenRecordset("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"));
+    EXPECT_NO_THROW(c.OpenRecordset("SELECT tbMaster.HospNum FROM Patient_Data.dbo.tbMaster WHERE tbMaster.HospNum = ?", {"X"}));
+    EXPECT_NO_THROW(c.OpenRecordset("SELECT COUNT(*) FROM Password..tbPasswordMaster"));
+    for (const char* sql : {"SELECT COUNT(*) FROM STATION..tbMaster", "SELECT COUNT(*) FROM STATION..tbPasswordMaster",
+                            "UPDATE BILLING.dbo.tbERMaster SET ERNum = ERNum"}) {
+        try {
+            c.OpenRecordset(sql);
+            ADD_FAILURE() << sql;
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.Description().startsWith("Invalid object name")) << e.Description().toStdString();
+        }
+    }
 }
 
 TEST(OneFile, SigningInDoesNotWaitBehindAnotherStationsWrite)
