@@ -214,6 +214,8 @@ QDateTime SerialToDate(double serial)
 
 bool IsDate(const QString& text) { return ParseDateTimeText(text).has_value(); }
 
+std::optional<QDateTime> TryCDate(const QString& text) { return ParseDateTimeText(text); }
+
 bool IsDate(const QVariant& value)
 {
     switch (detail::KindOf(value)) {
