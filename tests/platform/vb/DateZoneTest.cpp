@@ -67,3 +67,37 @@ TEST_F(InNewYork, DatesReadAcrossTheClockChangesKeepTheirWallClockTime)
 }
 
 } // namespace
+
+namespace {
+
+// The database's date texts are read as every other date text is: the same refusals, blanks around allowed.
+TEST(DatabaseDateText, ReadsAsAnyDateTextDoes)
+{
+    const struct {
+        const char* text;
+        const char* shown; // nullptr: no date
+    } cases[] = {
+        {"2024-02-29 23:59:59", "2/29/2024 11:59:59 PM"},
+        {" 2024-02-29\t", "2/29/2024"},
+        {"2024-01-01 00:00:00", "1/1/2024"},
+        {"2023-02-29 10:00:00", nullptr},
+        {"2024-13-01", nullptr},
+        {"2024-00-10", nullptr},
+        {"2024-01-01 24:00:00", nullptr},
+        {"2024-01-01 10:60:00", nullptr},
+        {"0099-01-01", nullptr},
+        {"0100-01-01", "1/1/100"},
+        {"2024-01-01 9:05:00", "1/1/2024 9:05:00 AM"}, // not the stored shape: read by the general forms
+        {"2024/01/01 10:00:00", "1/1/2024 10:00:00 AM"},
+        {"2024-01-01x10:00:00", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto date = vb::TryCDate(QString::fromLatin1(c.text));
+        EXPECT_EQ(date.has_value(), c.shown != nullptr) << c.text;
+        EXPECT_EQ(vb::IsDate(c.text), c.shown != nullptr) << c.text;
+        if (date && c.shown)
+            EXPECT_EQ(vb::CStr(QVariant(*date)), QString::fromLatin1(c.shown)) << c.text;
+    }
+}
+
+} // namespace
