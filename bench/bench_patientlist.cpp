@@ -82,7 +82,7 @@ void BM_PatientListByLastNameStraightOnSqlite(benchmark::State& state)
         const int patients = run("SELECT COUNT(*) FROM (SELECT LastName FROM tbMaster WHERE LastName >= ?1 AND "
                                  "LastName < ?2 LIMIT 30001)");
         const QByteArray keys =
-            patients <= 2000
+            patients <= 3000
                 ? "SELECT o.IdNum FROM tbMaster m JOIN tbOutPatient o ON o.HospNum = m.HospNum JOIN tbERMaster e ON "
                   "e.IdNum = o.IdNum WHERE m.LastName >= ?1 AND m.LastName < ?2 ORDER BY o.AdmDate DESC, o.IdNum DESC LIMIT 500"
             : patients <= 30000

@@ -27,7 +27,7 @@ const char* const kCurrentInPatient = "o.DcrDate IS NULL";
 //   would cost more than the short walk).
 // The first costs what the name's visits number, the others what the visits walked number (fewer, the more common
 // the name); the limits are where the costs cross on a history of a few million visits.
-constexpr int kRareNamePatients = 2000;
+constexpr int kRareNamePatients = 3000;
 constexpr int kCommonNamePatients = 30000;
 
 enum class NamePlan { Rare, Middling, Common };
