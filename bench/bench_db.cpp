@@ -32,7 +32,12 @@ db::Connection& Conn()
         for (auto& def : suitedb::ParseProcedureFile(
                  "PATIENT_DATA", "CREATE PROCEDURE sp_Bench_GetVisit @IdNum\nAS\n"
                                  "SELECT e.IdNum, e.HospNum, e.ERNum, o.AdmDate FROM PATIENT_DATA..tbERMaster e "
-                                 "JOIN PATIENT_DATA..tbOutPatient o ON o.IdNum = e.IdNum WHERE e.IdNum = @IdNum;\nGO\n"))
+                                 "JOIN PATIENT_DATA..tbOutPatient o ON o.IdNum = e.IdNum WHERE e.IdNum = @IdNum;\nGO\n"
+                                 "CREATE PROCEDURE sp_Bench_VisitOfPatient @IdNum, @HospNum OUTPUT\nAS\n"
+                                 "SET @HospNum = NULL;\n"
+                                 "SELECT @HospNum = HospNum FROM PATIENT_DATA..tbERMaster WHERE IdNum = @IdNum;\n"
+                                 "SELECT o.IdNum, o.AdmDate FROM PATIENT_DATA..tbOutPatient o WHERE o.IdNum = @IdNum "
+                                 "AND o.HospNum = @HospNum;\nGO\n"))
             catalog->Add(std::move(def));
         return c;
     }();
@@ -83,6 +88,52 @@ void BM_PreparedProcedureCall(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PreparedProcedureCall)->Unit(benchmark::kMicrosecond);
+
+// A procedure of two assignments and a result, as most of the program's procedures are.
+void BM_ProcedureWithAssignments(benchmark::State& state)
+{
+    db::Connection& c = Conn();
+    for (auto _ : state) {
+        db::Recordset rs = c.OpenProcedure("PATIENT_DATA..sp_Bench_VisitOfPatient", {RandomVisit(), db::Arg()});
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+}
+BENCHMARK(BM_ProcedureWithAssignments)->Unit(benchmark::kMicrosecond);
+
+// The same three statements prepared once and run straight on SQLite.
+void BM_ProcedureStatementsStraightOnSqlite(benchmark::State& state)
+{
+    Conn(); // makes the database when missing
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QDir(Folder()).filePath("PATIENT_DATA.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* assign = nullptr;
+    sqlite3_stmt* result = nullptr;
+    sqlite3_prepare_v2(db, "SELECT NULL", -1, &set, nullptr);
+    sqlite3_prepare_v2(db, "SELECT HospNum FROM tbERMaster WHERE IdNum = ?", -1, &assign, nullptr);
+    sqlite3_prepare_v2(db, "SELECT o.IdNum, o.AdmDate FROM tbOutPatient o WHERE o.IdNum = ? AND o.HospNum = ?", -1,
+                       &result, nullptr);
+    for (auto _ : state) {
+        const QByteArray id = RandomVisit().toUtf8();
+        sqlite3_step(set);
+        sqlite3_reset(set);
+        sqlite3_bind_text(assign, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        QByteArray hosp;
+        if (sqlite3_step(assign) == SQLITE_ROW)
+            hosp = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(assign, 0)));
+        sqlite3_reset(assign);
+        sqlite3_bind_text(result, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(result, 2, hosp.constData(), int(hosp.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(result) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(result, 1));
+        sqlite3_reset(result);
+    }
+    sqlite3_finalize(set);
+    sqlite3_finalize(assign);
+    sqlite3_finalize(result);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_ProcedureStatementsStraightOnSqlite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

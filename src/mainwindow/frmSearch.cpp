@@ -79,8 +79,10 @@ QString CellText(const QVariant& value, bool dateColumn)
     if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
         return vb::CStr(QVariant(vb::CDate(value)));
     QString text = vb::CStr(value);
-    if (dateColumn && vb::IsDate(text))
-        return vb::CStr(QVariant(vb::CDate(text)));
+    if (dateColumn) {
+        if (const auto date = vb::TryCDate(text))
+            return vb::CStr(QVariant(*date));
+    }
     return text;
 }
 

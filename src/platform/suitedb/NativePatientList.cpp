@@ -14,13 +14,19 @@ namespace {
 const char* const kCurrentOutPatient = "(o.DcrDate IS NULL OR o.BillingDate IS NULL)";
 const char* const kCurrentInPatient = "o.DcrDate IS NULL";
 
-// How a search by last name alone finds its newest 500 visits. A rare name: every visit of the name's patients,
-// gathered through the name index and then sorted. A common name: the visits newest first, keeping those of the
-// name, which stops as soon as 500 are found. The first costs what the name's visits number, the second what the
-// visits walked until the 500th of the name number; the count of the name's patients (read from the name index, at
-// most one more than kCommonNamePatients) tells which is less: the walk is the shorter one past the point where
-// both are even on a history of a few million visits.
-constexpr int kCommonNamePatients = 12000;
+// How a search by last name alone finds its newest 500 visits, by the number of the name's patients (counted in the
+// name index, up to one more than kCommonNamePatients):
+// - up to kRareNamePatients: every visit of those patients, then sorted;
+// - up to kCommonNamePatients: the visits newest first, each tested against the set of those patients' numbers
+//   (gathered first), until the 500th of the name;
+// - more: the visits newest first, each patient's name read as the visit is walked (gathering that many patients
+//   would cost more than the short walk).
+// The first costs what the name's visits number, the others what the visits walked number (fewer, the more common
+// the name); the limits are where the costs cross on a history of a few million visits.
+constexpr int kRareNamePatients = 3000;
+constexpr int kCommonNamePatients = 30000;
+
+enum class NamePlan { Rare, Middling, Common };
 
 // The columns of the list, in the order the list's grid binds them (its columns 1 to 11).
 // CashBasisRemarks carries one "." after the billing officer's remark: the list shows the remark less its last
@@ -53,19 +59,30 @@ QString ListSelect(bool inPatients, const QString& top)
 // and before it followed by the highest character.
 QString NameRangeEnd(const QString& prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }
 
-// The numbers of the newest 500 visits of a last-name prefix (its two values: the range of NameRangeEnd). `common`:
-// read the visits newest first (the unary "+" keeps the name index out of that plan; the comparison stays
-// case-blind); else start from the name's patients.
-QString NewestOfName(bool inPatients, bool common)
+// The numbers of the newest 500 visits of a last-name prefix (its two values: the range of NameRangeEnd), by the
+// plan above. In the walks the unary "+" keeps the index of the tested column out of the plan, so that the visits
+// are read newest first (a comparison stays case-blind).
+QString NewestOfName(bool inPatients, NamePlan plan)
 {
     const QString visits = inPatients ? QStringLiteral("PATIENT_DATA..tbPatient o") : QStringLiteral("PATIENT_DATA..tbOutPatient o");
     const QString erVisit = inPatients ? QString() : QStringLiteral(" JOIN PATIENT_DATA..tbERMaster e ON e.IdNum = o.IdNum");
-    const QString from =
-        common ? visits + erVisit +
-                     QStringLiteral(" JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum "
-                                    "WHERE +m.LastName >= ? AND +m.LastName < ?")
-               : QStringLiteral("PATIENT_DATA..tbMaster m JOIN ") + visits + QStringLiteral(" ON o.HospNum = m.HospNum") +
-                     erVisit + QStringLiteral(" WHERE m.LastName >= ? AND m.LastName < ?");
+    QString from;
+    switch (plan) {
+    case NamePlan::Rare:
+        from = QStringLiteral("PATIENT_DATA..tbMaster m JOIN ") + visits + QStringLiteral(" ON o.HospNum = m.HospNum") +
+               erVisit + QStringLiteral(" WHERE m.LastName >= ? AND m.LastName < ?");
+        break;
+    case NamePlan::Middling:
+        from = visits + erVisit +
+               QStringLiteral(" WHERE +o.HospNum IN (SELECT n.HospNum FROM PATIENT_DATA..tbMaster n "
+                              "WHERE n.LastName >= ? AND n.LastName < ?)");
+        break;
+    case NamePlan::Common:
+        from = visits + erVisit +
+               QStringLiteral(" JOIN PATIENT_DATA..tbMaster m ON m.HospNum = o.HospNum "
+                              "WHERE +m.LastName >= ? AND +m.LastName < ?");
+        break;
+    }
     return QStringLiteral("SELECT TOP 500 o.IdNum FROM ") + from + QStringLiteral(" ORDER BY o.AdmDate DESC, o.IdNum DESC");
 }
 
@@ -90,14 +107,17 @@ db::Recordset PatientList(db::Connection& c, std::vector<QVariant>& args)
         // The 500 visits' numbers first, found through the cheap columns only; then the list's columns of just
         // those rows.
         const QString to = NameRangeEnd(lastName);
-        const bool common = c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT TOP %1 LastName FROM "
-                                                           "PATIENT_DATA..tbMaster WHERE LastName >= ? AND LastName < ?) t")
-                                                .arg(kCommonNamePatients + 1),
-                                            {lastName, to})
-                                .Value(0)
-                                .toInt() > kCommonNamePatients;
+        const int patients = c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM (SELECT TOP %1 LastName FROM "
+                                                             "PATIENT_DATA..tbMaster WHERE LastName >= ? AND LastName < ?) t")
+                                                  .arg(kCommonNamePatients + 1),
+                                              {lastName, to})
+                                 .Value(0)
+                                 .toInt();
+        const NamePlan plan = patients <= kRareNamePatients     ? NamePlan::Rare
+                              : patients <= kCommonNamePatients ? NamePlan::Middling
+                                                                : NamePlan::Common;
         const QString sql = ListSelect(inPatients, {}) + QStringLiteral("WHERE o.IdNum IN (") +
-                            NewestOfName(inPatients, common) +
+                            NewestOfName(inPatients, plan) +
                             QStringLiteral(") ORDER BY o.AdmDate DESC, o.IdNum DESC");
         return c.OpenRecordset(sql, {lastName, to});
     }

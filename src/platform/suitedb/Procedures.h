@@ -11,6 +11,18 @@
 
 namespace suitedb {
 
+// One statement of a body, classified when the file is read so that a call only runs it.
+struct ProcedureStatement {
+    enum class Kind {
+        Run,       // any other statement; a SELECT's rows become the result
+        SetVar,    // SET @v = expr: no row makes the variable Null
+        SelectVar, // SELECT @v = expr ...: no row leaves the variable as it was
+    };
+    Kind kind = Kind::Run;
+    QString variable; // lower case, without '@' (SetVar, SelectVar)
+    QString text;     // what runs: the statement, or "SELECT expr ..." for an assignment
+};
+
 // A stored procedure of the embedded suite database, read from a procedure file:
 //
 //   CREATE PROCEDURE sp_Name @First, @Second OUTPUT
@@ -24,18 +36,6 @@ namespace suitedb {
 // "SELECT @v = expr FROM ..." assign a variable (the first row's value; no row leaves it unchanged); every
 // other SELECT's rows become the procedure's result (the last one wins). A procedure that writes runs in its
 // own transaction, or inside a savepoint of the caller's, so that it never leaves half its work behind.
-// One statement of a body, classified when the file is read so that a call only runs it.
-struct ProcedureStatement {
-    enum class Kind {
-        Run,       // any other statement; a SELECT's rows become the result
-        SetVar,    // SET @v = expr: no row makes the variable Null
-        SelectVar, // SELECT @v = expr ...: no row leaves the variable as it was
-    };
-    Kind kind = Kind::Run;
-    QString variable; // lower case, without '@' (SetVar, SelectVar)
-    QString text;     // what runs: the statement, or "SELECT expr ..." for an assignment
-};
-
 struct ProcedureDef {
     QString database;
     QString name;

@@ -823,6 +823,46 @@ private:
     std::vector<std::pair<QString, QString>> indexes_; // name, statement
 };
 
+// Rows of one table written by the generators several to a statement: a statement's own cost, paid once for many
+// rows, is most of a small row's. `head` is "INSERT INTO table (columns) VALUES ", `row` one row's values with its
+// placeholders, "(?, ?, 'N')".
+class BulkInsert {
+public:
+    BulkInsert(db::Connection& connection, QString head, QString row)
+        : connection_(connection), head_(std::move(head)), row_(std::move(row))
+    {
+    }
+    void Add(std::initializer_list<db::Arg> values)
+    {
+        args_.insert(args_.end(), values.begin(), values.end());
+        if (++rows_ == kRows)
+            Flush();
+    }
+    // Writes what is waiting; call before the transaction commits.
+    void Flush()
+    {
+        if (rows_ == 0)
+            return;
+        QString& sql = rows_ == kRows ? full_ : partial_;
+        if (rows_ != kRows || sql.isEmpty()) {
+            QStringList rows;
+            for (int i = 0; i < rows_; ++i)
+                rows << row_;
+            sql = head_ + rows.join(QStringLiteral(", "));
+        }
+        connection_.Execute(sql, args_);
+        args_.clear();
+        rows_ = 0;
+    }
+
+private:
+    static constexpr int kRows = 50;
+    db::Connection& connection_;
+    QString head_, row_, full_, partial_;
+    db::Args args_;
+    int rows_ = 0;
+};
+
 // The highest hospital number in use that is all digits (0 when none).
 int HighestHospitalNumber(db::Connection& connection)
 {
@@ -841,15 +881,15 @@ int GeneratePatients(db::Connection& connection, int count, const std::function<
     DeferredIndexes deferred(connection, {"tbMaster"});
     const QString insert = QStringLiteral(
         "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
-        "Barangay, AccountNum, DateCreated) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "Barangay, AccountNum, DateCreated) VALUES ");
+    BulkInsert masters(connection, insert, QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int done = 0; done < count;) {
         db::Transaction tx(connection);
         for (int i = 0; i < batch && done < count; ++i, ++done) {
             const int n = first + done + 1;
             const QString hosp = QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
             const QDate birth(1940 + int(rng->bounded(80)), 1 + int(rng->bounded(12)), 1 + int(rng->bounded(28)));
-            connection.Execute(insert,
-                               {hosp, QString::fromLatin1(kGeneratedLastNames[rng->bounded(16)]) + QString::number(n % 997),
+            masters.Add({hosp, QString::fromLatin1(kGeneratedLastNames[rng->bounded(16)]) + QString::number(n % 997),
                                 QString::fromLatin1(kGeneratedFirstNames[rng->bounded(16)]),
                                 QString::fromLatin1(kGeneratedLastNames[rng->bounded(16)]), rng->bounded(2) ? "M" : "F",
                                 db::DateArg{WallClock(birth, QTime(0, 0)), QStringLiteral("mm/dd/yyyy")},
@@ -857,6 +897,7 @@ int GeneratePatients(db::Connection& connection, int count, const std::function<
                                 QString::fromLatin1(kGeneratedBarangays[rng->bounded(8)]), hosp,
                                 db::DateArg{WallClock(birth.addYears(18), QTime(8, 0)), QStringLiteral("mm/dd/yyyy hh:mm:ss")}});
         }
+        masters.Flush();
         // New patients registered later draw their numbers after the generated ones.
         connection.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMasterCounter SET LastHospNum = ? "
                                           "WHERE CounterID = 1 AND LastHospNum < ?"),
@@ -888,6 +929,14 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
     static const char* users[] = {"NURSE1", "SUPER1", "NURSE2", "NURSE3"};
     // The newest visits are the ER's current patients; every older one was discharged and billed.
     const int currentVisits = std::min(visits, kGeneratedCurrentErVisits);
+    BulkInsert outPatients(connection,
+                           QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, "
+                                          "BillingDate, OPDType, UserID) VALUES "),
+                           QStringLiteral("(?, ?, ?, ?, ?, 'N', ?)"));
+    BulkInsert erMasters(connection,
+                         QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum, PatientClassification, "
+                                        "ERDate, Dcrdate, UserID) VALUES "),
+                         QStringLiteral("(?, ?, ?, 'W', ?, ?, ?)"));
     for (int done = 0; done < visits;) {
         db::Transaction tx(connection);
         for (int i = 0; i < batch && done < visits; ++i, ++done) {
@@ -908,12 +957,8 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
                 discharged = state == 1 ? dateArg(when.addSecs(stay / 2)) : db::Arg();
                 billed = state == 2 ? dateArg(when.addSecs(stay / 2)) : db::Arg();
             }
-            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, BillingDate, OPDType, UserID) "
-                                              "VALUES (?, ?, ?, ?, ?, 'N', ?)"),
-                               {idnum, hosp, dateArg(when), discharged, billed, user});
-            connection.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum, PatientClassification, ERDate, Dcrdate, UserID) "
-                                              "VALUES (?, ?, ?, 'W', ?, ?, ?)"),
-                               {idnum, hosp, QStringLiteral("ER%1").arg(v, 9, 10, QLatin1Char('0')), dateArg(when), discharged, user});
+            outPatients.Add({idnum, hosp, dateArg(when), discharged, billed, user});
+            erMasters.Add({idnum, hosp, QStringLiteral("ER%1").arg(v, 9, 10, QLatin1Char('0')), dateArg(when), discharged, user});
             if (!current)
                 continue;
             // Some current patients are on cash basis, some discharged ones cleared by the departments.
@@ -925,6 +970,8 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
                                                   "VALUES (?, 'ER', ?, ?)"),
                                    {idnum, discharged, user});
         }
+        outPatients.Flush();
+        erMasters.Flush();
         // Registrations made later draw their visit numbers after the generated ones.
         connection.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERNumberCounter SET LastNumber = ? "
                                           "WHERE CounterName = 'IDNUM' AND LastNumber < ?"),

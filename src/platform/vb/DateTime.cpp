@@ -110,6 +110,35 @@ std::optional<QTime> ParseTime(const QString& text)
     return QTime(hour, minute, second);
 }
 
+// The database's own form, "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss" exactly (what every date column of a result
+// holds), read without the general patterns below; the same checks apply. nullopt when the text has another shape
+// (the general reading then decides).
+std::optional<std::optional<QDateTime>> ParseDatabaseForm(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n != 10 && n != 19)
+        return std::nullopt;
+    auto digits = [&](qsizetype at, qsizetype count, int& value) {
+        value = 0;
+        for (qsizetype i = at; i < at + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + int(c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!digits(0, 4, year) || text[4] != u'-' || !digits(5, 2, month) || text[7] != u'-' || !digits(8, 2, day))
+        return std::nullopt;
+    if (n == 19 && (text[10] != u' ' || !digits(11, 2, hour) || text[13] != u':' || !digits(14, 2, minute) ||
+                    text[16] != u':' || !digits(17, 2, second)))
+        return std::nullopt;
+    if (!QDate::isValid(year, month, day) || !InRange(QDate(year, month, day)) || hour > 23 || minute > 59 || second > 59)
+        return std::optional<QDateTime>();
+    return std::optional<QDateTime>(MakeLike(QDate(year, month, day), QTime(hour, minute, second), {}));
+}
+
 std::optional<QDateTime> ParseDateTimeText(const QString& input)
 {
     int b = 0, e = int(input.size());
@@ -118,6 +147,8 @@ std::optional<QDateTime> ParseDateTimeText(const QString& input)
         ++b;
     while (e > b && blank(input[e - 1]))
         --e;
+    if (const auto quick = ParseDatabaseForm(QStringView(input).mid(b, e - b)))
+        return *quick;
     const QString text = input.mid(b, e - b);
     if (text.isEmpty())
         return std::nullopt;
@@ -213,6 +244,8 @@ QDateTime SerialToDate(double serial)
 }
 
 bool IsDate(const QString& text) { return ParseDateTimeText(text).has_value(); }
+
+std::optional<QDateTime> TryCDate(const QString& text) { return ParseDateTimeText(text); }
 
 bool IsDate(const QVariant& value)
 {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Dates as the Basic runtime sees them: a calendar date and a wall-clock time from 1 January 100 to
 // 31 December 9999, with whole seconds. A QDateTime is read through its date() and time() only, and every
 // QDateTime made here carries the Qt::TimeSpec of the one it came from (local time for a new one), so daylight-saving
@@ -45,6 +47,8 @@ QDateTime CDate(const QString& text);
 // a serial number out of range.
 QDateTime CDate(const QVariant& value);
 inline QDateTime CDate(const char* text) { return CDate(QString::fromUtf8(text)); }
+// The date of a text as CDate reads it, or nullopt where IsDate is false: one reading for both questions.
+std::optional<QDateTime> TryCDate(const QString& text);
 
 // The date texts the program writes most: "mm/dd/yyyy" (03/07/2024), "mm/dd/yyyy hh:mm:ss AM/PM"
 // (03/07/2024 02:05:09 PM) and "yyyy/mm/dd" (2024/03/07). An invalid QDateTime gives the empty text.
