@@ -198,7 +198,7 @@ TEST_F(Separate, UpgradeJoinsTheSeparateFilesIntoOneLosingNothing)
 
     auto conn = suitedb::Open(folder, source.Source());
     EXPECT_EQ(conn->OpenRecordset("SELECT Note FROM BILLING..tbWide").Text(0), "longer than three");
-    EXPECT_EQ(conn->OpenRecordset("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName = ?", {"SANTOS"}).Text(0), "T0000001");
+    EXPECT_EQ(conn->OpenRecordset("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {"T0000001"}).Text(0), "SANTOS");
     conn->Execute("INSERT INTO STATION..tbStationLogs (UserID) VALUES (?)", {"C"});
     EXPECT_EQ(conn->OpenRecordset("SELECT LogID FROM STATION..tbStationLogs WHERE UserID = ?", {"C"}).Value(0).toInt(),
               conn->OpenRecordset("SELECT seq FROM sqlite_sequence WHERE name = 'tbStationLogs'").Value(0).toInt())
