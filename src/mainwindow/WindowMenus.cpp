@@ -242,6 +242,8 @@ const QHash<QString, QStringList>& MenuWindowNeeds()
     // At site FYLOR the trauma diagram entry prints a report instead of opening the diagram.
     if (core::SiteCode != QLatin1String("FYLOR"))
         needs.insert(QStringLiteral("mnuTrauma"), {QStringLiteral("frmAnatomicalDiagram")});
+    // The discharge-notice list (also opened by a double-click on the agent's character).
+    needs.insert(QStringLiteral("mnuListDischargeNotice"), {QStringLiteral("frmDischargeNotice")});
     // The toolbar's buttons, by key.
     needs.insert(QStringLiteral("Register"), {QStringLiteral("frmRegister")});
     needs.insert(QStringLiteral("Result"), {QStringLiteral("frmUpdateERRecord")});

@@ -603,12 +603,27 @@ void frmSearch::EnableRegistrationMenus(bool enabled)
         main_.SetMenuEnabled(QString::fromLatin1(menu), enabled);
 }
 
+bool frmSearch::LinksBuilt() { return core::IsWindowBuilt(ChartWindow); }
+
 void frmSearch::SetLinksEnabled(bool enabled)
 {
     // The links open the chart; without it they stay disabled.
-    const bool on = enabled && core::IsWindowBuilt(ChartWindow);
-    for (QLabel* link : lblProcedures)
+    const bool on = enabled && LinksBuilt();
+    for (QLabel* link : lblProcedures) {
         link->setEnabled(on);
+        ShowLinkState(link);
+    }
+}
+
+void frmSearch::ShowLinkState(QLabel* link)
+{
+    // A disabled link reads as disabled text, with the ordinary pointer: its blue is for the enabled state only.
+    QPalette palette = link->palette();
+    const QPalette standard = QApplication::palette(link);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    link->setPalette(palette);
+    link->setCursor(link->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 // ---- Opening the chart

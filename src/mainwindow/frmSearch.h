@@ -55,6 +55,9 @@ public:
     QFrame* Shape2 = nullptr;        // red: cash basis
     QFrame* Shape3 = nullptr;        // green: with clearance
 
+    // Whether the window the links open (the chart) is part of the program; until it is they stay disabled.
+    static bool LinksBuilt();
+
     // The back colour a hovered row is drawn with.
     static constexpr quint32 HoverBackColor = 0xB4F0FF;
 
@@ -78,6 +81,7 @@ private:
     // The selection's steps; false when an error was shown.
     bool SelectCurrentRow();
     void SetLinksEnabled(bool enabled);
+    static void ShowLinkState(QLabel* link);
 
     void optPatientType_Click(int index);
     void txtSearch_GotFocus(int index);
