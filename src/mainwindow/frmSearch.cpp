@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -34,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -348,6 +350,7 @@ void frmSearch::ResetPatientList()
     const int widths[7] = {1, 960, 960, 3840, 2160, 2160, 2160};
     for (int c = 0; c < 7; ++c)
         mshflexList->setColWidth(c, widths[c]);
+    FitColumnsToCaptions();
     mshflexList->setEnabled(false);
     cmdSearch_Click();
 }
@@ -404,6 +407,7 @@ void frmSearch::LoadPatientList()
     }
     grid.setTextMatrix(0, ColDays, DaysHeader);
     grid.setTextMatrix(0, ColRegisteredBy, RegisteredByHeader);
+    FitColumnsToCaptions();
 
     core::InOutPatient = inPatient ? QStringLiteral("I") : QStringLiteral("O");
     const QString kind = inPatient ? QStringLiteral("A") : QStringLiteral("O");
@@ -454,8 +458,29 @@ void frmSearch::LoadPatientList()
     }
 
     grid.setRedraw(true);
+    // A new list starts at its left edge, whatever was scrolled to in the one before.
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->minimum());
     if (main_.ProgressBar1)
         main_.ProgressBar1->hide();
+}
+
+void frmSearch::FitColumnsToCaptions()
+{
+    // A shown column is at least as wide as its caption, in the font the grid draws it with.
+    ui::FlexGrid& grid = *mshflexList;
+    QFont captionFont = grid.font();
+    captionFont.setBold(true);
+    const QFontMetrics metrics(captionFont);
+    const int margin = 3 * grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 8;
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const int twips = grid.ColWidth(c);
+        const QString caption = grid.TextMatrix(0, c).trimmed();
+        if (twips <= 0 || caption.isEmpty())
+            continue;
+        const int needed = ui::PixelsToTwipsX(metrics.horizontalAdvance(caption) + margin);
+        if (twips < needed)
+            grid.setColWidth(c, needed);
+    }
 }
 
 void frmSearch::ColourPatientRows()
@@ -774,6 +799,8 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event)
         SetHoverRow(-1);
         return false;
     }
+    if (mshflexList && watched == mshflexList->viewport() && IsClickBelowTheRows(event))
+        return true;
     for (int i = 0; i < 3; ++i) {
         if (watched == txtSearch[std::size_t(i)] && event->type() == QEvent::FocusIn) {
             txtSearch_GotFocus(i);
@@ -799,6 +826,19 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmSearch::IsClickBelowTheRows(QEvent* event) const
+{
+    // A click in the empty space under the last patient selects nobody (the grid would take it for the last row).
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return mshflexList->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()) < 0;
+    default:
+        return false;
+    }
 }
 
 // ---- For other windows

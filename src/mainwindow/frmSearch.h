@@ -76,6 +76,8 @@ private:
     void LoadPatientList();
     void ClearGridToEmptyRow();
     void ColourPatientRows();
+    void FitColumnsToCaptions();
+    bool IsClickBelowTheRows(QEvent* event) const;
     void EnableRegistrationMenus(bool enabled);
     void CellEntry();
     // The selection's steps; false when an error was shown.
