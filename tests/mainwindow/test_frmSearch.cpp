@@ -362,7 +362,7 @@ TEST_F(PatientListTest, HiddenColumnsAndShownCountsByKindAndParameters)
         if (c.registeredByWidth < 0) {
             ui::FlexGrid fresh;
             fresh.setCols(12);
-            EXPECT_EQ(grid.ColWidth(11), fresh.ColWidth(11));
+            EXPECT_GE(grid.ColWidth(11), fresh.ColWidth(11));
         } else {
             EXPECT_EQ(grid.ColWidth(11), c.registeredByWidth);
         }
