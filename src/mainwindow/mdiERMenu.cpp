@@ -22,6 +22,7 @@
 #include "platform/sound/PlaySound.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 #include "platform/vb/Format.h"
 
 #include <QCloseEvent>
@@ -132,6 +133,15 @@ mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
     ApplyUnbuiltMenus();
     connect(agent_.get(), &agent::AgentControl::DblClick, this, &mdiERMenu::Agent1_DblClick);
     resize(1024, 720);
+    OpenToTheScreen();
+}
+
+void mdiERMenu::OpenToTheScreen()
+{
+    // The station's work area is the whole screen; every window the program shows fits the screen, scrolling
+    // where it is larger.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    ui::FitWindowsToScreen();
 }
 
 mdiERMenu::~mdiERMenu()

@@ -128,6 +128,7 @@ protected:
 
 private:
     void BuildToolbar();
+    void OpenToTheScreen();
     void BuildStatusBar();
     void BuildTimers();
     void WireMenus();
