@@ -140,6 +140,8 @@ void mdiERMenu::OpenToTheScreen()
 {
     // The station's work area is the whole screen; every window the program shows fits the screen, scrolling
     // where it is larger.
+    // Its normal size is the screen's too, for a desktop that does not maximise windows itself.
+    setGeometry(ui::AvailableArea(this));
     setWindowState(windowState() | Qt::WindowMaximized);
     ui::FitWindowsToScreen();
 }
