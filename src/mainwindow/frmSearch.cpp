@@ -71,6 +71,11 @@ constexpr int LinkTabs[3] = {0, 2, 6};
 
 const QString ChartWindow = QStringLiteral("frmFinal");
 
+// The height the panel of search boxes, links and legend needs, in twips.
+constexpr int LeftPanelHeight = 7000;
+// The top of the patient-type frame, in twips.
+constexpr int Frame2Top = 680;
+
 // The text a result value shows in the grid: dates (real ones, or the date texts the database returns in the date
 // columns) in the general date form, everything else as its text.
 QString CellText(const QVariant& value, bool dateColumn)
@@ -122,7 +127,28 @@ frmSearch::frmSearch(mdiERMenu& main, QWidget* parent) : QWidget(parent), main_(
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Patient List"));
     BuildControls();
+    ScrollLeftColumn();
     Form_Load();
+}
+
+void frmSearch::ScrollLeftColumn()
+{
+    // The search boxes, the links and the legend scroll up and down beside the list when the window is shorter
+    // than they are (a small screen, a large scale). They keep their parent, so their focus order stays as set.
+    leftScroll_ = new QScrollBar(Qt::Vertical, this);
+    leftScroll_->setObjectName(QStringLiteral("leftScroll"));
+    leftScroll_->setFocusPolicy(Qt::NoFocus);
+    leftScroll_->hide();
+    connect(leftScroll_, &QScrollBar::valueChanged, this, [this] { Form_Resize(); });
+    connect(qApp, &QApplication::focusChanged, leftScroll_, [this](QWidget*, QWidget* now) {
+        if (!now || !leftScroll_->isVisible() || !(Frame2->isAncestorOf(now) || Picture1->isAncestorOf(now)))
+            return;
+        const int top = now->mapTo(this, QPoint(0, 0)).y();
+        if (top < 0)
+            leftScroll_->setValue(leftScroll_->value() + top);
+        else if (top + now->height() > height())
+            leftScroll_->setValue(leftScroll_->value() + top + now->height() - height());
+    });
 }
 
 frmSearch::~frmSearch() = default;
@@ -298,13 +324,30 @@ void frmSearch::Form_Resize()
 {
     const int innerWidth = ui::PixelsToTwipsX(width());
     const int innerHeight = ui::PixelsToTwipsY(height());
-    ui::MoveTwips(Frame1, 20, ui::TopTwips(Frame1));
-    ui::MoveTwips(Frame2, 20, ui::TopTwips(Frame2));
+    if (!leftScroll_ || inResize_)
+        return;
+    inResize_ = true;
     ui::SetHeightTwips(Frame2, ui::HeightTwips(Frame1));
-    ui::SetGeometryTwips(Picture1, 20, ui::TopTwips(Picture1), ui::WidthTwips(Frame1),
-                         std::max(0, innerHeight - ui::TopTwips(Picture1)));
-    const int gridLeft = ui::WidthTwips(Frame2) + 100;
+    // The panel under the frames reaches the window's bottom, and is never shorter than what it holds; when the
+    // window is shorter the column scrolls.
+    const int top = Frame2Top + ui::HeightTwips(Frame1) + 20;
+    const int columnHeight = std::max(innerHeight, top + LeftPanelHeight);
+    const bool scrolls = columnHeight > innerHeight;
+    leftScroll_->setVisible(scrolls);
+    leftScroll_->setRange(0, scrolls ? ui::TwipsToPixelsY(columnHeight - innerHeight) : 0);
+    leftScroll_->setPageStep(height());
+    const int offset = scrolls ? leftScroll_->value() : 0;
+    Frame1->move(ui::TwipsToPixelsX(20), -offset);
+    Frame2->move(ui::TwipsToPixelsX(20), ui::TwipsToPixelsY(Frame2Top) - offset);
+    ui::SetGeometryTwips(Picture1, 20, 0, ui::WidthTwips(Frame1), columnHeight - top);
+    Picture1->move(Picture1->x(), ui::TwipsToPixelsY(top) - offset);
+    const int columnWidth = ui::WidthTwips(Frame1) + 20;
+    const int scrollBar = scrolls ? ui::PixelsToTwipsX(leftScroll_->sizeHint().width()) : 0;
+    if (scrolls)
+        leftScroll_->setGeometry(ui::TwipsToPixelsX(columnWidth), 0, leftScroll_->sizeHint().width(), height());
+    const int gridLeft = ui::WidthTwips(Frame2) + 100 + scrollBar;
     ui::SetGeometryTwips(mshflexList, gridLeft, 0, std::max(0, innerWidth - gridLeft), innerHeight);
+    inResize_ = false;
 }
 
 void frmSearch::closeEvent(QCloseEvent* event)

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 namespace ui {
 class FlexGrid;
@@ -68,6 +69,7 @@ protected:
 
 private:
     void BuildControls();
+    void ScrollLeftColumn();
     void Form_Load();
     void Form_Resize();
     void Form_Unload();
@@ -102,6 +104,8 @@ private:
     std::vector<quint32> hoverSavedColors_;
 
     mdiERMenu& main_;
+    QScrollBar* leftScroll_ = nullptr;
+    bool inResize_ = false;
     ui::OptionGroup* patientTypeGroup_ = nullptr;
     bool inCellEntry_ = false;
     bool unloaded_ = false;

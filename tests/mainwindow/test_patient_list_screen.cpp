@@ -16,8 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -99,6 +103,35 @@ TEST_F(PatientListScreen, AClickBelowTheLastRowSelectsNobody)
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_TRUE(core::SelectedIdNum.isEmpty());
     EXPECT_FALSE(main_->Menu("mnuInfo")->isEnabled()) << "no patient was selected";
+}
+
+TEST_F(PatientListScreen, OnAShortScreenTheSearchColumnScrollsToTheLegendAndKeepsItsTabOrder)
+{
+    main_->setWindowState(Qt::WindowNoState);
+    main_->resize(1024, 360);
+    QApplication::processEvents();
+    const auto nextTabStop = [&](QWidget* from) {
+        QWidget* w = from->nextInFocusChain();
+        while (w != from && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(list_)))
+            w = w->nextInFocusChain();
+        return w;
+    };
+    EXPECT_EQ(nextTabStop(list_->txtSearch[0]), list_->txtSearch[1]);
+    EXPECT_EQ(nextTabStop(list_->txtSearch[2]), list_->cmdSearch);
+    EXPECT_EQ(nextTabStop(list_->cmdSearch), &Grid());
+    auto* column = list_->findChild<QScrollBar*>("leftScroll");
+    ASSERT_TRUE(column);
+    ASSERT_TRUE(column->isVisible());
+    ASSERT_GT(column->maximum(), 0) << "the column is taller than the window";
+    // The focus going to the last box brings it into view; the scroll bar's end shows the legend.
+    list_->txtSearch[2]->setFocus();
+    QApplication::processEvents();
+    const QRect box(list_->txtSearch[2]->mapTo(list_, QPoint(0, 0)), list_->txtSearch[2]->size());
+    EXPECT_TRUE(list_->rect().contains(box));
+    column->setValue(column->maximum());
+    const QRect legend(list_->lblLegend[0]->mapTo(list_, QPoint(0, 0)), list_->lblLegend[0]->size());
+    EXPECT_TRUE(list_->rect().contains(legend));
+    EXPECT_GT(Grid().x(), column->geometry().right()) << "the list sits beside the column";
 }
 
 } // namespace
