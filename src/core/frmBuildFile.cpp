@@ -103,6 +103,7 @@ frmBuildFile::frmBuildFile(components::clsCodeSearch& codeSearch, QWidget* paren
     connect(ui::KeyHook::OnWidget(txtDoctorID), &ui::KeyHook::KeyPress, this, &frmBuildFile::txtDoctorID_KeyPress);
     connect(ui::KeyHook::OnWidget(txtEmployeeID), &ui::KeyHook::KeyPress, this, &frmBuildFile::txtEmployeeID_KeyPress);
     connect(grdUsers, &ui::FlexGrid::DblClick, this, &frmBuildFile::grdUsers_DblClick);
+    connect(grdUsers, &ui::FlexGrid::KeyDown, this, &frmBuildFile::grdUsers_KeyDown);
     connect(cmdSave, &QPushButton::clicked, this, &frmBuildFile::cmdSave_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmBuildFile::cmdExit_Click);
 }
@@ -149,6 +150,15 @@ void frmBuildFile::grdUsers_DblClick()
     txtEmployee->setText(user->name);
     resident_ = {user->code.trimmed(), user->name.trimmed()};
     fmeUsers->hide();
+}
+
+void frmBuildFile::grdUsers_KeyDown(int& keyCode, int)
+{
+    // Enter picks the current row, as a double-click does, so that the resident is chosen from the keyboard.
+    if (keyCode != 13)
+        return;
+    keyCode = 0;
+    grdUsers_DblClick();
 }
 
 bool frmBuildFile::Matches(const Pick& pick, const QLineEdit* codeBox)

@@ -48,6 +48,7 @@ public:
     void txtDoctorID_KeyPress(int& keyAscii);
     void txtEmployeeID_KeyPress(int& keyAscii);
     void grdUsers_DblClick();
+    void grdUsers_KeyDown(int& keyCode, int shift);
     void cmdSave_Click();
     void cmdExit_Click();
 

@@ -5,7 +5,12 @@
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/Controls.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QKeySequence>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +53,34 @@ void ReportExportControls::Create(QWidget* window, reports::ReportViewer* viewer
     pctMore->hide();
     Raise();
     cmdExport->installEventFilter(this);
+    window_ = window;
+    MakeLabelsClickable();
+    CloseOnEscape(window);
+}
+
+void ReportExportControls::MakeLabelsClickable()
+{
+    // A click on a choice's text exports as a click on its picture does.
+    for (QLabel* label : {lblExcel, lblRTF}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+}
+
+void ReportExportControls::CloseOnEscape(QWidget* window)
+{
+    // A dialog closes on Escape by itself; the modeless window (a child window of the main window or a window of
+    // its own) closes the same way.
+    if (qobject_cast<QDialog*>(window))
+        return;
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [window] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            sub->close();
+        else
+            window->close();
+    });
 }
 
 void ReportExportControls::Raise()
@@ -63,13 +96,19 @@ void ReportExportControls::HidePanel() { pctMore->hide(); }
 void ReportExportControls::Export(ReportExportFormat format)
 {
     HidePanel();
-    ExportReportWindow(*viewer_, format, lastExportFile_);
+    QString name = window_ ? window_->windowTitle() : QString();
+    if (name.trimmed().isEmpty() && viewer_->GetReport())
+        name = viewer_->GetReport()->Title();
+    ExportReportWindow(*viewer_, format, lastExportFile_, name);
 }
 
 bool ReportExportControls::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cmdExport && event->type() == QEvent::FocusOut)
         HidePanel();
+    if ((watched == lblExcel || watched == lblRTF) && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        (watched == lblExcel ? imgExcel : imgRTF)->click();
     return QObject::eventFilter(watched, event);
 }
 

@@ -25,7 +25,7 @@ namespace core {
 // their labels. They also carry what both windows do with them: the button shows and hides the panel, the panel
 // hides when the button loses the focus, and a picture button exports the viewer's report (the window's last
 // choice of file proposed again). The picture buttons take no focus, so that a click on them leaves the focus on
-// cmdExport.
+// cmdExport. A click on a choice's label exports as its picture button does; Escape closes the window.
 class ReportExportControls : public QObject {
 public:
     QPushButton* cmdExport = nullptr;
@@ -48,6 +48,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeLabelsClickable();
+    static void CloseOnEscape(QWidget* window);
+
+    QWidget* window_ = nullptr;
     reports::ReportViewer* viewer_ = nullptr;
     QString lastExportFile_;
 };

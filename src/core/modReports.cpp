@@ -5,6 +5,7 @@
 #include "core/frmReportViewer.h"
 
 #include "platform/login/ProgramFiles.h"
+#include "platform/reports/ReportExport.h"
 #include "platform/reports/ReportViewer.h"
 #include "platform/ui/Prompts.h"
 #include "platform/vb/Conversion.h"
@@ -120,23 +121,16 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
     }
 }
 
-void ExportReportWindow(const reports::ReportViewer& viewer, ReportExportFormat format, QString& lastFile)
+void ExportReportWindow(const reports::ReportViewer& viewer, ReportExportFormat format, QString& lastFile,
+                        const QString& reportName)
 {
     const bool excel = format == ReportExportFormat::Excel;
-    const QString filter = excel ? QStringLiteral("Microsof Excel (*.xls)|*.xls")
-                                 : QStringLiteral("Rich Text Format (*.rtf)|*.rtf");
-    QString file = ui::Prompts().SaveFileName(QString(), filter, lastFile);
+    const QString file = reports::ChooseExportFile(reportName, excel ? reports::ExportFormat::Excel
+                                                                     : reports::ExportFormat::RichText,
+                                                   lastFile);
     if (file.isEmpty())
         return;
     lastFile = file;
-    if (excel) {
-        // The workbook is a real .xlsx; its name says so.
-        const QString suffix = QFileInfo(file).suffix();
-        if (suffix.isEmpty())
-            file += QStringLiteral(".xlsx");
-        else if (suffix.compare(u"xls", Qt::CaseInsensitive) == 0)
-            file += u'x';
-    }
     try {
         if (excel)
             viewer.ExportExcel(file);

@@ -55,6 +55,8 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
 // proposed), then the report as the window shows it. A cancelled dialog writes nothing; a failed export ends
 // silently and the window stays as it was. `lastFile` keeps the window's last choice.
 enum class ReportExportFormat { Excel, RichText };
-void ExportReportWindow(const reports::ReportViewer& viewer, ReportExportFormat format, QString& lastFile);
+// The save dialog (titled with the report's name, in the user's documents folder at first), then the export.
+void ExportReportWindow(const reports::ReportViewer& viewer, ReportExportFormat format, QString& lastFile,
+                        const QString& reportName = {});
 
 } // namespace core

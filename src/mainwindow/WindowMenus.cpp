@@ -236,6 +236,8 @@ const QHash<QString, QStringList>& MenuWindowNeeds()
     // At site FYLOR the trauma diagram entry prints a report instead of opening the diagram.
     if (!core::AtSite("FYLOR"))
         needs.insert(QStringLiteral("mnuTrauma"), {core::windows::frmAnatomicalDiagram});
+    // The discharge-notice list (also opened by a double-click on the agent's character).
+    needs.insert(QStringLiteral("mnuListDischargeNotice"), {QStringLiteral("frmDischargeNotice")});
     // The toolbar's buttons, by key.
     needs.insert(QStringLiteral("Register"), {core::windows::frmRegister});
     needs.insert(QStringLiteral("Result"), {core::windows::frmUpdateERRecord});

@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -37,6 +38,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -69,6 +71,11 @@ constexpr quint32 ClearanceFore = 0x008000;
 
 // The chart's tab each link opens.
 constexpr int LinkTabs[3] = {0, 2, 6};
+
+// The height the panel of search boxes, links and legend needs, in twips.
+constexpr int LeftPanelHeight = 7000;
+// The top of the patient-type frame, in twips.
+constexpr int Frame2Top = 680;
 
 // The text a result value shows in the grid: dates (real ones, or the date texts the database returns in the date
 // columns) in the general date form, everything else as its text.
@@ -106,7 +113,28 @@ frmSearch::frmSearch(mdiERMenu& main, QWidget* parent) : QWidget(parent), main_(
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Patient List"));
     BuildControls();
+    ScrollLeftColumn();
     Form_Load();
+}
+
+void frmSearch::ScrollLeftColumn()
+{
+    // The search boxes, the links and the legend scroll up and down beside the list when the window is shorter
+    // than they are (a small screen, a large scale). They keep their parent, so their focus order stays as set.
+    leftScroll_ = new QScrollBar(Qt::Vertical, this);
+    leftScroll_->setObjectName(QStringLiteral("leftScroll"));
+    leftScroll_->setFocusPolicy(Qt::NoFocus);
+    leftScroll_->hide();
+    connect(leftScroll_, &QScrollBar::valueChanged, this, [this] { Form_Resize(); });
+    connect(qApp, &QApplication::focusChanged, leftScroll_, [this](QWidget*, QWidget* now) {
+        if (!now || !leftScroll_->isVisible() || !(Frame2->isAncestorOf(now) || Picture1->isAncestorOf(now)))
+            return;
+        const int top = now->mapTo(this, QPoint(0, 0)).y();
+        if (top < 0)
+            leftScroll_->setValue(leftScroll_->value() + top);
+        else if (top + now->height() > height())
+            leftScroll_->setValue(leftScroll_->value() + top + now->height() - height());
+    });
 }
 
 frmSearch::~frmSearch() = default;
@@ -282,13 +310,30 @@ void frmSearch::Form_Resize()
 {
     const int innerWidth = ui::PixelsToTwipsX(width());
     const int innerHeight = ui::PixelsToTwipsY(height());
-    ui::MoveTwips(Frame1, 20, ui::TopTwips(Frame1));
-    ui::MoveTwips(Frame2, 20, ui::TopTwips(Frame2));
+    if (!leftScroll_ || inResize_)
+        return;
+    inResize_ = true;
     ui::SetHeightTwips(Frame2, ui::HeightTwips(Frame1));
-    ui::SetGeometryTwips(Picture1, 20, ui::TopTwips(Picture1), ui::WidthTwips(Frame1),
-                         std::max(0, innerHeight - ui::TopTwips(Picture1)));
-    const int gridLeft = ui::WidthTwips(Frame2) + 100;
+    // The panel under the frames reaches the window's bottom, and is never shorter than what it holds; when the
+    // window is shorter the column scrolls.
+    const int top = Frame2Top + ui::HeightTwips(Frame1) + 20;
+    const int columnHeight = std::max(innerHeight, top + LeftPanelHeight);
+    const bool scrolls = columnHeight > innerHeight;
+    leftScroll_->setVisible(scrolls);
+    leftScroll_->setRange(0, scrolls ? ui::TwipsToPixelsY(columnHeight - innerHeight) : 0);
+    leftScroll_->setPageStep(height());
+    const int offset = scrolls ? leftScroll_->value() : 0;
+    Frame1->move(ui::TwipsToPixelsX(20), -offset);
+    Frame2->move(ui::TwipsToPixelsX(20), ui::TwipsToPixelsY(Frame2Top) - offset);
+    ui::SetGeometryTwips(Picture1, 20, 0, ui::WidthTwips(Frame1), columnHeight - top);
+    Picture1->move(Picture1->x(), ui::TwipsToPixelsY(top) - offset);
+    const int columnWidth = ui::WidthTwips(Frame1) + 20;
+    const int scrollBar = scrolls ? ui::PixelsToTwipsX(leftScroll_->sizeHint().width()) : 0;
+    if (scrolls)
+        leftScroll_->setGeometry(ui::TwipsToPixelsX(columnWidth), 0, leftScroll_->sizeHint().width(), height());
+    const int gridLeft = ui::WidthTwips(Frame2) + 100 + scrollBar;
     ui::SetGeometryTwips(mshflexList, gridLeft, 0, std::max(0, innerWidth - gridLeft), innerHeight);
+    inResize_ = false;
 }
 
 void frmSearch::closeEvent(QCloseEvent* event)
@@ -334,6 +379,7 @@ void frmSearch::ResetPatientList()
     const int widths[7] = {1, 960, 960, 3840, 2160, 2160, 2160};
     for (int c = 0; c < 7; ++c)
         mshflexList->setColWidth(c, widths[c]);
+    FitColumnsToCaptions();
     mshflexList->setEnabled(false);
     cmdSearch_Click();
 }
@@ -390,6 +436,7 @@ void frmSearch::LoadPatientList()
     }
     grid.setTextMatrix(0, ColDays, DaysHeader);
     grid.setTextMatrix(0, ColRegisteredBy, RegisteredByHeader);
+    FitColumnsToCaptions();
 
     core::InOutPatient = inPatient ? QStringLiteral("I") : QStringLiteral("O");
     const QString kind = inPatient ? QStringLiteral("A") : QStringLiteral("O");
@@ -440,8 +487,29 @@ void frmSearch::LoadPatientList()
     }
 
     grid.setRedraw(true);
+    // A new list starts at its left edge, whatever was scrolled to in the one before.
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->minimum());
     if (main_.ProgressBar1)
         main_.ProgressBar1->hide();
+}
+
+void frmSearch::FitColumnsToCaptions()
+{
+    // A shown column is at least as wide as its caption, in the font the grid draws it with.
+    ui::FlexGrid& grid = *mshflexList;
+    QFont captionFont = grid.font();
+    captionFont.setBold(true);
+    const QFontMetrics metrics(captionFont);
+    const int margin = 3 * grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 8;
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const int twips = grid.ColWidth(c);
+        const QString caption = grid.TextMatrix(0, c).trimmed();
+        if (twips <= 0 || caption.isEmpty())
+            continue;
+        const int needed = ui::PixelsToTwipsX(metrics.horizontalAdvance(caption) + margin);
+        if (twips < needed)
+            grid.setColWidth(c, needed);
+    }
 }
 
 void frmSearch::ColourPatientRows()
@@ -587,12 +655,27 @@ void frmSearch::EnableRegistrationMenus(bool enabled)
         main_.SetMenuEnabled(QString::fromLatin1(menu), enabled);
 }
 
+bool frmSearch::LinksBuilt() { return core::IsWindowBuilt(core::windows::frmFinal); }
+
 void frmSearch::SetLinksEnabled(bool enabled)
 {
     // The links open the chart; without it they stay disabled.
-    const bool on = enabled && core::IsWindowBuilt(core::windows::frmFinal);
-    for (QLabel* link : lblProcedures)
+    const bool on = enabled && LinksBuilt();
+    for (QLabel* link : lblProcedures) {
         link->setEnabled(on);
+        ShowLinkState(link);
+    }
+}
+
+void frmSearch::ShowLinkState(QLabel* link)
+{
+    // A disabled link reads as disabled text, with the ordinary pointer: its blue is for the enabled state only.
+    QPalette palette = link->palette();
+    const QPalette standard = QApplication::palette(link);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    link->setPalette(palette);
+    link->setCursor(link->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 // ---- Opening the chart
@@ -738,6 +821,8 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event)
         SetHoverRow(-1);
         return false;
     }
+    if (mshflexList && watched == mshflexList->viewport() && IsClickBelowTheRows(event))
+        return true;
     for (int i = 0; i < 3; ++i) {
         if (watched == txtSearch[std::size_t(i)] && event->type() == QEvent::FocusIn) {
             txtSearch_GotFocus(i);
@@ -763,6 +848,19 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmSearch::IsClickBelowTheRows(QEvent* event) const
+{
+    // A click in the empty space under the last patient selects nobody (the grid would take it for the last row).
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return mshflexList->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()) < 0;
+    default:
+        return false;
+    }
 }
 
 // ---- For other windows

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 namespace ui {
 class FlexGrid;
@@ -55,6 +56,9 @@ public:
     QFrame* Shape2 = nullptr;        // red: cash basis
     QFrame* Shape3 = nullptr;        // green: with clearance
 
+    // Whether the window the links open (the chart) is part of the program; until it is they stay disabled.
+    static bool LinksBuilt();
+
     // The back colour a hovered row is drawn with.
     static constexpr quint32 HoverBackColor = 0xB4F0FF;
 
@@ -65,6 +69,7 @@ protected:
 
 private:
     void BuildControls();
+    void ScrollLeftColumn();
     void Form_Load();
     void Form_Resize();
     void Form_Unload();
@@ -73,11 +78,14 @@ private:
     void LoadPatientList();
     void ClearGridToEmptyRow();
     void ColourPatientRows();
+    void FitColumnsToCaptions();
+    bool IsClickBelowTheRows(QEvent* event) const;
     void EnableRegistrationMenus(bool enabled);
     void CellEntry();
     // The selection's steps; false when an error was shown.
     bool SelectCurrentRow();
     void SetLinksEnabled(bool enabled);
+    static void ShowLinkState(QLabel* link);
 
     void optPatientType_Click(int index);
     void txtSearch_GotFocus(int index);
@@ -96,6 +104,8 @@ private:
     std::vector<quint32> hoverSavedColors_;
 
     mdiERMenu& main_;
+    QScrollBar* leftScroll_ = nullptr;
+    bool inResize_ = false;
     ui::OptionGroup* patientTypeGroup_ = nullptr;
     bool inCellEntry_ = false;
     bool unloaded_ = false;

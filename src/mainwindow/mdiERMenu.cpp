@@ -24,6 +24,7 @@
 #include "platform/sound/PlaySound.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 #include "platform/vb/Format.h"
 
 #include <QCloseEvent>
@@ -45,6 +46,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace mainwindow {
 
@@ -127,6 +132,17 @@ mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
     ApplyUnbuiltMenus();
     connect(agent_.get(), &agent::AgentControl::DblClick, this, &mdiERMenu::Agent1_DblClick);
     resize(1024, 720);
+    OpenToTheScreen();
+}
+
+void mdiERMenu::OpenToTheScreen()
+{
+    // The station's work area is the whole screen; every window the program shows fits the screen, scrolling
+    // where it is larger.
+    // Its normal size is the screen's too, for a desktop that does not maximise windows itself.
+    setGeometry(ui::AvailableArea(this));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    ui::FitWindowsToScreen();
 }
 
 mdiERMenu::~mdiERMenu()
@@ -368,6 +384,51 @@ void mdiERMenu::ApplyUnbuiltMenus()
     };
     ToolbarButton(QStringLiteral("Register"))->setEnabled(built(registerNeeds));
     ToolbarButton(QStringLiteral("Result"))->setEnabled(built(resultNeeds));
+    ApplyUnbuiltControls();
+}
+
+namespace {
+
+// The main window's controls besides its menus that open a window of another subsystem, with the windows they
+// open. Each stays disabled until its windows are part of the program.
+const std::vector<std::pair<QString, QStringList>>& ControlWindowNeeds()
+{
+    static const std::vector<std::pair<QString, QStringList>> needs = {
+        {QStringLiteral("Toolbar1.Register"), {QStringLiteral("frmRegister")}},
+        {QStringLiteral("Toolbar1.Result"), {QStringLiteral("frmUpdateERRecord")}},
+        {QStringLiteral("cmdPanicLab"), {QStringLiteral("frmPanicValues")}},
+        {QStringLiteral("txtPanic"), {QStringLiteral("frmPanicValues")}},
+        {QStringLiteral("cmdCommunication"), {QStringLiteral("frmAutoPrint")}},
+    };
+    return needs;
+}
+
+bool AllBuilt(const QStringList& windows)
+{
+    return std::all_of(windows.cbegin(), windows.cend(), [](const QString& w) { return core::IsWindowBuilt(w); });
+}
+
+} // namespace
+
+QStringList mdiERMenu::UnbuiltControls() const
+{
+    QStringList names;
+    for (const auto& [name, windows] : ControlWindowNeeds())
+        if (!AllBuilt(windows))
+            names << name;
+    // The patient list's links open the chart.
+    if (!frmSearch::LinksBuilt())
+        for (int i = 0; i < 3; ++i)
+            names << QStringLiteral("frmSearch.lblProcedures(%1)").arg(i);
+    return names;
+}
+
+void mdiERMenu::ApplyUnbuiltControls()
+{
+    const QStringList unbuilt = UnbuiltControls();
+    cmdPanicLab->setEnabled(!unbuilt.contains(QStringLiteral("cmdPanicLab")));
+    txtPanic->setEnabled(!unbuilt.contains(QStringLiteral("txtPanic")));
+    cmdCommunication->setEnabled(!unbuilt.contains(QStringLiteral("cmdCommunication")));
 }
 
 void mdiERMenu::SetMenuEnabled(const QString& name, bool enabled)
@@ -441,7 +502,7 @@ SwitchTargets mdiERMenu::Targets()
 bool mdiERMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == txtPanic)
+        if (watched == txtPanic && txtPanic->isEnabled())
             cmdPanicLab_Click();
         else if (watched == lblCS[0])
             lblCS_Click(0);

@@ -64,6 +64,10 @@ public:
     void SetMenuVisible(const QString& name, bool visible);
     // The menus that stay disabled because the window or report they open is not part of the program yet.
     QStringList UnbuiltMenus() const;
+    // The same for the toolbar buttons ("Toolbar1.Register"), the alert controls ("cmdPanicLab", "txtPanic",
+    // "cmdCommunication") and the patient list's links ("frmSearch.lblProcedures(0)"): the ones that stay
+    // disabled because the window they open is not part of the program yet.
+    QStringList UnbuiltControls() const;
     // Toolbar buttons by key: "Open", "Register", "Result", "Report", "Exit".
     QAction* ToolbarButton(const QString& key) const;
     // Pops up a hidden top-level menu (mnuInquiry, mnuReports) at the pointer.
@@ -124,6 +128,7 @@ protected:
 
 private:
     void BuildToolbar();
+    void OpenToTheScreen();
     void BuildStatusBar();
     void BuildTimers();
     void WireMenus();
@@ -139,6 +144,7 @@ private:
     SwitchTargets Targets();
     void RunSwitchGroup(const std::function<void()>& group);
     void ApplyUnbuiltMenus();
+    void ApplyUnbuiltControls();
     QStringList ReportMenus() const;
     QStringList WindowsNeeded(const QString& name) const;
     bool IsUnbuilt(const QString& name) const;

@@ -268,7 +268,7 @@ TEST_F(Reports, TheModalWindowShowsTheReportAt100PercentAndExports)
     for (const ui::Prompt& p : prompts.Shown())
         if (p.kind == ui::Prompt::Kind::SaveFile)
             filters << p.text;
-    EXPECT_EQ(filters, QStringList{"Rich Text Format (*.rtf)|*.rtf"});
+    EXPECT_EQ(filters, QStringList{"Rich Text Format (*.rtf)"});
     EXPECT_TRUE(Viewers().empty());
 }
 
@@ -308,7 +308,7 @@ TEST_F(Reports, ExcelExportWritesAWorkbookAndACancelledDialogWritesNothing)
     window.controls.imgExcel->click();
     EXPECT_FALSE(window.controls.pctMore->isVisible());
     ASSERT_EQ(prompts.Shown().size(), 1u);
-    EXPECT_EQ(prompts.Shown()[0].text, "Microsof Excel (*.xls)|*.xls");
+    EXPECT_EQ(prompts.Shown()[0].text, "Microsoft Excel Workbook (*.xlsx)");
     const QString written = Temp("logs.xlsx");
     ASSERT_TRUE(QFile::exists(written));
     const auto entries = testzip::ReadZip(written);
@@ -318,7 +318,7 @@ TEST_F(Reports, ExcelExportWritesAWorkbookAndACancelledDialogWritesNothing)
     // Cancelled, though the window proposes the earlier choice: nothing is written.
     window.imgExcel_Click();
     ASSERT_EQ(prompts.Shown().size(), 2u);
-    EXPECT_EQ(prompts.Shown()[1].defaultText, Temp("logs.xls"));
+    EXPECT_EQ(prompts.Shown()[1].defaultText, Temp("logs.xlsx"));
     EXPECT_FALSE(QFile::exists(written));
     window.imgRTF_Click();
     EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).isEmpty());

@@ -335,15 +335,24 @@ TEST_F(PatientListTest, HiddenColumnsAndShownCountsByKindAndParameters)
             list.optPatientType[0]->click();
         ui::FlexGrid& grid = *list.mshflexList;
         ASSERT_EQ(grid.Cols(), 12);
+        // Hidden columns stay hidden; a shown one has its designed width, or more where its caption needs it.
+        const auto expectWidth = [&](int col, int designed) {
+            if (designed == 0)
+                EXPECT_EQ(grid.ColWidth(col), 0) << "column " << col;
+            else
+                EXPECT_GE(grid.ColWidth(col), designed) << "column " << col;
+        };
         const int fixedWidths[] = {1, 960, 960, 3840, 2160, 2160, 2160, 0, 0};
         for (int col = 0; col < 9; ++col)
-            EXPECT_EQ(grid.ColWidth(col), fixedWidths[col]) << "column " << col;
-        EXPECT_EQ(grid.ColWidth(9), c.daysWidth);
+            expectWidth(col, fixedWidths[col]);
+        EXPECT_EQ(grid.ColWidth(0), 1);
+        EXPECT_EQ(grid.ColWidth(3), 3840);
+        expectWidth(9, c.daysWidth);
         EXPECT_EQ(grid.ColWidth(10), 0);
         if (c.registeredByWidth < 0) {
             ui::FlexGrid fresh;
             fresh.setCols(12);
-            EXPECT_EQ(grid.ColWidth(11), fresh.ColWidth(11));
+            EXPECT_GE(grid.ColWidth(11), fresh.ColWidth(11));
         } else {
             EXPECT_EQ(grid.ColWidth(11), c.registeredByWidth);
         }

@@ -257,6 +257,10 @@ protected:
 // A new patient registered, edited and revoked from the registered-patient list.
 TEST_F(RegisterFlow, NewPatientRegisteredEditedAndRevoked)
 {
+    // The demo hospital charges the ER fee with each registration, and a visit with charges cannot be revoked:
+    // this visit is registered without the fee.
+    session_.Conn().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'AutoRoomCharge'"));
+    core::AppParams.LoadParameters();
     const int mastersBefore = Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"));
     const Numbers n = RegisterNewPatient();
     if (HasFailure())
@@ -281,7 +285,7 @@ TEST_F(RegisterFlow, NewPatientRegisteredEditedAndRevoked)
                                     "BroughtBy) FROM PATIENT_DATA..tboutpatienthistory WHERE IdNum = ?"),
                      {n.idNum}),
               "120/80/38.5/90/20/55/001/A/2");
-    // The demo hospital posts no ER fee by itself.
+    // Without the automatic fee no ER fee is posted.
     EXPECT_EQ(Fees(n.idNum), 0);
 
     // Edit: the vital signs change, the numbers stay.

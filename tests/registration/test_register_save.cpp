@@ -283,7 +283,7 @@ TEST_F(RegisterSaveTest, NewPatientGetsMasterVisitNumbersRecordsAndTheErFee)
 
 TEST_F(RegisterSaveTest, ReturningPatientKeepsHisNumberAndTheSearchsOpenVisitIsDischarged)
 {
-    SetParameters({{"ERAutoDischargeOPD", "1"}});
+    SetParameters({{"ERAutoDischargeOPD", "1"}, {"AutoRoomCharge", "0"}});
     session_.Conn().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, OPDType, "
                                            "OPDStatus) VALUES ('000095001B', '00001003', GETDATE(), 'O', 'A')"));
     auto w = ReturningPatient();

@@ -2,9 +2,14 @@
 
 #include "platform/reports/ReportError.h"
 
+#include "platform/ui/Prompts.h"
+
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -349,6 +354,64 @@ void ExportRtf(const Content& content, const QString& file)
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(rtf) != rtf.size() || !out.flush())
         throw Error(QStringLiteral("The report cannot be exported to %1: %2").arg(file, out.errorString()));
+}
+
+QString ExportFilter(ExportFormat format)
+{
+    return format == ExportFormat::Excel ? QStringLiteral("Microsoft Excel Workbook (*.xlsx)")
+                                         : QStringLiteral("Rich Text Format (*.rtf)");
+}
+
+QString ExportSuffix(ExportFormat format)
+{
+    return format == ExportFormat::Excel ? QStringLiteral(".xlsx") : QStringLiteral(".rtf");
+}
+
+namespace {
+
+// The file with the format's extension: a name without it gets it; an old workbook's ".xls" becomes ".xlsx".
+QString WithSuffix(const QString& file, ExportFormat format)
+{
+    const QString suffix = ExportSuffix(format);
+    if (file.endsWith(suffix, Qt::CaseInsensitive))
+        return file;
+    const QFileInfo info(file);
+    const QString base = info.suffix().isEmpty() ? file : file.left(file.size() - info.suffix().size() - 1);
+    const bool known = info.suffix().compare(u"xls", Qt::CaseInsensitive) == 0
+                       || info.suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0
+                       || info.suffix().compare(u"rtf", Qt::CaseInsensitive) == 0;
+    return (known ? base : file) + suffix;
+}
+
+// A report's name as a file name: the characters no file name may hold become blanks.
+QString FileNameOf(const QString& reportName)
+{
+    QString name = reportName.simplified();
+    static const QRegularExpression forbidden(QStringLiteral(R"([\\/:*?"<>|])"));
+    name.replace(forbidden, QStringLiteral(" "));
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("Report") : name;
+}
+
+} // namespace
+
+QString ChooseExportFile(const QString& reportName, ExportFormat format, const QString& lastFile)
+{
+    QString proposed;
+    if (!lastFile.isEmpty()) {
+        proposed = WithSuffix(lastFile, format);
+    } else {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        proposed = QDir(folder).filePath(FileNameOf(reportName) + ExportSuffix(format));
+    }
+    const QString title = reportName.trimmed().isEmpty() ? QStringLiteral("Export Report")
+                                                         : QStringLiteral("Export ") + reportName.trimmed();
+    const QString file = ui::Prompts().SaveFileName(title, ExportFilter(format), proposed);
+    if (file.isEmpty())
+        return {};
+    return WithSuffix(file, format);
 }
 
 } // namespace reports

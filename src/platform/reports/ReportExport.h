@@ -14,4 +14,15 @@ namespace reports {
 void ExportExcel(const Content& content, const QString& file);
 void ExportRtf(const Content& content, const QString& file);
 
+enum class ExportFormat { Excel, RichText };
+
+// The save dialog's filter for a format ("Microsoft Excel Workbook (*.xlsx)") and the file's extension (".xlsx").
+QString ExportFilter(ExportFormat format);
+QString ExportSuffix(ExportFormat format);
+
+// The save dialog of an export, through the prompt service: its title names the report ("Export Station Logs"),
+// it proposes the last file chosen (with the format's extension) or the report's name in the user's documents
+// folder, and a name chosen without the format's extension gets it. Empty when the user cancels.
+QString ChooseExportFile(const QString& reportName, ExportFormat format, const QString& lastFile);
+
 } // namespace reports

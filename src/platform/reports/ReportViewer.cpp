@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPaintEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -70,6 +72,34 @@ QToolButton* Tool(QWidget* parent, const char* name, const QString& tip, QStyle:
     return b;
 }
 
+// The print button's picture: the desktop theme's printer, or a small printer drawn here where the theme has none.
+QIcon PrintIcon()
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("document-print"));
+    if (!themed.isNull())
+        return themed;
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double u = size / 16.0;
+        p.setPen(QPen(QColor(60, 60, 60), u));
+        // The sheet going in at the top, the printer's body, the sheet coming out at the front.
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4 * u, 1.5 * u, 8 * u, 5 * u));
+        p.setBrush(QColor(120, 130, 145));
+        p.drawRoundedRect(QRectF(1.5 * u, 6 * u, 13 * u, 6 * u), 1.5 * u, 1.5 * u);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4 * u, 10 * u, 8 * u, 4.5 * u));
+        p.setPen(QPen(QColor(40, 170, 60), u));
+        p.drawPoint(QPointF(12.5 * u, 8 * u));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
@@ -85,6 +115,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     tree_ = Tool(bar, "groupTreeButton", tr("Group tree"), QStyle::SP_FileDialogListView);
     tree_->setCheckable(true);
     print_ = Tool(bar, "printButton", tr("Print"), QStyle::SP_DialogSaveButton);
+    print_->setIcon(PrintIcon());
     first_ = Tool(bar, "firstPageButton", tr("First page"), QStyle::SP_MediaSkipBackward);
     previous_ = Tool(bar, "previousPageButton", tr("Previous page"), QStyle::SP_MediaSeekBackward);
     next_ = Tool(bar, "nextPageButton", tr("Next page"), QStyle::SP_MediaSeekForward);

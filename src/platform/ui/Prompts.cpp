@@ -1,6 +1,7 @@
 #include "platform/ui/Prompts.h"
 
 #include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -138,6 +139,42 @@ bool Refuse(const char* kind, const QString& text)
     return true;
 }
 
+// The window a message box belongs to: the active window when it is one of the program's windows (not a tool
+// window such as the splash or the agent's character), else the modal window that runs, else the main window.
+QWidget* OwnerWindow()
+{
+    auto usable = [](QWidget* w) {
+        return w && w->isVisible() && w->windowType() != Qt::Tool && w->windowType() != Qt::Popup
+               && w->windowType() != Qt::ToolTip && w->windowType() != Qt::SplashScreen;
+    };
+    if (QWidget* active = QApplication::activeWindow(); usable(active))
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget(); usable(modal))
+        return modal;
+    QWidget* largest = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!usable(w) || w->windowType() == Qt::Desktop)
+            continue;
+        if (!largest || w->width() * w->height() > largest->width() * largest->height())
+            largest = w;
+    }
+    return largest;
+}
+
+// A message box that opens over the middle of its window, once it knows its own size, and stays on the screen.
+class CenteredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        CenterOnWindow(this, OwnerWindow());
+        FitToScreen(this);
+    }
+};
+
 } // namespace
 
 std::function<bool()> SetTransactionCheck(std::function<bool()> insideTransaction)
@@ -206,14 +243,14 @@ Answer QtPrompts::Message(const QString& text, Buttons buttons, Icon icon, const
         if (buttons != Buttons::Ok)
             return NegativeAnswer(buttons);
         // Shown, but not waited for: the transaction goes on and ends while the box is on screen.
-        auto* box = new QMessageBox(ToQt(icon), TitleOrProgram(title), text, QMessageBox::Ok, DialogParent());
+        auto* box = new CenteredMessageBox(ToQt(icon), TitleOrProgram(title), text, QMessageBox::Ok, DialogParent());
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         box->show();
         return Answer::Ok;
     }
-    QMessageBox box(ToQt(icon), TitleOrProgram(title), text, ToQt(buttons), DialogParent());
+    CenteredMessageBox box(ToQt(icon), TitleOrProgram(title), text, ToQt(buttons), DialogParent());
     box.setTextFormat(Qt::PlainText);
     if (defaultButton && HasButton(buttons, *defaultButton))
         box.setDefaultButton(ToQtButton(*defaultButton));

@@ -3,10 +3,12 @@
 // Placing and sizing windows and controls the way the station's windows are designed: in twips, centred, without
 // title bar.
 
+#include <QRect>
 #include <Qt>
 
 class QDialog;
 class QLabel;
+class QScrollArea;
 class QWidget;
 
 namespace ui {
@@ -15,6 +17,20 @@ namespace ui {
 void CenterOnScreen(QWidget* window);
 // Centres a window over another one (or the screen when there is none).
 void CenterOnWindow(QWidget* window, const QWidget* over);
+// The area a window may take: the available geometry (without panels and docks) of the screen it is on, or the
+// primary screen's.
+QRect AvailableArea(const QWidget* window);
+// Fits a window to the available area: one larger than the area takes the area's size and shows its controls in a
+// scroll area (its own layout or its controls move into it; names, positions and the focus order stay), and a
+// window partly off the area is moved onto it. Maximised and full-screen windows, pop-ups, tool windows and tips
+// are left alone; Qt's own dialogs are only made smaller, not given a scroll area.
+void FitToScreen(QWidget* window);
+// Installs, once for the program, the filter that fits every top-level window as it is shown (FitToScreen), and
+// keeps the focused control in view inside a fitted window.
+void FitWindowsToScreen();
+// The scroll area of a window that FitToScreen gave one, else nullptr.
+QScrollArea* FittedScrollArea(const QWidget* window);
+
 // A fixed-size dialog with a thin border and no title bar or control box.
 void SetFixedSingleNoTitle(QDialog* dialog);
 // A fixed-size dialog with a title bar and a close button only (no minimise or maximise button).

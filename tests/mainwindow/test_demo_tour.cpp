@@ -1,0 +1,31 @@
+// What the README's tour of the demo database relies on.
+
+#include "core/ProgramState.h"
+#include "core/clsParameters.h"
+#include "platform/db/Recordset.h"
+#include "support/CoreSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DemoTour, TheDemoERIsToldOfAnAbscondedPatientAndChargesTheERFee)
+{
+    testsupport::CoreSession session(true);
+    core::AppParams.LoadParameters();
+    EXPECT_TRUE(core::AppParams.ERNotifyAbsconded());
+    EXPECT_TRUE(core::AppParams.AutoRoomCharge());
+    // VALDEZ of the tour absconded on an earlier visit; the fee has a price.
+    const QString valdez = session.Conn()
+                               .OpenRecordset("SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName = 'VALDEZ'")
+                               .Text(0);
+    ASSERT_FALSE(valdez.isEmpty());
+    EXPECT_FALSE(session.Conn().OpenProcedure("Station..CheckIfAbsconded", {valdez}).IsEOF());
+    EXPECT_GT(session.Conn()
+                  .OpenRecordset("SELECT RateA FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = '5914'")
+                  .Value(0)
+                  .toDouble(),
+              0);
+}
+
+} // namespace
