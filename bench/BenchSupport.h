@@ -42,3 +42,14 @@ inline bool EnsureGenerated(const QString& folder, int visits)
 }
 
 } // namespace bench
+
+// The main function of a benchmark program that needs Qt's core application (dates, settings, the database).
+#define ER_BENCHMARK_MAIN()                                                                                            \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QCoreApplication app(argc, argv);                                                                              \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }

@@ -6,6 +6,8 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/DateTime.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -85,11 +87,4 @@ BENCHMARK(BM_DateTextStraightOnSqlite);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ER_BENCHMARK_MAIN()

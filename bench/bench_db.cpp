@@ -137,11 +137,4 @@ BENCHMARK(BM_ProcedureStatementsStraightOnSqlite)->Unit(benchmark::kMicrosecond)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ER_BENCHMARK_MAIN()

@@ -129,11 +129,4 @@ BENCHMARK(BM_GenerateStraightOnSqlite)->Arg(100000)->Arg(300000)->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ER_BENCHMARK_MAIN()

@@ -111,11 +111,4 @@ BENCHMARK(BM_PatientListByLastNameStraightOnSqlite)->DenseRange(0, 4)->Unit(benc
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ER_BENCHMARK_MAIN()
