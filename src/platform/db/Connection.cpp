@@ -18,6 +18,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace db {
@@ -98,7 +99,11 @@ sqlite3* SqliteHandle(QSqlDatabase& db)
 ProcedureName ParseProcedureName(const QString& text)
 {
     // Each part goes into the server's EXEC text, so each must be a plain name ([name] is read as name).
-    static const QRegularExpression plainName(QStringLiteral(R"(^[A-Za-z_#][A-Za-z0-9_#$@]*$)"));
+    const auto isPlain = [](const QString& name) {
+        const auto start = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || c == u'#'; };
+        const auto part = [&](QChar c) { return start(c) || (c >= u'0' && c <= u'9') || c == u'$' || c == u'@'; };
+        return !name.isEmpty() && start(name[0]) && std::all_of(name.begin() + 1, name.end(), part);
+    };
     const auto refuse = [&text]() -> ProcedureName {
         throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(text.trimmed()));
     };
@@ -120,11 +125,11 @@ ProcedureName ParseProcedureName(const QString& text)
         if (result.database.isEmpty())
             return refuse();
     }
-    if (!plainName.match(result.name).hasMatch())
+    if (!isPlain(result.name))
         return refuse();
-    if (!result.database.isEmpty() && !plainName.match(result.database).hasMatch())
+    if (!result.database.isEmpty() && !isPlain(result.database))
         return refuse();
-    if (!result.owner.isEmpty() && !plainName.match(result.owner).hasMatch())
+    if (!result.owner.isEmpty() && !isPlain(result.owner))
         return refuse();
     if (parts.size() == 2 && result.owner.isEmpty())
         return refuse();
