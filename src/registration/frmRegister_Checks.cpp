@@ -422,10 +422,13 @@ bool frmRegister::ZipCodeExists()
     return CodeOnFile(QStringLiteral("SELECT TOP 1 ZipCode FROM BUILD_FILE..tbCOAddress WHERE ZipCode = ?"), txtTown);
 }
 
+// Inside the save's transaction the server keeps the range it read locked until the end of the transaction, so
+// that a second station saving the same new patient waits here instead of finding no row and inserting a twin.
 bool frmRegister::PatientNameBirthExists()
 {
     return !core::Conn()
                 .OpenRecordset(QStringLiteral("SELECT TOP 1 HOSPNUM FROM PATIENT_DATA..TBMASTER "
+                                              "WITH (UPDLOCK, HOLDLOCK) "
                                               "WHERE LASTNAME = ? AND FIRSTNAME = ? AND MIDDLENAME = ? "
                                               "AND CONVERT(varchar(10), BIRTHDATE, 101) = ?"),
                                {vb::Trim(txtName[0]->text()), vb::Trim(txtName[1]->text()),
