@@ -143,15 +143,13 @@ bool CheckCompanyAccount(frmRegister& w)
         }
     };
     if (!search.SearchListing(account->text(), kCompanyAccountKind)) {
-        ui::MsgBox(QStringLiteral("Account code does not exist."), ui::Buttons::Ok, ui::Icon::Information,
-                   kNotification);
+        core::Notify(QStringLiteral("Account code does not exist."));
         focusAccount();
         return false;
     }
     const components::CompanyEntry company = search.CompanyRecord();
     if (core::IsEmployeeMedicineAccount(company.AccountNumber)) {
-        ui::MsgBox(QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."), ui::Buttons::Ok,
-                   ui::Icon::Information, kNotification);
+        core::Notify(QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."));
         w.tabRegistration->setCurrentIndex(1);
         account->clear();
         focusAccount();
@@ -388,9 +386,9 @@ bool frmRegister::CheckRequiredVitalSigns()
         if (!v.applies || !v.box->text().isEmpty())
             continue;
         tabRegistration->setCurrentIndex(1);
-        ui::MsgBox(
+        core::Notify(
             QStringLiteral("Can't save incomplete data! Please provide patient's %1.").arg(QLatin1String(v.what)),
-            ui::Buttons::Ok, ui::Icon::None, kNotification);
+            ui::Icon::None);
         v.box->setFocus();
         return false;
     }
