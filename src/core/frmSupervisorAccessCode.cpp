@@ -1,5 +1,6 @@
 #include "core/frmSupervisorAccessCode.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modRights.h"
@@ -138,14 +139,13 @@ void frmSupervisorAccessCode::CheckAccessCode()
     }
     if (!name) {
         ClearResults();
-        ui::MsgBox(UnauthorizedUserMessage(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+        core::Notify(UnauthorizedUserMessage());
         done(QDialog::Rejected);
         return;
     }
     if (!supervisory) {
         ClearResults();
-        ui::MsgBox(rights::Supervisor.refusal.toString(), ui::Buttons::Ok, ui::Icon::Information,
-                   QStringLiteral("Notification"));
+        core::Notify(rights::Supervisor.refusal.toString());
         done(QDialog::Rejected);
         return;
     }

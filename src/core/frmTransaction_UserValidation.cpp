@@ -1,5 +1,6 @@
 #include "core/frmTransaction_UserValidation.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/frmCMRemarks.h"
 #include "core/modGlobals.h"
@@ -164,7 +165,7 @@ void frmTransaction_UserValidation::CheckAccessCode()
     }
     if (!name) {
         ValidatedUserName.clear();
-        ui::MsgBox(UnauthorizedUserMessage(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+        core::Notify(UnauthorizedUserMessage());
         ValidatedUserID.clear();
         done(QDialog::Rejected);
         return;
@@ -179,8 +180,7 @@ void frmTransaction_UserValidation::CheckAccessCode()
         QString bare = reason;
         bare.remove(u'\r').remove(u'\n');
         if (bare.trimmed().isEmpty()) {
-            ui::MsgBox(QStringLiteral("Please provide reason or remarks."), ui::Buttons::Ok, ui::Icon::Critical,
-                       QStringLiteral("Notification"));
+            core::Notify(QStringLiteral("Please provide reason or remarks."), ui::Icon::Critical);
             txtRemarks->setFocus();
             return;
         }

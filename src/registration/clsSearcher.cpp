@@ -1,5 +1,6 @@
 #include "registration/clsSearcher.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "platform/db/Error.h"
@@ -19,7 +20,7 @@ const QString kAdmissionTypeProcedure = QStringLiteral("PATIENT_DATA..sp_Adm_Sea
 
 void ShowInvalidCode()
 {
-    ui::MsgBox(QStringLiteral("Invalid code."), ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Notification"));
+    core::Notify(QStringLiteral("Invalid code."), ui::Icon::Critical);
 }
 
 struct Picked {

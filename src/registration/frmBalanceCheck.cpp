@@ -1,6 +1,7 @@
 #include "registration/frmBalanceCheck.h"
 
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modGlobals.h"
@@ -29,8 +30,7 @@ namespace {
 // The dialog's own error notice.
 void ShowNotice(const std::exception& error)
 {
-    ui::MsgBox(core::ErrorDescription(error) + QStringLiteral("\n\nPlease notify the IT department."), ui::Buttons::Ok,
-               ui::Icon::Information, QStringLiteral("Notification"));
+    core::Notify(core::ErrorDescription(error) + QStringLiteral("\n\nPlease notify the IT department."));
 }
 
 // The wait cursor for as long as it lives.

@@ -1,5 +1,6 @@
 #include "registration/frmMasterSearch.h"
 
+#include "core/Handlers.h"
 #include "platform/components/PatientClass.h"
 #include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
@@ -421,8 +422,7 @@ void frmMasterSearch::txtBirthYear_Validate(bool& cancel)
     if (std::nearbyint(year) <= QDate::currentDate().year())
         return;
     validatingYear_ = true;
-    ui::MsgBox(QStringLiteral("Invalid year of birth."), ui::Buttons::Ok, ui::Icon::Critical,
-               QStringLiteral("Notification"));
+    core::Notify(QStringLiteral("Invalid year of birth."), ui::Icon::Critical);
     validatingYear_ = false;
     cancel = true;
 }
@@ -559,15 +559,13 @@ void frmMasterSearch::Pick()
         return;
     const int row = g.Row();
     if (g.TextMatrix(row, returnColumn_).trimmed().isEmpty()) {
-        ui::MsgBox(QStringLiteral("You must choose a name from the list."), ui::Buttons::Ok, ui::Icon::None,
-                   QStringLiteral("Notification"));
+        core::Notify(QStringLiteral("You must choose a name from the list."), ui::Icon::None);
         return;
     }
     MasterPickHospNum = g.TextMatrix(row, kHospNumColumn);
     try {
         if (CheckPatient(MasterPickHospNum)) {
-            ui::MsgBox(QStringLiteral("Patient is already registered."), ui::Buttons::Ok, ui::Icon::Exclamation,
-                       QStringLiteral("Notification"));
+            core::Notify(QStringLiteral("Patient is already registered."), ui::Icon::Exclamation);
             return;
         }
     } catch (const std::exception& e) {

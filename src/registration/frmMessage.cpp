@@ -1,6 +1,7 @@
 #include "registration/frmMessage.h"
 
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
@@ -154,16 +155,14 @@ bool frmMessage::RevokeChecksPass()
         }
 
         if (core::HasPendingRequests(core::SelectedIdNum)) {
-            ui::MsgBox(QStringLiteral("There are pending requests for this patient. \n\n"
-                                      "Please verify or cancel those requests."),
-                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            core::Notify(QStringLiteral("There are pending requests for this patient. \n\n"
+                                        "Please verify or cancel those requests."));
             return false;
         }
 
         if (core::HasPendingCashAssessment(core::SelectedIdNum)) {
-            ui::MsgBox(QStringLiteral("There are cash assessments entered for this patient.\n\n"
-                                      "Please cancel them first before revoking the registration record. "),
-                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            core::Notify(QStringLiteral("There are cash assessments entered for this patient.\n\n"
+                                        "Please cancel them first before revoking the registration record. "));
             return false;
         }
     } catch (const std::exception& e) {

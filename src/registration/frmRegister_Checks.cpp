@@ -143,15 +143,13 @@ bool CheckCompanyAccount(frmRegister& w)
         }
     };
     if (!search.SearchListing(account->text(), kCompanyAccountKind)) {
-        ui::MsgBox(QStringLiteral("Account code does not exist."), ui::Buttons::Ok, ui::Icon::Information,
-                   kNotification);
+        core::Notify(QStringLiteral("Account code does not exist."));
         focusAccount();
         return false;
     }
     const components::CompanyEntry company = search.CompanyRecord();
     if (core::IsEmployeeMedicineAccount(company.AccountNumber)) {
-        ui::MsgBox(QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."), ui::Buttons::Ok,
-                   ui::Icon::Information, kNotification);
+        core::Notify(QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."));
         w.tabRegistration->setCurrentIndex(1);
         account->clear();
         focusAccount();
@@ -388,9 +386,9 @@ bool frmRegister::CheckRequiredVitalSigns()
         if (!v.applies || !v.box->text().isEmpty())
             continue;
         tabRegistration->setCurrentIndex(1);
-        ui::MsgBox(
+        core::Notify(
             QStringLiteral("Can't save incomplete data! Please provide patient's %1.").arg(QLatin1String(v.what)),
-            ui::Buttons::Ok, ui::Icon::None, kNotification);
+            ui::Icon::None);
         v.box->setFocus();
         return false;
     }
@@ -422,10 +420,13 @@ bool frmRegister::ZipCodeExists()
     return CodeOnFile(QStringLiteral("SELECT TOP 1 ZipCode FROM BUILD_FILE..tbCOAddress WHERE ZipCode = ?"), txtTown);
 }
 
+// Inside the save's transaction the server keeps the range it read locked until the end of the transaction, so
+// that a second station saving the same new patient waits here instead of finding no row and inserting a twin.
 bool frmRegister::PatientNameBirthExists()
 {
     return !core::Conn()
                 .OpenRecordset(QStringLiteral("SELECT TOP 1 HOSPNUM FROM PATIENT_DATA..TBMASTER "
+                                              "WITH (UPDLOCK, HOLDLOCK) "
                                               "WHERE LASTNAME = ? AND FIRSTNAME = ? AND MIDDLENAME = ? "
                                               "AND CONVERT(varchar(10), BIRTHDATE, 101) = ?"),
                                {vb::Trim(txtName[0]->text()), vb::Trim(txtName[1]->text()),

@@ -370,13 +370,12 @@ void FocusBirthPlace(frmRegister& w)
 void RefuseNonERVisit(frmRegister& w)
 {
     if (core::RegOpenedFromMenu) {
-        ui::MsgBox(kNotRegisteredAtER, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+        core::Notify(kNotRegisteredAtER);
         core::RegOpenedFromMenu = false;
     } else if (!core::IsERRegistered(core::SelectedIdNum, core::SelectedHospNum)) {
-        ui::MsgBox(kNotRegisteredAtER, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+        core::Notify(kNotRegisteredAtER);
         if (AtSite("BALQ"))
-            ui::MsgBox(kAskDepartmentToDischarge, ui::Buttons::Ok, ui::Icon::Information,
-                       QStringLiteral("Notification"));
+            core::Notify(kAskDepartmentToDischarge);
     }
     LockNumberBoxes(w);
     w.txtName[0]->setFocus();

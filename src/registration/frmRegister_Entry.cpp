@@ -265,8 +265,7 @@ void frmRegister::mskBirthDate_KeyDown(int& keyCode, int)
         }
         QString typed = BirthDateText();
         if (!IsValidBirthDate(typed)) {
-            ui::MsgBox(QStringLiteral("You have entered an invalid birthdate."), ui::Buttons::Ok, ui::Icon::Critical,
-                       QStringLiteral("Notification"));
+            core::Notify(QStringLiteral("You have entered an invalid birthdate."), ui::Icon::Critical);
             mskBirthDate->setFocus();
             return;
         }

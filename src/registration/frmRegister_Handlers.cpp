@@ -1,6 +1,7 @@
 #include "registration/frmRegister.h"
 
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
@@ -47,16 +48,14 @@ void frmRegister::chkSamePatient_Click()
 void frmRegister::cmdAddDependents_Click()
 {
     if (txtDependent->text().trimmed().isEmpty()) {
-        ui::MsgBox(QStringLiteral("Please provide dependent's name."), ui::Buttons::Ok, ui::Icon::Information,
-                   QStringLiteral("Notification"));
+        core::Notify(QStringLiteral("Please provide dependent's name."));
         txtDependent->setFocus();
         return;
     }
     core::RefreshServerDate();
     const QDate today = core::ServerNow.date();
     if (dtpBirthDependent->date().daysTo(today) < 1) {
-        ui::MsgBox(QStringLiteral("Please provide a valid birth date."), ui::Buttons::Ok, ui::Icon::Information,
-                   QStringLiteral("Notification"));
+        core::Notify(QStringLiteral("Please provide a valid birth date."));
         dtpBirthDependent->setFocus();
         return;
     }

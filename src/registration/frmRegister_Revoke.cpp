@@ -5,6 +5,7 @@
 #include "registration/frmRegister.h"
 
 #include "core/CurrentPatient.h"
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
 #include "core/frmTransaction_UserValidation.h"
@@ -53,8 +54,7 @@ void frmRegister::RevokeRegistration()
             show();
             return;
         }
-        ui::MsgBox(QStringLiteral("Patient's registration successfully revoked."), ui::Buttons::Ok,
-                   ui::Icon::Information, QStringLiteral("Notification"));
+        core::Notify(QStringLiteral("Patient's registration successfully revoked."));
         core::CloseChartAndRefreshList();
     }
     close();

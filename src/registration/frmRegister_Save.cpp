@@ -155,15 +155,14 @@ void frmRegister::cmdSave_Click()
         // ---- Checks before the transaction: nothing is written here.
         if (!txtHospital[2]->text().isEmpty() && core::NurseDisableERRegistrationIfOPD &&
             !core::IsERRegistered(core::SelectedIdNum, core::SelectedHospNum)) {
-            ui::MsgBox(QStringLiteral("Can't edit patient's information. The patient was not registered using the ER "
-                                      "module."),
-                       ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            core::Notify(QStringLiteral("Can't edit patient's information. The patient was not registered using the ER "
+                                        "module."));
             return;
         }
         // Told before the sign-in; the save's transaction asks again, as another station may have registered the
         // same patient since.
         if (txtHospital[0]->text().trimmed().isEmpty() && PatientNameBirthExists()) {
-            ui::MsgBox(kSameNameMessage, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            core::Notify(kSameNameMessage);
             return;
         }
         if (!ValidateRegistration())
@@ -197,7 +196,7 @@ void frmRegister::cmdSave_Click()
         if (txtHospital[0]->text().trimmed().isEmpty() && PatientNameBirthExists()) {
             transaction.Rollback();
             before.reset();
-            ui::MsgBox(kSameNameMessage, ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            core::Notify(kSameNameMessage);
             return;
         }
 
@@ -533,9 +532,8 @@ void frmRegister::ChargeERFee()
     } catch (const std::exception& e) {
         ShowAfterTheTransaction([description = core::ErrorDescription(e)] {
             core::ShowErrorBox(description);
-            ui::MsgBox(QStringLiteral("There was a problem charging Emergency Room Fee. Please double-check list of "
-                                      "charges."),
-                       ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Notification"));
+            core::Notify(QStringLiteral("There was a problem charging Emergency Room Fee. Please double-check list of "
+                                        "charges."), ui::Icon::Critical);
         });
     }
 }

@@ -291,6 +291,70 @@ TEST_F(RegisterTransactionsTest, TheMasterRowIsWrittenOnceWithItsFinalAccount)
     EXPECT_EQ(Masters(QStringLiteral("ONCE")), 1);
 }
 
+TEST_F(RegisterTransactionsTest, TheReligionOfTheExtensionRowIsWrittenOnce)
+{
+    // Every write of the extension row's religion: the row's insert (with the religion it carries) and each update
+    // of ReligionID.
+    const QString pd = session_.Conn().SchemaName(QStringLiteral("PATIENT_DATA"));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TABLE \"%1\".religion_writes (what TEXT)").arg(pd));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TRIGGER \"%1\".extension_inserted AFTER INSERT ON tbMaster2 "
+                                                 "BEGIN INSERT INTO religion_writes VALUES ('insert ' || "
+                                                 "ifnull(NEW.ReligionID, 'null')); END")
+                                      .arg(pd));
+    session_.Conn().ExecuteNative(QStringLiteral("CREATE TRIGGER \"%1\".religion_updated AFTER UPDATE OF ReligionID ON "
+                                                 "tbMaster2 BEGIN INSERT INTO religion_writes VALUES ('update ' || "
+                                                 "ifnull(NEW.ReligionID, 'null')); END")
+                                      .arg(pd));
+    auto writes = [&] {
+        QStringList list;
+        for (db::Recordset rs = session_.Conn().OpenRecordset(QStringLiteral("SELECT what FROM "
+                                                                             "PATIENT_DATA..religion_writes"));
+             !rs.IsEOF(); rs.MoveNext())
+            list << rs.Text(0);
+        session_.Conn().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..religion_writes"));
+        return list.join(QStringLiteral(", "));
+    };
+    const auto religion = [&](const QString& hosp) {
+        return Scalar(QStringLiteral("SELECT ReligionID FROM PATIENT_DATA..tbMaster2 WHERE Hospnum = ?"), {hosp});
+    };
+
+    // A new patient: the row is made without a religion and takes the religion box's.
+    auto w = OpenWindow();
+    FillNewPatient(*w, QStringLiteral("FAITH"), QStringLiteral("NEW"));
+    Save(*w);
+    const QString hosp = w->txtHospital[0]->text();
+    ASSERT_FALSE(hosp.isEmpty());
+    EXPECT_EQ(writes(), QStringLiteral("insert null, update 1"));
+    EXPECT_EQ(religion(hosp), "1");
+
+    // The same patient registered again: one update.
+    watching_.Clear();
+    auto again = OpenWindow();
+    FillNewPatient(*again, QStringLiteral("FAITH"), QStringLiteral("NEW"));
+    ASSERT_TRUE(search_.PatientMaster.LoadPatient(hosp));
+    again->txtHospital[0]->setText(hosp);
+    Save(*again);
+    EXPECT_EQ(writes(), QStringLiteral("update 1"));
+    EXPECT_EQ(religion(hosp), "1");
+
+    // A row without a religion while the master has one, and the extras stopping at their first statement: the
+    // master's religion is written and stays, and the religion box's other one is not stored.
+    watching_.Clear();
+    Exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET ReligionID = NULL WHERE Hospnum = ?"), {hosp});
+    writes();
+    Refuse(QStringLiteral("PATIENT_DATA"), QStringLiteral("tbMaster2"), QStringLiteral("UPDATE OF PHICNum"),
+           QStringLiteral("PhilHealth number refused"));
+    auto third = OpenWindow();
+    FillNewPatient(*third, QStringLiteral("FAITH"), QStringLiteral("NEW"));
+    third->txtReligion->setText(QStringLiteral("2"));
+    ASSERT_TRUE(search_.PatientMaster.LoadPatient(hosp));
+    third->txtHospital[0]->setText(hosp);
+    Save(*third);
+    DropTriggers();
+    EXPECT_EQ(writes(), QStringLiteral("update 1"));
+    EXPECT_EQ(religion(hosp), "1");
+}
+
 TEST_F(RegisterTransactionsTest, TwinChargeSlipCounterRowsGiveOneNumberAndOnlyOneRowIsRaised)
 {
     Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargeSlip"));

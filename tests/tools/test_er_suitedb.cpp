@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -100,6 +102,30 @@ TEST_F(Tool, DemoPasswordFromStandardInputAndGenerateBeforeCreate)
     login::clsCurrentuser demo(Settings());
     demo.setPasswordDeptCode("33");
     EXPECT_EQ(demo.SignIn("NURSE1", "From Input 9"), "");
+}
+
+TEST_F(Tool, DamagedSettingsEndEveryCommandWithTheirMessage)
+{
+    // A settings file without its cipher key: every command stops with the settings' own message and an error
+    // code, leaves the file as it is and makes no database.
+    const QString ini = home.filePath("config/Lumira/er-station/er-station.ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ini).path()));
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Security]\nPasswordCipherStart=3\n");
+    file.close();
+    for (const QStringList& args : {QStringList{"folder"}, QStringList{"create", folder(), "--demo"},
+                                    QStringList{"add-user", folder(), "nurse7", "Ramos, Liza"},
+                                    QStringList{"generate", folder(), "--visits", "10"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result r = Run(args, "Pw 7\n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.startsWith("er-suitedb: ") && r.err.contains("er-station.ini")) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+    EXPECT_FALSE(suitedb::Exists(folder()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[Security]\nPasswordCipherStart=3\n");
 }
 
 } // namespace

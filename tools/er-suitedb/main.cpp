@@ -70,16 +70,16 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Lumira"));
     QCoreApplication::setApplicationName(QStringLiteral("er-station"));
     const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QLatin1String("folder")) {
-        // The embedded database folder the program's settings name (run.sh creates the demo database there).
-        std::cout << login::LoadSettings().embeddedFolder.toStdString() << "\n";
-        return 0;
-    }
-    if (args.size() < 2)
-        return Usage();
-    const QString command = args[0];
-    const QString dir = args[1];
     try {
+        if (args.value(0) == QLatin1String("folder")) {
+            // The embedded database folder the program's settings name (run.sh creates the demo database there).
+            std::cout << login::LoadSettings().embeddedFolder.toStdString() << "\n";
+            return 0;
+        }
+        if (args.size() < 2)
+            return Usage();
+        const QString command = args[0];
+        const QString dir = args[1];
         const login::ProgramSettings settings = login::LoadSettings();
         if (command == QLatin1String("create")) {
             suitedb::CreateOptions options;
@@ -163,6 +163,10 @@ int main(int argc, char** argv)
             std::cout << "Generated " << count << " " << what.toStdString() << " in " << t.elapsed() / 1000.0 << " s\n";
             return 0;
         }
+    } catch (const login::SettingsError& e) {
+        // A damaged settings file is left as it is, and nothing is done with a cipher the tool could not read.
+        std::cerr << "er-suitedb: " << e.Message().toStdString() << "\n";
+        return 1;
     } catch (const db::Error& e) {
         std::cerr << "er-suitedb: " << e.Description().toStdString() << "\n";
         return 1;

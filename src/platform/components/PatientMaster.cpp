@@ -2,9 +2,11 @@
 
 #include "platform/components/PatientLookups.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Value.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace components {
@@ -231,11 +233,24 @@ void PatientMaster::Update()
                   args);
     }
 
-    // The extension row: every patient has one, so the registration's later updates by key find it.
-    if (c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET ReligionID = ? WHERE Hospnum = ?"),
-                  {TextOrNull(religion.Code), hosp}) == 0)
+    // The extension row: every patient has one, so the registration's later updates by key find it. Its religion
+    // is written only where it would change: the registration writes its own religion box into the row afterwards,
+    // and an update that stores what is already there would only write the row twice. The server keeps the rows
+    // read locked until the transaction ends, so that what was read is what the decision stands on.
+    const db::Recordset extension = c.OpenRecordset(
+        QStringLiteral("SELECT ReligionID FROM PATIENT_DATA..tbMaster2 WITH (UPDLOCK) WHERE Hospnum = ?"), {hosp});
+    if (extension.IsEOF()) {
         c.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (Hospnum, ReligionID) VALUES (?, ?)"),
                   {hosp, TextOrNull(religion.Code)});
+    } else {
+        const auto stored = [&](const std::vector<QVariant>& row) {
+            const QVariant& v = row.at(0);
+            return religion.Code.isNull() ? db::IsNull(v) : !db::IsNull(v) && v.toString() == religion.Code;
+        };
+        if (!std::all_of(extension.Rows().begin(), extension.Rows().end(), stored))
+            c.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET ReligionID = ? WHERE Hospnum = ?"),
+                      {TextOrNull(religion.Code), hosp});
+    }
 
     if (own)
         own->Commit();

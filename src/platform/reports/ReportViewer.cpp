@@ -2,6 +2,7 @@
 
 #include "platform/reports/ReportExport.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -62,16 +63,6 @@ private:
 
 namespace {
 
-QToolButton* Tool(QWidget* parent, const char* name, const QString& tip, QStyle::StandardPixmap icon)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setAutoRaise(true);
-    return b;
-}
-
 // The print button's picture: the desktop theme's printer, or a small printer drawn here where the theme has none.
 QIcon PrintIcon()
 {
@@ -112,14 +103,20 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     bar->setObjectName(QStringLiteral("viewerToolbar"));
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 2, 4, 2);
-    tree_ = Tool(bar, "groupTreeButton", tr("Group tree"), QStyle::SP_FileDialogListView);
+    tree_ = ui::NewPictureButton(bar, QStringLiteral("groupTreeButton"), QStyle::SP_FileDialogListView,
+                                 tr("Group tree"), 0, true);
     tree_->setCheckable(true);
-    print_ = Tool(bar, "printButton", tr("Print"), QStyle::SP_DialogSaveButton);
+    print_ = ui::NewPictureButton(bar, QStringLiteral("printButton"), QStyle::SP_DialogSaveButton,
+                                  tr("Print"), 0, true);
     print_->setIcon(PrintIcon());
-    first_ = Tool(bar, "firstPageButton", tr("First page"), QStyle::SP_MediaSkipBackward);
-    previous_ = Tool(bar, "previousPageButton", tr("Previous page"), QStyle::SP_MediaSeekBackward);
-    next_ = Tool(bar, "nextPageButton", tr("Next page"), QStyle::SP_MediaSeekForward);
-    last_ = Tool(bar, "lastPageButton", tr("Last page"), QStyle::SP_MediaSkipForward);
+    first_ = ui::NewPictureButton(bar, QStringLiteral("firstPageButton"), QStyle::SP_MediaSkipBackward,
+                                  tr("First page"), 0, true);
+    previous_ = ui::NewPictureButton(bar, QStringLiteral("previousPageButton"), QStyle::SP_MediaSeekBackward,
+                                     tr("Previous page"), 0, true);
+    next_ = ui::NewPictureButton(bar, QStringLiteral("nextPageButton"), QStyle::SP_MediaSeekForward,
+                                 tr("Next page"), 0, true);
+    last_ = ui::NewPictureButton(bar, QStringLiteral("lastPageButton"), QStyle::SP_MediaSkipForward,
+                                 tr("Last page"), 0, true);
     pageLabel_ = new QLabel(bar);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));
     zoomBox_ = new QComboBox(bar);

@@ -56,6 +56,7 @@ TEST(TsqlTranslate, Rewrites)
         {"SELECT * FROM t WITH (NOLOCK) WHERE a = 1", "SELECT * FROM t WHERE a = 1"},
         {"SELECT * FROM t with(nolock) JOIN u WITH (NOLOCK, ROWLOCK) ON 1", "SELECT * FROM t JOIN u ON 1"},
         {"SELECT TOP 1 * FROM t WITH (NOLOCK)", "SELECT * FROM t LIMIT 1"},
+        {"SELECT TOP 1 a FROM t WITH (UPDLOCK, HOLDLOCK) WHERE b = ?", "SELECT a FROM t WHERE b = ? LIMIT 1"},
         // functions
         {"SELECT GETDATE(), getdate (), CURRENT_TIMESTAMP", "SELECT er_getdate(), er_getdate(), er_getdate()"},
         {"SELECT HOST_NAME()", "SELECT er_host_name()"},
