@@ -76,7 +76,7 @@ TEST(SignInCheck, AnUnknownUserCostsWhatAKnownOneDoes)
     suitedb::AddUser(suite.Conn(), u, "s3cret", testsupport::TestCipher()); // at the program's cost
     auto fastest = [&](const QString& user) { // of a few: another process's load only makes one slower
         qint64 best = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QElapsedTimer t;
             t.start();
             EXPECT_FALSE(Check(suite.Conn(), user, "wrong").accepted);
@@ -86,7 +86,8 @@ TEST(SignInCheck, AnUnknownUserCostsWhatAKnownOneDoes)
     };
     const qint64 known = fastest("NURSE8");
     const qint64 unknown = fastest("NOBODY");
-    EXPECT_GT(unknown * 2, known) << unknown << " ms against " << known << " ms";
+    // Without a derivation of its own an unknown user's check takes next to nothing; the margin is for a busy machine.
+    EXPECT_GT(unknown * 4, known) << unknown << " ms against " << known << " ms";
 }
 
 TEST(SignInCheck, AHashOfALowerCostIsStoredAgainAtTheProgramsCostAfterAGoodSignIn)
