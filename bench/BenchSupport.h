@@ -152,8 +152,10 @@ inline bool EnsureMade(const QString& folder, const char* table, qint64 rows, co
         const std::vector<std::string> missing = MissingIndexes(folder);
         if (have == rows && missing.empty())
             return false;
-        std::cerr << folder.toStdString() << " holds " << have << " rows of " << table << " (not " << rows << ")"
-                  << (missing.empty() ? "" : " and lacks the index " + missing.front()) << "; making it again.\n";
+        std::cerr << folder.toStdString()
+                  << (have != rows ? " holds " + std::to_string(have) + " rows of " + table + ", not " + std::to_string(rows)
+                                   : " lacks the index " + missing.front())
+                  << "; making it again.\n";
         RemoveSuiteDatabase(folder);
     }
     std::cerr << "Generating " << rows << " rows of " << table << " in " << folder.toStdString() << " ...\n";
