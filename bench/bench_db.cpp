@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QRandomGenerator>
 
 #include <sqlite3.h>
@@ -63,10 +62,8 @@ BENCHMARK(BM_KeyedReadThroughTheLayer)->Unit(benchmark::kMicrosecond);
 void BM_KeyedReadStraightOnSqlite(benchmark::State& state)
 {
     Conn(); // makes the database when missing
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(suitedb::FilePath(Folder()).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT IdNum, HospNum, ERNum, ERDate FROM tbERMaster WHERE IdNum = ?", -1, &stmt, nullptr);
+    sqlite3* db = bench::OpenStraight(Folder());
+    sqlite3_stmt* stmt = bench::Prepare(db, "SELECT IdNum, HospNum, ERNum, ERDate FROM tbERMaster WHERE IdNum = ?");
     for (auto _ : state) {
         const QByteArray id = RandomVisit().toUtf8();
         sqlite3_bind_text(stmt, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
@@ -104,15 +101,11 @@ BENCHMARK(BM_ProcedureWithAssignments)->Unit(benchmark::kMicrosecond);
 void BM_ProcedureStatementsStraightOnSqlite(benchmark::State& state)
 {
     Conn(); // makes the database when missing
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QDir(Folder()).filePath("PATIENT_DATA.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* set = nullptr;
-    sqlite3_stmt* assign = nullptr;
-    sqlite3_stmt* result = nullptr;
-    sqlite3_prepare_v2(db, "SELECT NULL", -1, &set, nullptr);
-    sqlite3_prepare_v2(db, "SELECT HospNum FROM tbERMaster WHERE IdNum = ?", -1, &assign, nullptr);
-    sqlite3_prepare_v2(db, "SELECT o.IdNum, o.AdmDate FROM tbOutPatient o WHERE o.IdNum = ? AND o.HospNum = ?", -1,
-                       &result, nullptr);
+    sqlite3* db = bench::OpenStraight(Folder());
+    sqlite3_stmt* set = bench::Prepare(db, "SELECT NULL");
+    sqlite3_stmt* assign = bench::Prepare(db, "SELECT HospNum FROM tbERMaster WHERE IdNum = ?");
+    sqlite3_stmt* result =
+        bench::Prepare(db, "SELECT o.IdNum, o.AdmDate FROM tbOutPatient o WHERE o.IdNum = ? AND o.HospNum = ?");
     for (auto _ : state) {
         const QByteArray id = RandomVisit().toUtf8();
         sqlite3_step(set);

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -38,9 +37,9 @@ void BM_Generate(benchmark::State& state)
         suitedb::Generate(*c, int(state.range(0)));
     }
 }
-BENCHMARK(BM_Generate)->Arg(100000)->Arg(300000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Generate)->Arg(100000)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);
 
-void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+using bench::Exec;
 
 void BM_GenerateStraightOnSqlite(benchmark::State& state)
 {
@@ -50,14 +49,13 @@ void BM_GenerateStraightOnSqlite(benchmark::State& state)
         state.PauseTiming();
         QTemporaryDir dir;
         const QString folder = FreshSuite(dir);
-        sqlite3* db = nullptr;
-        sqlite3_open(QDir(folder).filePath("PATIENT_DATA.db").toUtf8().constData(), &db);
+        sqlite3* db = bench::OpenStraight(folder, false);
         Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
         // The secondary indexes of the loaded tables, dropped for the load and built after it.
         std::vector<std::pair<QByteArray, QByteArray>> indexes;
-        sqlite3_stmt* q = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND "
-                               "tbl_name IN ('tbMaster', 'tbOutPatient', 'tbERMaster')", -1, &q, nullptr);
+        sqlite3_stmt* q = bench::Prepare(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT "
+                                             "NULL AND sql NOT LIKE 'CREATE UNIQUE%' AND tbl_name IN ('tbMaster', "
+                                             "'tbOutPatient', 'tbERMaster')");
         while (sqlite3_step(q) == SQLITE_ROW)
             indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)),
                                  reinterpret_cast<const char*>(sqlite3_column_text(q, 1)));
@@ -65,16 +63,15 @@ void BM_GenerateStraightOnSqlite(benchmark::State& state)
         state.ResumeTiming();
         for (const auto& index : indexes)
             Exec(db, ("DROP INDEX " + index.first).constData());
-        sqlite3_stmt* master = nullptr;
-        sqlite3_stmt* visit = nullptr;
-        sqlite3_stmt* er = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
-                               "Barangay, AccountNum, DateCreated) VALUES (?, ?, 'ANA', 'CRUZ', 'F', ?, '1 RIZAL ST.', "
-                               "'MALATE', ?, ?)", -1, &master, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, BillingDate, OPDType, UserID) "
-                               "VALUES (?, ?, ?, ?, ?, 'N', 'NURSE1')", -1, &visit, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO tbERMaster (IdNum, HospNum, ERNum, PatientClassification, ERDate, Dcrdate, "
-                               "UserID) VALUES (?, ?, ?, 'W', ?, ?, 'NURSE1')", -1, &er, nullptr);
+        sqlite3_stmt* master = bench::Prepare(
+            db, "INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, "
+                "Barangay, AccountNum, DateCreated) VALUES (?, ?, 'ANA', 'CRUZ', 'F', ?, '1 RIZAL ST.', 'MALATE', ?, ?)");
+        sqlite3_stmt* visit = bench::Prepare(
+            db, "INSERT INTO tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, BillingDate, OPDType, UserID) "
+                "VALUES (?, ?, ?, ?, ?, 'N', 'NURSE1')");
+        sqlite3_stmt* er = bench::Prepare(
+            db, "INSERT INTO tbERMaster (IdNum, HospNum, ERNum, PatientClassification, ERDate, Dcrdate, UserID) "
+                "VALUES (?, ?, ?, 'W', ?, ?, 'NURSE1')");
         auto text = [](sqlite3_stmt* s, int i, const QByteArray& v) {
             sqlite3_bind_text(s, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
         };
@@ -87,8 +84,7 @@ void BM_GenerateStraightOnSqlite(benchmark::State& state)
             text(master, 3, "1980-05-17");
             text(master, 4, hosp);
             text(master, 5, "1998-05-17 08:00:00");
-            sqlite3_step(master);
-            sqlite3_reset(master);
+            bench::StepDone(master);
             if (n % 20000 == 0)
                 Exec(db, "COMMIT; BEGIN");
         }
@@ -103,15 +99,13 @@ void BM_GenerateStraightOnSqlite(benchmark::State& state)
             text(visit, 3, adm);
             text(visit, 4, dcr);
             text(visit, 5, dcr);
-            sqlite3_step(visit);
-            sqlite3_reset(visit);
+            bench::StepDone(visit);
             text(er, 1, id);
             text(er, 2, hosp);
             text(er, 3, "ER" + QByteArray::number(v).rightJustified(9, '0'));
             text(er, 4, adm);
             text(er, 5, dcr);
-            sqlite3_step(er);
-            sqlite3_reset(er);
+            bench::StepDone(er);
             if (v % 20000 == 0)
                 Exec(db, "COMMIT; BEGIN");
         }
@@ -125,7 +119,7 @@ void BM_GenerateStraightOnSqlite(benchmark::State& state)
         sqlite3_close(db);
     }
 }
-BENCHMARK(BM_GenerateStraightOnSqlite)->Arg(100000)->Arg(300000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GenerateStraightOnSqlite)->Arg(100000)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

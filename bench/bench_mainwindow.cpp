@@ -4,6 +4,10 @@
 // The generated database (1,000,000 ER visits, 300 of them current ER patients) is made once in
 // ER_BENCH_LIST_DB (default /tmp/er-bench-list-1m) and reused.
 //
+// Beside each, its floor: the statements it ran, recorded once and run again straight on SQLite against the same
+// file ("sqlite_ms" of the start-up: each prepared and run once, as the start-up does; the sign-in's own statements
+// left out of both).
+//
 // The start-up waits by design: its one-shot timer fires one second after the load and the splash shows for one
 // second. Both waits are left out here (the scripted prompts close the splash at once and the timer's step is
 // called directly); what is measured is the program's own work.
@@ -86,7 +90,9 @@ struct Session {
             dialog.txtPassword->setText(kPassword);
             QElapsedTimer t;
             t.start();
+            bench::Recorder::Get().Pause(); // what the sign-in runs is left out of the floor as of ours
             dialog.cmdOK->click();
+            bench::Recorder::Get().Resume();
             signInNs = t.nsecsElapsed();
         });
     }
@@ -115,10 +121,51 @@ void BM_PatientList(benchmark::State& state)
 }
 BENCHMARK(BM_PatientList)->ArgName("outpatients")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The database part of the list alone: its procedure called through the database layer, as the list calls it.
+void BM_PatientListProcedure(benchmark::State& state)
+{
+    EnsureDatabase();
+    auto c = suitedb::Open(Folder());
+    const QString kind = state.range(0) == 1 ? QStringLiteral("O") : QStringLiteral("A");
+    int rows = 0;
+    for (auto _ : state)
+        rows = c->OpenProcedure(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New"), {kind, "", "", ""}).RecordCount();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_PatientListProcedure)->ArgName("outpatients")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_PatientListStraightOnSqlite(benchmark::State& state)
+{
+    EnsureDatabase();
+    std::vector<bench::Statement> statements;
+    {
+        Session session;
+        session.ScriptSignIn();
+        mainwindow::mdiERMenu main;
+        if (!main.Form_Load()) {
+            state.SkipWithError("start-up failed");
+            return;
+        }
+        mainwindow::frmSearch& list = main.ShowPatientList();
+        list.optPatientType[state.range(0) == 1 ? 1 : 0]->setChecked(true);
+        list.cmdSearch_Click();
+        statements = bench::Record([&] { list.cmdSearch_Click(); });
+    }
+    bench::MeasureReplay(state, Folder(), statements);
+}
+BENCHMARK(BM_PatientListStraightOnSqlite)
+    ->ArgName("outpatients")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+
 void BM_StartupFromSignInToPatientList(benchmark::State& state)
 {
     EnsureDatabase();
     int rows = 0;
+    std::vector<bench::Statement> last;
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
@@ -127,6 +174,7 @@ void BM_StartupFromSignInToPatientList(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer total;
         total.start();
+        bench::Recorder::Get().Start();
         auto main = std::make_unique<mainwindow::mdiERMenu>();
         if (!main->Form_Load()) {
             state.SkipWithError("start-up failed");
@@ -135,14 +183,20 @@ void BM_StartupFromSignInToPatientList(benchmark::State& state)
         main->show();
         main->Timer1_Timer();
         QApplication::processEvents();
+        const qint64 ns = total.nsecsElapsed();
+        last = bench::Recorder::Get().Stop();
         rows = main->PatientList() ? main->PatientList()->mshflexList->Rows() - 1 : 0;
-        state.SetIterationTime(double(total.nsecsElapsed() - session->signInNs) / 1e9);
+        state.SetIterationTime(double(ns - session->signInNs) / 1e9);
         state.PauseTiming();
         main.reset();
         session.reset();
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
+    // The floor: the start-up's statements after the sign-in, each prepared and run once.
+    bench::Replay replay(Folder(), last);
+    state.counters["sqlite_ms"] = double(replay.PrepareNs() + replay.Run()) / 1e6;
+    state.counters["statements"] = replay.Statements();
 }
 BENCHMARK(BM_StartupFromSignInToPatientList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
@@ -153,6 +207,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::Recorder::Get().Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

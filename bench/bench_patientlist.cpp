@@ -1,6 +1,7 @@
 // The ER patient list searched by last name on a long history: the list procedure for prefixes of every size, beside
 // the same statements run straight on SQLite. The generated names are a family name and a number below 997, so the
-// prefixes below match about 64, 700, 7,000, 62,000 and 187,000 of the 1,000,000 patients.
+// prefixes below match about 64, 700, 7,000, 62,000 and 187,000 of the 1,000,000 patients. Two floors: the
+// procedure's statements written for SQLite by hand, and the statements the procedure ran, recorded.
 //
 // The generated database (3,000,000 ER visits) is made once in ER_BENCH_LIST3M_DB (default /tmp/er-bench-list-3m)
 // and reused.
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <sqlite3.h>
 
@@ -51,12 +51,7 @@ BENCHMARK(BM_PatientListByLastName)->DenseRange(0, 4)->Unit(benchmark::kMillisec
 void BM_PatientListByLastNameStraightOnSqlite(benchmark::State& state)
 {
     Conn(); // makes the database when missing
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QDir(Folder()).filePath("PATIENT_DATA.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db, "PRAGMA cache_size=-16384; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
-    const QString stationDb = QDir(Folder()).filePath("STATION.db");
-    const QByteArray attach = QStringLiteral("ATTACH '%1' AS station").arg(stationDb).toUtf8();
-    sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
+    sqlite3* db = bench::OpenStraight(Folder());
     const QByteArray prefix = QByteArray(kPrefixes[state.range(0)]);
     const QByteArray to = prefix + QString::fromUcs4(U"\U0010FFFF").toUtf8();
     auto run = [&](const QByteArray& sql) {
@@ -97,7 +92,7 @@ void BM_PatientListByLastNameStraightOnSqlite(benchmark::State& state)
                    "CASE WHEN p2.OkeyER = 0 THEN 1 ELSE 0 END, "
                    "CASE WHEN p2.OkeyER = 0 THEN rtrim(ifnull(p2.CashBasisRemarks, '')) || '.' ELSE '' END, "
                    "julianday(ifnull(o.DcrDate, datetime('now'))) - julianday(o.AdmDate), "
-                   "CASE WHEN EXISTS (SELECT 1 FROM station.tbNurseDepartmentClearance c WHERE c.IDNum = o.IdNum AND "
+                   "CASE WHEN EXISTS (SELECT 1 FROM tbNurseDepartmentClearance c WHERE c.IDNum = o.IdNum AND "
                    "c.ClearDate IS NOT NULL) THEN 'YES' ELSE 'NO' END, ifnull(o.UserID, e.UserID) "
                    "FROM tbOutPatient o JOIN tbERMaster e ON e.IdNum = o.IdNum "
                    "LEFT JOIN tbMaster m ON m.HospNum = o.HospNum LEFT JOIN tbPatient2 p2 ON p2.IDNum = o.IdNum "
@@ -109,6 +104,27 @@ void BM_PatientListByLastNameStraightOnSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_PatientListByLastNameStraightOnSqlite)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// The statements the procedure ran for the prefix, exactly as the database layer gave them to SQLite (recorded once),
+// run again straight on SQLite.
+void BM_PatientListByLastNameRecordedOnSqlite(benchmark::State& state)
+{
+    db::Connection& c = Conn();
+    const QString prefix = QString::fromLatin1(kPrefixes[state.range(0)]);
+    auto list = [&] { c.OpenProcedure("PATIENT_DATA..sp_Get_ER_PatientList_New", {"O", prefix, "", ""}).RecordCount(); };
+    list();
+    bench::MeasureReplay(state, Folder(), bench::Record(list));
+    state.SetLabel(prefix.toStdString());
+}
+BENCHMARK(BM_PatientListByLastNameRecordedOnSqlite)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 } // namespace
 
-ER_BENCHMARK_MAIN()
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    bench::Recorder::Get().Install();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

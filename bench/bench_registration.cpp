@@ -2,6 +2,9 @@
 // first name, by a narrow prefix and by one that matches nobody, each through the patient look-up library as the
 // search window runs it.
 //
+// Beside it, its floor: the statements one search ran, recorded once and run again straight on SQLite against the
+// same file.
+//
 // The generated database (500,000 patients) is made once in ER_BENCH_REG_DB (default /tmp/er-bench-reg-500k) and
 // reused. Generated last names are a common family name and a number (SANTOS12), so "SANTOS" matches about one
 // patient in sixteen.
@@ -14,7 +17,6 @@
 
 #include <QApplication>
 
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -30,14 +32,8 @@ std::unique_ptr<components::clsPatientSearch> search;
 void OpenDatabase()
 {
     const QString folder = Folder();
-    if (!suitedb::Exists(folder)) {
-        std::cerr << "Generating " << kPatients << " patients in " << folder.toStdString() << " ...\n";
-        suitedb::CreateOptions o;
-        o.cipher = bench::Cipher();
-        suitedb::Create(folder, o);
-        auto c = suitedb::Open(folder);
-        suitedb::GeneratePatients(*c, kPatients);
-    }
+    bench::EnsurePatients(folder, kPatients);
+    bench::Recorder::Get().Install();
     connection = suitedb::Open(folder);
     search = std::make_unique<components::clsPatientSearch>();
     QString server;
@@ -55,21 +51,43 @@ const Criteria kCriteria[] = {
     {"ZAMORA", ""},     // nobody
 };
 
+int Search(const Criteria& c)
+{
+    db::Recordset rs = search->PatientClass.ExecuteProcedure(
+        QStringLiteral("PATIENT_DATA..sp_Adm_MasterPatientSearch"),
+        {QString::fromLatin1(c.last), QString::fromLatin1(c.first), QString(), QString(), QString(), QString(), 0, 0});
+    return rs.RecordCount();
+}
+
+std::string Label(const Criteria& c) { return std::string(c.last) + (*c.first ? std::string("+") + c.first : std::string()); }
+
 void BM_MasterPatientSearch(benchmark::State& state)
 {
     const Criteria& c = kCriteria[state.range(0)];
     int rows = 0;
     for (auto _ : state) {
-        db::Recordset rs = search->PatientClass.ExecuteProcedure(
-            QStringLiteral("PATIENT_DATA..sp_Adm_MasterPatientSearch"),
-            {QString::fromLatin1(c.last), QString::fromLatin1(c.first), QString(), QString(), QString(), QString(), 0, 0});
-        rows = rs.RecordCount();
+        rows = Search(c);
         benchmark::DoNotOptimize(rows);
     }
-    state.SetLabel(std::string(c.last) + (*c.first ? std::string("+") + c.first : std::string()));
+    state.SetLabel(Label(c));
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_MasterPatientSearch)->ArgName("criteria")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_MasterPatientSearchStraightOnSqlite(benchmark::State& state)
+{
+    const Criteria& c = kCriteria[state.range(0)];
+    Search(c);
+    const std::vector<bench::Statement> statements = bench::Record([&] { Search(c); });
+    bench::MeasureReplay(state, Folder(), statements);
+    state.SetLabel(Label(c));
+}
+BENCHMARK(BM_MasterPatientSearchStraightOnSqlite)
+    ->ArgName("criteria")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // The report runtime on a report of 1,000 rows: the station logs of one day over the embedded database, opened,
 // run and written to PDF (the target is well under a second), and the parts of that: the query and layout alone,
-// and the Excel export.
+// and the Excel export. Beside the query and layout, its floor: the statements it ran, recorded once and run again
+// straight on SQLite against the same file.
 
+#include "BenchSupport.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPages.h"
 #include "platform/suitedb/SuiteDb.h"
@@ -25,11 +27,12 @@ struct Fixture {
     std::unique_ptr<db::Connection> conn;
     QString definition;
 
+    QString Folder() const { return QDir(dir.path()).filePath(QStringLiteral("suite")); }
+
     Fixture()
     {
-        const QString folder = QDir(dir.path()).filePath(QStringLiteral("suite"));
-        suitedb::Create(folder, suitedb::CreateOptions{});
-        conn = suitedb::Open(folder);
+        suitedb::Create(Folder(), suitedb::CreateOptions{});
+        conn = suitedb::Open(Folder());
         db::Transaction t(*conn);
         for (int i = 0; i < kRows; ++i)
             conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, "
@@ -84,6 +87,15 @@ void BM_QueryAndLayout(benchmark::State& state)
 }
 BENCHMARK(BM_QueryAndLayout)->Unit(benchmark::kMillisecond);
 
+void BM_QueryStraightOnSqlite(benchmark::State& state)
+{
+    const auto report = Data().Open();
+    report->Render();
+    const std::vector<bench::Statement> statements = bench::Record([&] { benchmark::DoNotOptimize(report->Render()); });
+    bench::MeasureReplay(state, Data().Folder(), statements);
+}
+BENCHMARK(BM_QueryStraightOnSqlite)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_ExportExcel(benchmark::State& state)
 {
     const QString file = QDir(Data().dir.path()).filePath(QStringLiteral("logs.xlsx"));
@@ -100,6 +112,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::Recorder::Get().Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,7 +9,7 @@
 // splash at once and the timer's step is called directly.
 //
 // "sqlite_ms" adds up, for every statement the sign-in and the start-up ran: its time run again on a plain SQLite
-// connection to the same files when it only reads, or SQLite's own measure of it when it writes (it is not run
+// connection to the same file when it only reads, or SQLite's own measure of it when it writes (it is not run
 // twice). "pbkdf2_ms" is one derivation at the program's cost; "straight_ms" is the sum of the two. Of ours,
 // "signin_ms" is the part until the sign-in window closes (opening the database, the check, the user's names) and
 // "open_ms" the part that opening the embedded database takes (its version check and its procedure catalog).
@@ -18,7 +18,6 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
-#include "platform/db/SqliteFunctions.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/SignInDialog.h"
 #include "platform/login/clsCurrentuser.h"
@@ -30,17 +29,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <openssl/evp.h>
-#include <sqlite3.h>
 
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -73,80 +68,19 @@ login::ProgramSettings Settings()
     return s;
 }
 
-// Every statement SQLite runs in this process while recording is on: its text with its values, whether it only
-// reads, and SQLite's own measure of its time.
-struct Statement {
-    QByteArray sql;
-    bool readOnly = false;
-    qint64 ns = 0;
-};
-std::mutex recordedMutex;
-std::vector<Statement> recorded;
-bool recording = false;
-
-int OnProfile(unsigned, void*, void* p, void* x)
-{
-    auto* stmt = static_cast<sqlite3_stmt*>(p);
-    std::lock_guard lock(recordedMutex);
-    if (!recording)
-        return 0;
-    Statement s;
-    if (char* sql = sqlite3_expanded_sql(stmt)) {
-        s.sql = sql;
-        sqlite3_free(sql);
-    }
-    s.readOnly = sqlite3_stmt_readonly(stmt) != 0;
-    s.ns = *static_cast<sqlite3_int64*>(x);
-    recorded.push_back(std::move(s));
-    return 0;
-}
-
-int TraceEveryConnection(sqlite3* db, const char**, const struct sqlite3_api_routines*)
-{
-    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, OnProfile, nullptr);
-    return SQLITE_OK;
-}
-
-// The recorded statements run again on a plain SQLite connection to the same files (reads only).
+// The statements the sign-in and the start-up ran, run again on a plain SQLite connection to the same file (reads
+// only), each prepared and run once as the program did.
 struct Straight {
     double ms = 0;
     int statements = 0, rerun = 0;
 };
-Straight RunStraight(const std::vector<Statement>& statements)
+Straight RunStraight(const std::vector<bench::Statement>& statements)
 {
-    const QDir dir(Folder());
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(dir.filePath(QStringLiteral("PATIENT_DATA.db")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    db::sqlitefn::RegisterServerFunctions(db);
-    for (const QString& file : dir.entryList({QStringLiteral("*.db")}, QDir::Files)) {
-        const QString schema = QFileInfo(file).completeBaseName();
-        if (schema == QLatin1String("PATIENT_DATA"))
-            continue;
-        const QByteArray attach = QStringLiteral("ATTACH DATABASE '%1' AS \"%2\"").arg(dir.filePath(file), schema).toUtf8();
-        sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
-    }
+    bench::Replay replay(Folder(), statements);
     Straight result;
-    for (const Statement& s : statements) {
-        ++result.statements;
-        if (!s.readOnly || s.sql.startsWith("PRAGMA") || s.sql.startsWith("ATTACH")) {
-            result.ms += double(s.ns) / 1e6;
-            continue;
-        }
-        sqlite3_stmt* stmt = nullptr;
-        QElapsedTimer t;
-        t.start();
-        if (sqlite3_prepare_v2(db, s.sql.constData(), int(s.sql.size()), &stmt, nullptr) == SQLITE_OK && stmt) {
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, i));
-            sqlite3_finalize(stmt);
-            result.ms += double(t.nsecsElapsed()) / 1e6;
-            ++result.rerun;
-        } else {
-            result.ms += double(s.ns) / 1e6; // a statement of a temporary table: SQLite's own measure
-        }
-    }
-    sqlite3_close(db);
+    result.ms = double(replay.PrepareNs() + replay.Run()) / 1e6;
+    result.statements = replay.Statements();
+    result.rerun = replay.Rerun();
     return result;
 }
 
@@ -180,11 +114,7 @@ struct Session {
             auto& dialog = static_cast<login::SignInDialog&>(d);
             dialog.txtUserID->setText(kUser);
             dialog.txtPassword->setText(kPassword);
-            {
-                std::lock_guard lock(recordedMutex);
-                recorded.clear();
-                recording = true;
-            }
+            bench::Recorder::Get().Start();
             sinceEnter.start();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(dialog.txtPassword, &enter);
@@ -198,7 +128,7 @@ struct Session {
 void BM_SignInFromEnterToPatientList(benchmark::State& state)
 {
     EnsureDatabase();
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(TraceEveryConnection));
+    bench::Recorder::Get().Install();
     {
         // Once before the runs: a stored hash of a lower cost is stored again at the program's cost.
         auto c = suitedb::Open(Folder());
@@ -206,7 +136,7 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
     }
     int rows = 0;
     double signInMs = 0;
-    std::vector<Statement> last;
+    std::vector<bench::Statement> last;
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
@@ -221,11 +151,7 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
         main->Timer1_Timer();
         QApplication::processEvents();
         const qint64 ns = session->sinceEnter.nsecsElapsed();
-        {
-            std::lock_guard lock(recordedMutex);
-            recording = false;
-            last = recorded;
-        }
+        last = bench::Recorder::Get().Stop();
         rows = main->PatientList() ? main->PatientList()->mshflexList->Rows() - 1 : 0;
         state.SetIterationTime(double(ns) / 1e9);
         signInMs += double(session->signInNs) / 1e6;
@@ -245,6 +171,7 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
     state.counters["open_ms"] = openMs;
     state.counters["signin_ms"] = signInMs / double(state.iterations());
     state.counters["statements"] = straight.statements;
+    state.counters["rerun"] = straight.rerun;
     state.counters["sqlite_ms"] = straight.ms;
     state.counters["pbkdf2_ms"] = pbkdf2;
     state.counters["straight_ms"] = straight.ms + pbkdf2;
