@@ -19,6 +19,7 @@
 #include "registration/RegistrationState.h"
 #include "registration/frmRegister.h"
 #include "support/CoreSession.h"
+#include "support/Stations.h"
 #include "support/SuiteFixture.h"
 
 #include <QCoreApplication>
@@ -381,69 +382,33 @@ TEST_F(RegisterTransactionsTest, TwinChargeSlipCounterRowsGiveOneNumberAndOnlyOn
 // ---- Stations registering one new patient at once ------------------------------------------------------------
 
 constexpr int kStations = 6;
-const char* const kFolderVariable = "ER_SAME_PATIENT_FOLDER";
-const char* const kStationVariable = "ER_SAME_PATIENT_STATION";
-const char* const kSignalVariable = "ER_SAME_PATIENT_SIGNALS";
-constexpr int kStartTimeoutMs = 120000;
-constexpr int kRunTimeoutMs = 300000;
 
 // One station: registers the patient once, the moment every station is ready.
 TEST(RegisterSamePatient, StationRegistersThePatient)
 {
-    const QString folder = qEnvironmentVariable(kFolderVariable);
+    const QString folder = testsupport::StationFolder();
     if (folder.isEmpty())
         GTEST_SKIP() << "a station of StationsRegisteringOnePatientAtOnceMakeOneMasterRow";
-    const int station = qEnvironmentVariableIntValue(kStationVariable);
-
-    core::ResetProgramWideValues();
-    login::ProgramSettings settings;
-    settings.backend = db::Backend::Embedded;
-    settings.embeddedFolder = folder;
-    settings.defaultDatabase = QStringLiteral("PATIENT_DATA");
-    settings.cipher = testsupport::TestCipher();
-    login::clsCurrentuser user(settings);
-    user.setPasswordDeptCode(QStringLiteral("33"));
-    ASSERT_EQ(user.SignIn(QStringLiteral("NURSE1"), QStringLiteral("nurse")), QString());
-    core::CurrentUser = &user;
-    core::AppParams.LoadParameters();
-    components::clsPatientSearch search;
-    QString server;
-    search.InitConnection(user.sqlconnection(), server);
-    core::PatientSearch = &search;
-    core::CodeSearch = std::make_shared<components::clsCodeSearch>(user.sqlconnection());
-    ui::ScriptedPrompts prompts;
-    ui::ScopedPrompts scope(prompts);
+    const int station = testsupport::StationNumber();
+    testsupport::StationSession session(folder);
+    ASSERT_TRUE(session.SignedIn());
+    ui::ScriptedPrompts& prompts = session.Prompts();
     registration::ResetRegistrationValues();
-    {
-        frmRegister w;
-        w.show();
-        FillNewPatient(w, QStringLiteral("SAMEPATIENT"), QStringLiteral("JUANA"));
-        testsupport::QueueSignIn(prompts);
+    frmRegister w;
+    w.show();
+    FillNewPatient(w, QStringLiteral("SAMEPATIENT"), QStringLiteral("JUANA"));
+    testsupport::QueueSignIn(prompts);
+    ASSERT_TRUE(testsupport::ReadyAndWaitForGo());
 
-        const QDir signalDir(qEnvironmentVariable(kSignalVariable));
-        QFile ready(signalDir.filePath(QStringLiteral("%1.ready").arg(station)));
-        ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
-        ready.close();
-        QElapsedTimer waiting;
-        waiting.start();
-        while (!signalDir.exists(QStringLiteral("go")) && waiting.elapsed() < kStartTimeoutMs)
-            QThread::msleep(2);
-        ASSERT_TRUE(signalDir.exists(QStringLiteral("go")));
-
-        w.cmdSave_Click();
-        const QString saved =
-            SavedMessage(w.txtHospital[0]->text(), w.txtHospital[2]->text(), w.txtHospital[3]->text());
-        EXPECT_TRUE(prompts.LastText() == saved || prompts.LastText() == kSameName)
-            << "station " << station << ": " << prompts.LastText().toStdString();
-    }
-    core::PatientSearch = nullptr;
-    core::CodeSearch.reset();
-    core::CurrentUser = nullptr;
+    w.cmdSave_Click();
+    const QString saved = SavedMessage(w.txtHospital[0]->text(), w.txtHospital[2]->text(), w.txtHospital[3]->text());
+    EXPECT_TRUE(prompts.LastText() == saved || prompts.LastText() == kSameName)
+        << "station " << station << ": " << prompts.LastText().toStdString();
 }
 
 TEST(RegisterSamePatient, StationsRegisteringOnePatientAtOnceMakeOneMasterRow)
 {
-    if (!qEnvironmentVariableIsEmpty(kFolderVariable))
+    if (!testsupport::StationFolder().isEmpty())
         GTEST_SKIP();
     testsupport::SuiteDb suite(true);
     suite.AddUser(QStringLiteral("NURSE1"), QStringLiteral("nurse"));
@@ -453,53 +418,10 @@ TEST(RegisterSamePatient, StationsRegisteringOnePatientAtOnceMakeOneMasterRow)
     c.Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', "
                              "'PROVINCE' WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')"));
 
-    QTemporaryDir signalFolder;
-    const QDir signalDir(signalFolder.path());
-    auto output = [&](int k) {
-        QFile log(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
-        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string();
-    };
-    std::vector<std::unique_ptr<QProcess>> stations;
-    for (int k = 0; k < kStations; ++k) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : env.keys())
-            if (name.startsWith(QLatin1String("GTEST_")))
-                env.remove(name);
-        env.insert(QString::fromLatin1(kFolderVariable), suite.Folder());
-        env.insert(QString::fromLatin1(kStationVariable), QString::number(k));
-        env.insert(QString::fromLatin1(kSignalVariable), signalFolder.path());
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->setStandardOutputFile(signalDir.filePath(QStringLiteral("%1.log").arg(k)));
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=RegisterSamePatient.StationRegistersThePatient")});
-        stations.push_back(std::move(p));
-    }
-    QElapsedTimer waiting;
-    waiting.start();
-    int ready = 0;
-    while (ready < kStations && waiting.elapsed() < kStartTimeoutMs) {
-        ready = 0;
-        for (int k = 0; k < kStations; ++k) {
-            if (signalDir.exists(QStringLiteral("%1.ready").arg(k)))
-                ++ready;
-            else
-                ASSERT_NE(stations[std::size_t(k)]->state(), QProcess::NotRunning)
-                    << "station " << k << " ended before it was ready:\n" << output(k);
-        }
-        if (ready < kStations)
-            QThread::msleep(10);
-    }
-    ASSERT_EQ(ready, kStations);
-    QFile go(signalDir.filePath(QStringLiteral("go")));
-    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
-    go.close();
-    for (int k = 0; k < kStations; ++k) {
-        QProcess& p = *stations[std::size_t(k)];
-        ASSERT_TRUE(p.waitForFinished(kRunTimeoutMs)) << "station " << k << " did not finish:\n" << output(k);
-        EXPECT_EQ(p.exitCode(), 0) << "station " << k << ":\n" << output(k);
-    }
+    testsupport::Stations stations(suite.Folder(), QStringLiteral("RegisterSamePatient.StationRegistersThePatient"),
+                                   kStations);
+    ASSERT_TRUE(stations.StartTogether());
+    stations.WaitForAll();
 
     EXPECT_EQ(c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE LastName = ?"),
                               {QStringLiteral("SAMEPATIENT")})
