@@ -1,6 +1,11 @@
 #include "support/SuiteFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -39,6 +44,27 @@ void SuiteDb::AddUser(const QString& code, const QString& password, const QStrin
     u.station = QStringLiteral("ER");
     u.departments = departments;
     suitedb::AddUser(*connection_, u, password, TestCipher(), 10);
+}
+
+SourceCopy::SourceCopy()
+{
+    QDirIterator it(QStringLiteral(":/suitedb"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = dir_.path() + from.mid(QStringLiteral(":/suitedb").size());
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::copy(from, to);
+        QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+void SourceCopy::Write(const QString& relative, const QString& text)
+{
+    const QString path = dir_.path() + u'/' + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(text.toUtf8());
 }
 
 } // namespace testsupport

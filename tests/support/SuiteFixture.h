@@ -33,4 +33,17 @@ private:
     std::unique_ptr<db::Connection> connection_;
 };
 
+// A copy of the compiled-in schema, procedures and demo data in a private folder, that a test can add steps to.
+class SourceCopy {
+public:
+    SourceCopy();
+    // Writes (or replaces) one file of the copy, `relative` to its root ("schema/BILLING/900-wide.sql").
+    void Write(const QString& relative, const QString& text);
+    suitedb::Source Source(int maxVersion = 1 << 30) const { return {dir_.path(), maxVersion}; }
+    QString Root() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
 } // namespace testsupport

@@ -18,33 +18,7 @@
 
 namespace {
 
-class SourceCopy {
-public:
-    SourceCopy()
-    {
-        QDirIterator it(QStringLiteral(":/suitedb"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString to = dir_.path() + from.mid(QStringLiteral(":/suitedb").size());
-            QDir().mkpath(QFileInfo(to).absolutePath());
-            QFile::copy(from, to);
-            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-    void Write(const QString& relative, const QString& text)
-    {
-        const QString path = dir_.path() + u'/' + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-    }
-    suitedb::Source Source() const { return {dir_.path()}; }
-    QString Root() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-};
+using testsupport::SourceCopy;
 
 // A plain SQLite handle on one file, for looking at and damaging the files as a test must.
 class Raw {

@@ -13,33 +13,7 @@
 
 namespace {
 
-// A copy of the compiled-in schema, procedures and demo data, that a test can add steps to.
-class SourceCopy {
-public:
-    SourceCopy()
-    {
-        QDirIterator it(QStringLiteral(":/suitedb"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString to = dir_.path() + from.mid(QStringLiteral(":/suitedb").size());
-            QDir().mkpath(QFileInfo(to).absolutePath());
-            QFile::copy(from, to);
-            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-    void Write(const QString& relative, const QString& text)
-    {
-        const QString path = dir_.path() + u'/' + relative;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-    }
-    suitedb::Source Source(int maxVersion = 1 << 30) const { return {dir_.path(), maxVersion}; }
-
-private:
-    QTemporaryDir dir_;
-};
+using testsupport::SourceCopy;
 
 TEST(SuiteDb, UpgradeOfAnOlderDatabaseKeepsItsRows)
 {
