@@ -12,7 +12,7 @@
 // second. Both waits are left out here (the scripted prompts close the splash at once and the timer's step is
 // called directly); what is measured is the program's own work.
 
-#include "BenchSupport.h"
+#include "ListDatabase.h"
 #include "platform/components/clsPatientSearch.h"
 #include "core/ProgramState.h"
 #include "core/modPatientLookups.h"
@@ -38,32 +38,8 @@
 
 namespace {
 
-constexpr int kVisits = 1000000;
-
-QString Folder() { return bench::Folder("ER_BENCH_LIST_DB", QStringLiteral("/tmp/er-bench-list-1m")); }
-
-const QString kUser = QStringLiteral("BENCH1");
-const QString kPassword = QStringLiteral("Bench-123");
-
-void EnsureDatabase()
-{
-    const QString folder = Folder();
-    if (!bench::EnsureGenerated(folder, kVisits))
-        return;
-    auto c = suitedb::Open(folder);
-    suitedb::DemoUser u{kUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {}, QStringLiteral("BN"),
-                        QStringLiteral("ER"), QStringLiteral("33")};
-    suitedb::AddUser(*c, u, kPassword, bench::Cipher());
-}
-
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s;
-    s.embeddedFolder = Folder();
-    s.defaultDatabase = QStringLiteral("PATIENT_DATA");
-    s.cipher = bench::Cipher();
-    return s;
-}
+using bench::ListFolder;
+using bench::ListSettings;
 
 // The log-in library for the benchmark's database, and the sign-in answered by the script. The time the
 // password check takes is recorded, so that the start-up can be measured from the confirmed sign-in on.
@@ -72,7 +48,7 @@ struct Session {
     ui::ScriptedPrompts prompts;
     ui::ScopedPrompts scope{prompts};
     mainwindow::ScopedComponent user{QStringLiteral("Orvanta_User.clsCurrentuser"), [] {
-                                         return std::any(std::make_shared<login::clsCurrentuser>(Settings()));
+                                         return std::any(std::make_shared<login::clsCurrentuser>(ListSettings()));
                                      }};
     qint64 signInNs = 0;
 
@@ -86,8 +62,8 @@ struct Session {
     {
         prompts.OnModal([this](QDialog& d) {
             auto& dialog = static_cast<login::SignInDialog&>(d);
-            dialog.txtUserID->setText(kUser);
-            dialog.txtPassword->setText(kPassword);
+            dialog.txtUserID->setText(bench::kListUser);
+            dialog.txtPassword->setText(bench::kListPassword);
             QElapsedTimer t;
             t.start();
             bench::Recorder::Get().Pause(); // what the sign-in runs is left out of the floor as of ours
@@ -101,7 +77,7 @@ struct Session {
 // Argument 1: the out-patient list (300 current ER patients); 0: the in-patient list (150 confined).
 void BM_PatientList(benchmark::State& state)
 {
-    EnsureDatabase();
+    bench::EnsureListDatabase();
     Session session;
     session.ScriptSignIn();
     mainwindow::mdiERMenu main;
@@ -124,8 +100,8 @@ BENCHMARK(BM_PatientList)->ArgName("outpatients")->Arg(1)->Arg(0)->Unit(benchmar
 // The database part of the list alone: its procedure called through the database layer, as the list calls it.
 void BM_PatientListProcedure(benchmark::State& state)
 {
-    EnsureDatabase();
-    auto c = suitedb::Open(Folder());
+    bench::EnsureListDatabase();
+    auto c = suitedb::Open(ListFolder());
     const QString kind = state.range(0) == 1 ? QStringLiteral("O") : QStringLiteral("A");
     int rows = 0;
     for (auto _ : state)
@@ -136,7 +112,7 @@ BENCHMARK(BM_PatientListProcedure)->ArgName("outpatients")->Arg(1)->Arg(0)->Unit
 
 void BM_PatientListStraightOnSqlite(benchmark::State& state)
 {
-    EnsureDatabase();
+    bench::EnsureListDatabase();
     std::vector<bench::Statement> statements;
     {
         Session session;
@@ -151,7 +127,7 @@ void BM_PatientListStraightOnSqlite(benchmark::State& state)
         list.cmdSearch_Click();
         statements = bench::Record([&] { list.cmdSearch_Click(); });
     }
-    bench::MeasureReplay(state, Folder(), statements);
+    bench::MeasureReplay(state, ListFolder(), statements);
 }
 BENCHMARK(BM_PatientListStraightOnSqlite)
     ->ArgName("outpatients")
@@ -163,7 +139,7 @@ BENCHMARK(BM_PatientListStraightOnSqlite)
 
 void BM_StartupFromSignInToPatientList(benchmark::State& state)
 {
-    EnsureDatabase();
+    bench::EnsureListDatabase();
     int rows = 0;
     std::vector<bench::Statement> last;
     for (auto _ : state) {
@@ -194,7 +170,7 @@ void BM_StartupFromSignInToPatientList(benchmark::State& state)
     }
     state.counters["rows"] = rows;
     // The floor: the start-up's statements after the sign-in, each prepared and run once.
-    bench::Replay replay(Folder(), last);
+    bench::Replay replay(ListFolder(), last);
     state.counters["sqlite_ms"] = double(replay.PrepareNs() + replay.Run()) / 1e6;
     state.counters["statements"] = replay.Statements();
 }

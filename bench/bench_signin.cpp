@@ -14,7 +14,7 @@
 // "signin_ms" is the part until the sign-in window closes (opening the database, the check, the user's names) and
 // "open_ms" the part that opening the embedded database takes (its version check and its procedure catalog).
 
-#include "BenchSupport.h"
+#include "ListDatabase.h"
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
@@ -40,33 +40,8 @@
 
 namespace {
 
-constexpr int kVisits = 1000000;
-
-QString Folder() { return bench::Folder("ER_BENCH_LIST_DB", QStringLiteral("/tmp/er-bench-list-1m")); }
-
-const QString kUser = QStringLiteral("BENCH1");
-const QString kPassword = QStringLiteral("Bench-123");
-
-void EnsureDatabase()
-{
-    const QString folder = Folder();
-    bench::EnsureGenerated(folder, kVisits);
-    auto c = suitedb::Open(folder);
-    if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"), {kUser}).IsEOF()) {
-        suitedb::DemoUser u{kUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {}, QStringLiteral("BN"),
-                            QStringLiteral("ER"), QStringLiteral("33")};
-        suitedb::AddUser(*c, u, kPassword, bench::Cipher());
-    }
-}
-
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s;
-    s.embeddedFolder = Folder();
-    s.defaultDatabase = QStringLiteral("PATIENT_DATA");
-    s.cipher = bench::Cipher();
-    return s;
-}
+using bench::ListFolder;
+using bench::ListSettings;
 
 // The statements the sign-in and the start-up ran, run again on a plain SQLite connection to the same file (reads
 // only), each prepared and run once as the program did.
@@ -76,7 +51,7 @@ struct Straight {
 };
 Straight RunStraight(const std::vector<bench::Statement>& statements)
 {
-    bench::Replay replay(Folder(), statements);
+    bench::Replay replay(ListFolder(), statements);
     Straight result;
     result.ms = double(replay.PrepareNs() + replay.Run()) / 1e6;
     result.statements = replay.Statements();
@@ -87,7 +62,7 @@ Straight RunStraight(const std::vector<bench::Statement>& statements)
 double Pbkdf2Ms()
 {
     unsigned char salt[16] = {1, 2, 3}, out[32];
-    const QByteArray password = kPassword.toUtf8();
+    const QByteArray password = bench::kListPassword.toUtf8();
     QElapsedTimer t;
     t.start();
     PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), salt, sizeof salt, suitedb::PasswordIterations(),
@@ -101,7 +76,7 @@ struct Session {
     ui::ScriptedPrompts prompts;
     ui::ScopedPrompts scope{prompts};
     mainwindow::ScopedComponent user{QStringLiteral("Orvanta_User.clsCurrentuser"), [] {
-                                         return std::any(std::make_shared<login::clsCurrentuser>(Settings()));
+                                         return std::any(std::make_shared<login::clsCurrentuser>(ListSettings()));
                                      }};
     QElapsedTimer sinceEnter;
     qint64 signInNs = 0; // from Enter to the sign-in window closed
@@ -112,8 +87,8 @@ struct Session {
         prompts.SetDefaultAnswer(ui::Answer::Ok);
         prompts.OnModal([this](QDialog& d) {
             auto& dialog = static_cast<login::SignInDialog&>(d);
-            dialog.txtUserID->setText(kUser);
-            dialog.txtPassword->setText(kPassword);
+            dialog.txtUserID->setText(bench::kListUser);
+            dialog.txtPassword->setText(bench::kListPassword);
             bench::Recorder::Get().Start();
             sinceEnter.start();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -127,12 +102,12 @@ struct Session {
 
 void BM_SignInFromEnterToPatientList(benchmark::State& state)
 {
-    EnsureDatabase();
+    bench::EnsureListDatabase();
     bench::Recorder::Get().Install();
     {
         // Once before the runs: a stored hash of a lower cost is stored again at the program's cost.
-        auto c = suitedb::Open(Folder());
-        login::CheckUserDepartmentAccess(*c, bench::Cipher(), kUser, kPassword, QStringLiteral("33"));
+        auto c = suitedb::Open(ListFolder());
+        login::CheckUserDepartmentAccess(*c, bench::Cipher(), bench::kListUser, bench::kListPassword, QStringLiteral("33"));
     }
     int rows = 0;
     double signInMs = 0;
@@ -163,7 +138,7 @@ void BM_SignInFromEnterToPatientList(benchmark::State& state)
     // Of the time measured: opening the embedded database (its version check and procedure catalog) alone.
     QElapsedTimer open;
     open.start();
-    suitedb::Open(Folder()).reset();
+    suitedb::Open(ListFolder()).reset();
     const double openMs = double(open.nsecsElapsed()) / 1e6;
     const Straight straight = RunStraight(last);
     const double pbkdf2 = Pbkdf2Ms();
