@@ -3,6 +3,7 @@
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
+#include "core/WindowHooks.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modPatientLookups.h"
 #include "registration/RegistrationState.h"
@@ -124,11 +125,26 @@ RegisterTest::RegisterTest()
 
 RegisterTest::~RegisterTest()
 {
+    core::SetCloseChartAndRefreshList({});
     core::PatientSearch = nullptr;
     core::CodeSearch.reset();
     registration::ResetRegistrationValues();
     core::SupervisorID.clear();
     core::ValidatedUserID.clear();
+}
+
+void RegisterTest::PrepareSaves(std::initializer_list<const char*> fields)
+{
+    db::Connection& c = session_.Conn();
+    c.Execute("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', 'PROVINCE' "
+              "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')");
+    for (const char* field : fields) {
+        c.Execute("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {QString::fromLatin1(field)});
+        c.Execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, '1', '1')",
+                  {QString::fromLatin1(field)});
+    }
+    core::AppParams.LoadParameters();
+    core::SetCloseChartAndRefreshList([] {});
 }
 
 std::unique_ptr<registration::frmRegister> RegisterTest::OpenWindow()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -46,6 +47,10 @@ protected:
     RegisterTest();
     ~RegisterTest() override;
 
+    // Lets a registration save run through: town 1100 on file, the nursing settings `fields` on (DisableDataSheet,
+    // so that no data sheet follows the save, and any others the test needs), the parameters read again, and no
+    // patient list to refresh afterwards.
+    void PrepareSaves(std::initializer_list<const char*> fields = {"DisableDataSheet"});
     // A fresh registration window, set up as the main window opens it (not shown modally).
     std::unique_ptr<registration::frmRegister> OpenWindow();
     // Signs in the transaction dialog with NURSE1 when the next modal window asks for it.

@@ -2,6 +2,7 @@
 // birth-date box; the checks and the save read it as the same date the master file holds.
 
 #include "RegisterFixture.h"
+#include "support/TestHelpers.h"
 
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -9,7 +10,6 @@
 
 #include <QLineEdit>
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -18,17 +18,11 @@ protected:
     BirthDateSeparatorTest()
     {
         db::Connection& c = session_.Conn();
-        c.Execute("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', 'PROVINCE' "
-                  "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')");
-        c.Execute("DELETE FROM STATION..tbNurseSetup WHERE Field = 'DisableDataSheet'");
-        c.Execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('DisableDataSheet', '1', '1')");
-        core::AppParams.LoadParameters();
-        core::SetCloseChartAndRefreshList([] {});
+        PrepareSaves();
         // A patient on file born on 05/14/1980 (as the new patient below).
         c.Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
                   "VALUES ('00007201', 'CARPIO', 'LIZA', 'DELOS', 'F', '1980-05-14 00:00:00')");
     }
-    ~BirthDateSeparatorTest() override { core::SetCloseChartAndRefreshList({}); }
 };
 
 TEST_F(BirthDateSeparatorTest, ThePatientOnFileIsFoundAndANewOneSavedWhateverTheSeparator)

@@ -2,32 +2,19 @@
 // saved to holds, so that a nurse who pastes a long text sees what will be stored and the save is not refused.
 
 #include "RegisterFixture.h"
+#include "support/TestHelpers.h"
 
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
 
 #include <QLineEdit>
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
 class RegisterColumnWidthsTest : public testsupport::RegisterTest {
 protected:
-    RegisterColumnWidthsTest()
-    {
-        db::Connection& c = session_.Conn();
-        c.Execute("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', 'PROVINCE' "
-                  "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')");
-        for (const char* field : {"DisableDataSheet", "ShowApprovalNo"}) {
-            c.Execute("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {QString::fromLatin1(field)});
-            c.Execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, '1', '1')",
-                      {QString::fromLatin1(field)});
-        }
-        core::AppParams.LoadParameters();
-        core::SetCloseChartAndRefreshList([] {});
-    }
-    ~RegisterColumnWidthsTest() override { core::SetCloseChartAndRefreshList({}); }
+    RegisterColumnWidthsTest() { PrepareSaves({"DisableDataSheet", "ShowApprovalNo"}); }
 };
 
 TEST_F(RegisterColumnWidthsTest, ALongTextIsCutToItsColumnsWidthAndSaved)

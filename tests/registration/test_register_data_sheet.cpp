@@ -15,21 +15,8 @@ namespace {
 
 class RegisterDataSheetTest : public testsupport::RegisterTest {
 protected:
-    RegisterDataSheetTest()
-    {
-        db::Connection& c = session_.Conn();
-        c.Execute("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', 'PROVINCE' "
-                  "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')");
-        c.Execute("DELETE FROM STATION..tbNurseSetup WHERE Field = 'DisableDataSheet'");
-        c.Execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('DisableDataSheet', '1', '1')");
-        core::AppParams.LoadParameters();
-        core::SetCloseChartAndRefreshList([] {});
-    }
-    ~RegisterDataSheetTest() override
-    {
-        core::SetCloseChartAndRefreshList({});
-        core::CurrentReport.reset();
-    }
+    RegisterDataSheetTest() { PrepareSaves(); }
+    ~RegisterDataSheetTest() override { core::CurrentReport.reset(); }
 };
 
 TEST_F(RegisterDataSheetTest, ANewPatientsReligionAndCodedComplaintsArePrinted)

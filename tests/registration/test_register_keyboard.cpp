@@ -2,6 +2,7 @@
 // option group, a confirmed entry moves on, and Enter in the last name after a search moves on.
 
 #include "RegisterFixture.h"
+#include "support/TestHelpers.h"
 
 #include "core/ProgramState.h"
 #include "platform/ui/MaskedEdit.h"
@@ -23,7 +24,6 @@
 
 #include <set>
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the save writes every member of that record, also those the window has no box for.
 
 #include "RegisterFixture.h"
+#include "support/TestHelpers.h"
 
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -13,7 +14,6 @@
 
 #include <functional>
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -34,14 +34,8 @@ protected:
         // A namesake, so that a search by the last name alone offers a pick list.
         c.Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) "
                   "VALUES ('00007102', 'ZAMORA', 'LUISA', 'PAZ', 'F', '1965-07-08 00:00:00')");
-        c.Execute("INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) SELECT '1100', 'TOWN', 'PROVINCE' "
-                  "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = '1100')");
-        c.Execute("DELETE FROM STATION..tbNurseSetup WHERE Field = 'DisableDataSheet'");
-        c.Execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('DisableDataSheet', '1', '1')");
-        core::AppParams.LoadParameters();
-        core::SetCloseChartAndRefreshList([] {});
+        PrepareSaves();
     }
-    ~NewPatientRecordTest() override { core::SetCloseChartAndRefreshList({}); }
 
     void UseMasterSearch(bool on)
     {

@@ -4,6 +4,7 @@
 // never fails the save.
 
 #include "RegisterFixture.h"
+#include "support/TestHelpers.h"
 
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
@@ -40,7 +41,6 @@
 #include <string>
 #include <vector>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
