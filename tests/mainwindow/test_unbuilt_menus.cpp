@@ -10,6 +10,8 @@
 #include "registration/RegistrationState.h"
 #include "support/CoreSession.h"
 
+#include "support/MainWindowTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -77,18 +79,12 @@ void RegisterStandIn(const QString& name)
 
 // The main window with its patient list open on the demo database and the list's first patient clicked, so that
 // the links are as enabled as a selected row makes them.
-class MainWindowWithList : public ::testing::Test {
+class MainWindowWithList : public testsupport::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        QString server;
-        search_.InitConnection(session_.Conn(), server);
-        core::PatientSearch = &search_;
-    }
+    MainWindowWithList() : MainWindowTest(true) {}
     void TearDown() override
     {
-        main_.reset();
-        core::PatientSearch = nullptr;
+        MainWindowTest::TearDown();
         for (const char* name : {"frmRegister", "frmRegisteredERPatient", "frmPastConsultation"})
             core::UnregisterWindow(QString::fromLatin1(name));
         for (const QString& name : kControlWindows)
@@ -106,12 +102,6 @@ protected:
         list.PatientListSelection();
         return *main_;
     }
-
-    testsupport::CoreSession session_{true};
-    ui::ScriptedPrompts prompts_;
-    ui::ScopedPrompts scope_{prompts_};
-    components::clsPatientSearch search_;
-    std::unique_ptr<mainwindow::mdiERMenu> main_;
 };
 
 TEST_F(MainWindowWithList, EveryMenuAndControlOfAWindowNotBuiltYetIsListedAndDisabled)

@@ -18,6 +18,9 @@ namespace testsupport {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // `demo`: the suite database holds the demo rows (the hospital, its ER patients ...).
+    explicit MainWindowTest(bool demo = false) : session_(demo) {}
+
     void SetUp() override
     {
         QString server;
