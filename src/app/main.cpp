@@ -1,5 +1,6 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/mdiERMenu.h"
+#include "chart/ChartState.h"
 #include "registration/RegistrationState.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/Settings.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     }
 
     registration::RegisterWindows();
+    chart::RegisterWindows();
     auto window = std::make_unique<mainwindow::mdiERMenu>();
     try {
         if (!window->Form_Load())

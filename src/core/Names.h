@@ -10,26 +10,40 @@ namespace core {
 
 namespace windows {
 inline const QString frmAnatomicalDiagram = QStringLiteral("frmAnatomicalDiagram");
+inline const QString frmAssessmentClinical = QStringLiteral("frmAssessmentClinical");
 inline const QString frmAssessmentEntry = QStringLiteral("frmAssessmentEntry");
 inline const QString frmAutoPrint = QStringLiteral("frmAutoPrint");
 inline const QString frmCashAssessment = QStringLiteral("frmCashAssessment");
 inline const QString frmCharge = QStringLiteral("frmCharge");
 inline const QString frmClearPatient = QStringLiteral("frmClearPatient");
+inline const QString frmCSREntry = QStringLiteral("frmCSREntry");
+inline const QString frmCytology = QStringLiteral("frmCytology");
 inline const QString frmDischargeNotice = QStringLiteral("frmDischargeNotice");
 inline const QString frmFinal = QStringLiteral("frmFinal"); // the patient's chart
+inline const QString frmHBPS = QStringLiteral("frmHBPS");
+inline const QString frmHtWt = QStringLiteral("frmHtWt");
 inline const QString frmListERAdmission = QStringLiteral("frmListERAdmission");
 inline const QString frmMarkupSettings = QStringLiteral("frmMarkupSettings");
 inline const QString frmMedCert = QStringLiteral("frmMedCert");
+inline const QString frmMessageAlert = QStringLiteral("frmMessageAlert");
+inline const QString frmNotificationforHemodialysis = QStringLiteral("frmNotificationforHemodialysis");
 inline const QString frmORTag = QStringLiteral("frmORTag");
 inline const QString frmPanicValues = QStringLiteral("frmPanicValues");
 inline const QString frmPastConsultation = QStringLiteral("frmPastConsultation");
 inline const QString frmPatientIndex = QStringLiteral("frmPatientIndex");
+inline const QString frmPharmacyRequest = QStringLiteral("frmPharmacyRequest");
+inline const QString frmPHEntry = QStringLiteral("frmPHEntry");
+inline const QString frmPostDiet = QStringLiteral("frmPostDiet");
+inline const QString frmPrecautions = QStringLiteral("frmPrecautions");
 inline const QString frmRecievable = QStringLiteral("frmRecievable");
 inline const QString frmRegister = QStringLiteral("frmRegister");
 inline const QString frmRegisteredERPatient = QStringLiteral("frmRegisteredERPatient");
 inline const QString frmReprintLabForm = QStringLiteral("frmReprintLabForm");
+inline const QString frmReprintLabFormBALQ = QStringLiteral("frmReprintLabFormBALQ");
 inline const QString frmRevokeDischarge = QStringLiteral("frmRevokeDischarge");
 inline const QString frmScheduler = QStringLiteral("frmScheduler");
+inline const QString frmSOP = QStringLiteral("frmSOP");
+inline const QString frmSOPDetails = QStringLiteral("frmSOPDetails");
 inline const QString frmStockMonitoring = QStringLiteral("frmStockMonitoring");
 inline const QString frmUpdateERRecord = QStringLiteral("frmUpdateERRecord");
 } // namespace windows

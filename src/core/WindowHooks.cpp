@@ -1,5 +1,11 @@
 #include "core/WindowHooks.h"
 
+#include "core/ProgramState.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <QHash>
 
 #include <stdexcept>
@@ -45,7 +51,44 @@ std::function<void()>& RefreshHandler()
     static std::function<void()> handler;
     return handler;
 }
+std::function<void()>& ChartLeftHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 } // namespace
+
+void ShowAsMdiChild(QWidget* window, bool maximized)
+{
+    QMdiArea* area = nullptr;
+    if (auto* main = qobject_cast<QMainWindow*>(MainForm.data()))
+        area = qobject_cast<QMdiArea*>(main->centralWidget());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (area) {
+        QMdiSubWindow* sub = area->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &QObject::destroyed, sub, [sub] { sub->close(); });
+        if (maximized)
+            sub->showMaximized();
+        else
+            sub->show();
+        area->setActiveSubWindow(sub);
+        return;
+    }
+    if (maximized)
+        window->showMaximized();
+    else
+        window->show();
+}
+
+void SetChartLeftForPatientList(std::function<void()> handler) { ChartLeftHandler() = std::move(handler); }
+
+void ChartLeftForPatientList()
+{
+    const auto handler = ChartLeftHandler();
+    if (handler)
+        handler();
+}
 
 void SetCloseChartAndRefreshList(std::function<void()> handler) { RefreshHandler() = std::move(handler); }
 

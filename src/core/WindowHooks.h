@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantMap>
 
+class QWidget;
+
 #include <functional>
 
 namespace core {
@@ -38,5 +40,14 @@ void CloseWindow(const QString& name);
 // main window has set it (tests of a window on its own). The main window sets it while it exists.
 void SetCloseChartAndRefreshList(std::function<void()> handler);
 void CloseChartAndRefreshList();
+
+// Shows a window as a child of the main window's work area (maximised when asked), or on its own as a top-level
+// window when there is no main window (tests of a window on its own). The window is deleted when it closes.
+void ShowAsMdiChild(QWidget* window, bool maximized = false);
+
+// What the patient list does when the chart is left by "&Back to Patient List": its chart links go off until a row
+// is clicked again and the focus goes back to its grid. Nothing happens while no patient list has set it.
+void SetChartLeftForPatientList(std::function<void()> handler);
+void ChartLeftForPatientList();
 
 } // namespace core

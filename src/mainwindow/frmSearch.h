@@ -27,6 +27,8 @@ class mdiERMenu;
 class frmSearch : public QWidget {
     Q_OBJECT
 public:
+    // The three chart links (off after the chart was left, on again with a row click).
+    void SetLinksEnabled(bool enabled);
     explicit frmSearch(mdiERMenu& main, QWidget* parent = nullptr);
     ~frmSearch() override;
 
@@ -84,7 +86,6 @@ private:
     void CellEntry();
     // The selection's steps; false when an error was shown.
     bool SelectCurrentRow();
-    void SetLinksEnabled(bool enabled);
     static void ShowLinkState(QLabel* link);
 
     void optPatientType_Click(int index);

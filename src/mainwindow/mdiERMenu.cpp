@@ -22,6 +22,7 @@
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/frmSplash.h"
 #include "platform/sound/PlaySound.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
@@ -110,6 +111,12 @@ mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
 {
     g_main = this;
     core::SetCloseChartAndRefreshList([this] { CloseChartAndRefreshList(); });
+    core::SetChartLeftForPatientList([this] {
+        if (frmSearch* list = PatientList()) {
+            list->SetLinksEnabled(false);
+            list->mshflexList->setFocus();
+        }
+    });
     setObjectName(QStringLiteral("mdiERMenu"));
     setWindowTitle(QStringLiteral("Lumira Orvanta - Emergency Room"));
     mdiArea_ = new QMdiArea(this);
@@ -152,6 +159,7 @@ mdiERMenu::~mdiERMenu()
     if (g_main == this) {
         g_main = nullptr;
         core::SetCloseChartAndRefreshList({});
+        core::SetChartLeftForPatientList({});
     }
 }
 

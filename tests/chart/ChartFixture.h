@@ -1,0 +1,83 @@
+#pragma once
+
+// The chart tests' fixture: the main window's test set-up (NURSE1 signed in on a fresh suite database, the patient
+// look-up on its connection, scripted prompts) with the chart registered, and the settings the chart's load reads.
+// Header only; each chart test file adds the rows its cases need.
+
+#include "chart/ChartState.h"
+#include "chart/frmFinal.h"
+#include "core/CurrentPatient.h"
+#include "core/Names.h"
+#include "core/ProgramState.h"
+#include "core/WindowHooks.h"
+#include "support/MainWindowTest.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace testsupport {
+
+class ChartTest : public MainWindowTest {
+protected:
+    explicit ChartTest(bool demo = false) : MainWindowTest(demo) {}
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        chart::RegisterWindows();
+    }
+    void TearDown() override
+    {
+        delete chart::OpenChart();
+        core::UnregisterWindow(core::windows::frmFinal);
+        MainWindowTest::TearDown();
+    }
+
+    // Replaces the one row of a settings table with these columns (the names are the test's own).
+    void SettingsRow(const QString& table, const QVariantMap& columns)
+    {
+        Exec(QStringLiteral("DELETE FROM %1").arg(table));
+        if (columns.isEmpty())
+            return;
+        QStringList marks;
+        db::Args args;
+        for (const QVariant& v : columns) {
+            marks << QStringLiteral("?");
+            args.emplace_back(v);
+        }
+        Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(table, columns.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             args);
+    }
+    // The hospital settings (clientname is the site code) and the nursing settings.
+    void Hospital(const QVariantMap& columns) { SettingsRow(QStringLiteral("PATIENT_DATA..tbHospitalInfo"), columns); }
+    void Nursing(const QVariantMap& columns) { SettingsRow(QStringLiteral("STATION..tbNursing_Settings"), columns); }
+    // A station parameter in force; the chart's load reads the parameters the program read last.
+    void Parameter(const QString& field, const QString& value)
+    {
+        Exec(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, '1')"),
+             {field, value});
+        core::AppParams.LoadParameters();
+    }
+
+    // Opens the chart as the patient list does, from the in-patient or the out-patient list.
+    chart::frmFinal& Open(const QString& hospNum, const QString& idNum, int tab = 0, bool inPatientList = true)
+    {
+        core::InOutPatient = inPatientList ? QStringLiteral("I") : QStringLiteral("O");
+        core::SetAllTabReloadFlags();
+        core::ShowWindow(core::windows::frmFinal,
+                         {{core::keys::txtPno, hospNum}, {core::keys::txtId, idNum}, {core::keys::Tab, tab}});
+        chart::frmFinal* chart = chart::OpenChart();
+        EXPECT_NE(chart, nullptr);
+        return *chart;
+    }
+    // Lets the chart's one-shot loader and other queued work run.
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+} // namespace testsupport
