@@ -9,6 +9,8 @@
 //   components::clsListDrugs picker;
 //   if (picker.InitConnection(connection.ConnectionString())) picker.setDrugsORCSR(false);
 
+#include "platform/db/Recordset.h"
+
 #include <QString>
 
 namespace db {
@@ -152,10 +154,20 @@ private:
     bool terminated_ = false;
 };
 
+// The nurse-activity request list of one visit. The connection string names one of the program's registered
+// connections (ConnectionRegistry.h). Mode "1" the processed requests, "2" the pending requests, "3" the exams with
+// results (clsRequest.cpp), "4" the vital-signs readings (clsRequest_VitalSigns.cpp). Throws db::Error for an
+// unknown connection or a failed read; an unknown mode gives an empty recordset.
 class clsRequest : public NurseActivity {
 public:
     static constexpr const char* ProgID = "Quenby.clsRequest";
+
+    db::Recordset GetRequests(const QString& connectionString, const QString& idNum, const QString& mode) const;
 };
+
+// The lists GetRequests answers, on the connection it found.
+db::Recordset RequestList(db::Connection& connection, const QString& idNum, int mode); // modes 1-3
+db::Recordset VitalSignReadings(db::Connection& connection, const QString& idNum);    // mode 4
 
 class clsResults : public NurseActivity {
 public:
