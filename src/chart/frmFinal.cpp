@@ -1,6 +1,8 @@
 #include "chart/frmFinal.h"
 
+#include "chart/ZQHistoryControls.h"
 #include "core/CurrentPatient.h"
+#include "core/Names.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -195,6 +197,9 @@ void frmFinal::BuildButtons()
             Button(this, ui::Indexed("cmdNextPatient", i), QString::fromLatin1(captions[i]));
     cmdNextPatient[DoorHeightWeight]->setEnabled(false);
     cmdNextPatient[DoorDischargeOrder]->setEnabled(false);
+    for (int i = 0; i < DoorCount; ++i)
+        if (!core::IsWindowBuilt(DoorWindow(Door(i))))
+            cmdNextPatient[std::size_t(i)]->setEnabled(false);
     for (Door hidden : {DoorPrecautions, DoorHemodialysis, DoorCytology, DoorReprintLabRequests})
         cmdNextPatient[hidden]->setVisible(false);
     cmdExit = Button(this, QStringLiteral("cmdExit"), QStringLiteral("&Back to Patient List"));
@@ -349,6 +354,13 @@ void frmFinal::BuildTabs()
     txtChiefComplaints = ui::New<QPlainTextEdit>(Frame6, QStringLiteral("txtChiefComplaints"));
     txtMannerOfAdmission = ui::NewBox(Frame6, QStringLiteral("txtMannerOfAdmission"));
     Label12 = ui::NewLabel(tabPatientProfile->widget(1), QStringLiteral("cm."), QStringLiteral("Label12"));
+    ZQPersonalSocialHistory = ui::New<zq::PersonalSocialHistory>(admitting, QStringLiteral("ZQPersonalSocialHistory"));
+    ZQPastMedicalHistory = ui::New<zq::PastMedicalHistory>(admitting, QStringLiteral("ZQPastMedicalHistory"));
+    ZQFamilyMedicalHistory = ui::New<zq::FamilyMedicalHistory>(admitting, QStringLiteral("ZQFamilyMedicalHistory"));
+    ZQPhysicalExam = ui::New<zq::PhysicalExam>(tabPatientProfile->widget(1), QStringLiteral("ZQPhysicalExam"));
+    for (QWidget* control : std::initializer_list<QWidget*>{ZQPersonalSocialHistory, ZQPastMedicalHistory,
+                                                            ZQFamilyMedicalHistory, ZQPhysicalExam})
+        control->setVisible(false);
 
     // Tab 6: the clinical summary.
     page = pages_[TabClinicalSummary];
@@ -408,6 +420,32 @@ void frmFinal::LayOut()
     setTabOrder(previous, cmdExit);
 }
 
+QString frmFinal::DoorWindow(Door door)
+{
+    using namespace core::windows;
+    switch (door) {
+    case DoorHeightWeight: return frmHtWt;
+    case DoorPharmacy: return frmPharmacyRequest;
+    case DoorCentralSupply: return frmPharmacyRequest;
+    case DoorChangeDiet: return frmPostDiet;
+    case DoorPrecautions: return frmPrecautions;
+    case DoorPostCharges: return frmCharge;
+    case DoorDischargeOrder: return frmHBPS;
+    case DoorCashAssessment: return frmCashAssessment;
+    case DoorHemodialysis: return frmNotificationforHemodialysis;
+    case DoorCytology: return frmCytology;
+    case DoorClinicalAssessment: return frmAssessmentClinical;
+    case DoorReprintLabRequests: return frmReprintLabFormBALQ;
+    case DoorCount: break;
+    }
+    return {};
+}
+
+void frmFinal::EnableDoor(Door door, bool enabled)
+{
+    cmdNextPatient[std::size_t(door)]->setEnabled(enabled && core::IsWindowBuilt(DoorWindow(door)));
+}
+
 QWidget* frmFinal::Page(MainTab tab) const { return pages_[std::size_t(tab)]; }
 QWidget* frmFinal::ResultPage(ResultTab tab) const { return resultPages_[std::size_t(tab)]; }
 
@@ -443,7 +481,7 @@ void frmFinal::Form_Load()
 
         cmdSaveNotes[0]->setEnabled(inPatientList_);
         cmdSaveVitalSign->setEnabled(inPatientList_);
-        cmdNextPatient[DoorChangeDiet]->setEnabled(inPatientList_);
+        EnableDoor(DoorChangeDiet, inPatientList_);
         fraChiefComplaints->setVisible(!inPatientList_);
 
         const QString package = core::GetAdmissionPackage(txtId->text(), PatientKind());
@@ -451,6 +489,14 @@ void frmFinal::Form_Load()
                                                    : QStringLiteral("Package Type : ") + package);
 
         Call(procs.SetPastHistoryMode, core::HospPastHistoryFreeText);
+
+        if (core::AtSite(u"ZQ")) {
+            for (QWidget* control : std::initializer_list<QWidget*>{ZQPersonalSocialHistory, ZQPastMedicalHistory,
+                                                                    ZQFamilyMedicalHistory, ZQPhysicalExam})
+                control->setVisible(true);
+            ZQPhysicalExam->SetLabels();
+            ZQPhysicalExam->EnableEntries(false);
+        }
 
         if (core::AtSite(u"TIPVE")) {
             tabSSTab1->setTabText(TabRequestStatus, QStringLiteral("Request Status"));
@@ -467,11 +513,11 @@ void frmFinal::Form_Load()
         }
 
         if (core::NurseDisableERCash)
-            cmdNextPatient[DoorCashAssessment]->setEnabled(false);
+            EnableDoor(DoorCashAssessment, false);
         if (inPatientList_ && !core::NurseERHideClearanceIn)
-            cmdNextPatient[DoorDischargeOrder]->setEnabled(true);
+            EnableDoor(DoorDischargeOrder, true);
         if (core::AppParams.EnableDischargeOrderOPD() && !inPatientList_)
-            cmdNextPatient[DoorDischargeOrder]->setEnabled(true);
+            EnableDoor(DoorDischargeOrder, true);
 
         const QString unit = core::AppParams.ERHeightUnit();
         lblFinal[14]->setText(QStringLiteral("Ht.           ") + unit);

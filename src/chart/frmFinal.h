@@ -47,6 +47,13 @@ class FlexGrid;
 
 namespace chart {
 
+namespace zq {
+class FamilyMedicalHistory;
+class PastMedicalHistory;
+class PersonalSocialHistory;
+class PhysicalExam;
+} // namespace zq
+
 class frmFinal;
 
 // One concern of the chart. Made with the window, after the window's own controls and in the order of
@@ -138,6 +145,12 @@ public:
     void MouseWheelSetup();
     void MouseWheel(int mouseKeys, int rotation, int xPos, int yPos);
     void MousewheelUnload();
+
+    // Enables or disables an action button: it is enabled only while the window it opens is registered (a door to
+    // a window not built yet stays disabled whatever the rules say). Every rule that enables a door goes through here.
+    void EnableDoor(Door door, bool enabled);
+    // The window a door opens (the histopathology request form for button 9).
+    static QString DoorWindow(Door door);
 
     // True once the window has closed (it is deleted soon after).
     bool Unloaded() const { return unloaded_; }
@@ -274,11 +287,12 @@ public:
     QPlainTextEdit* txtChiefComplaints = nullptr;
     QLineEdit* txtMannerOfAdmission = nullptr;
     QLabel* Label12 = nullptr; // the height unit beside the profile's height
-    // The history controls of site "ZQ" (made by the profile; nullptr until then).
-    QWidget* ZQPersonalSocialHistory = nullptr;
-    QWidget* ZQPastMedicalHistory = nullptr;
-    QWidget* ZQFamilyMedicalHistory = nullptr;
-    QWidget* ZQPhysicalExam = nullptr;
+    // The history controls of site "ZQ" (hidden elsewhere): 0 "Admitting Information" holds the three histories,
+    // 1 "Physical Examination" the examination.
+    zq::PersonalSocialHistory* ZQPersonalSocialHistory = nullptr;
+    zq::PastMedicalHistory* ZQPastMedicalHistory = nullptr;
+    zq::FamilyMedicalHistory* ZQFamilyMedicalHistory = nullptr;
+    zq::PhysicalExam* ZQPhysicalExam = nullptr;
 
     // Tab 6 "&Clinical Summary"
     QTextEdit* rtbClinical = nullptr;

@@ -13,6 +13,8 @@
 #include "support/MainWindowTest.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -31,6 +33,8 @@ protected:
     {
         delete chart::OpenChart();
         core::UnregisterWindow(core::windows::frmFinal);
+        for (const QString& name : standIns_)
+            core::UnregisterWindow(name);
         MainWindowTest::TearDown();
     }
 
@@ -72,12 +76,38 @@ protected:
         EXPECT_NE(chart, nullptr);
         return *chart;
     }
+    // Registers a stand-in for a window the chart opens: it records the values it was shown with (shown[name]) and
+    // hands back `answer`. Unregistered when the test ends.
+    void StandIn(const QString& name, core::WindowValues answer = {})
+    {
+        standIns_ << name;
+        core::RegisterWindow(name, {[this, name, answer](const core::WindowValues& values) {
+                                        shown.append({name, values});
+                                        return answer;
+                                    },
+                                    {}});
+    }
+    // Stand-ins for every window the action buttons open, so that the doors' own rules decide their states.
+    void StandInDoorWindows()
+    {
+        for (int i = 0; i < chart::frmFinal::DoorCount; ++i) {
+            const QString name = chart::frmFinal::DoorWindow(chart::frmFinal::Door(i));
+            if (!standIns_.contains(name))
+                StandIn(name);
+        }
+    }
+    // The stand-ins shown, in order, with their values.
+    QList<QPair<QString, core::WindowValues>> shown;
+
     // Lets the chart's one-shot loader and other queued work run.
     static void Settle()
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
+
+private:
+    QStringList standIns_;
 };
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include "ChartFixture.h"
 
+#include "chart/ZQHistoryControls.h"
 #include "core/ProgramState.h"
 #include "support/TestHelpers.h"
 
@@ -18,8 +19,19 @@
 using testsupport::ChartTest;
 
 namespace {
+bool On(const QWidget* w);
+}
 
-class ChartWindow : public ChartTest {};
+namespace {
+
+class ChartWindow : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        StandInDoorWindows();
+    }
+};
 
 bool Shown(const QWidget* w) { return !w->isHidden(); }
 // A control's own state: the tab frame stays disabled until the loader has run.
@@ -99,6 +111,14 @@ TEST_F(ChartWindow, SiteSwitches)
             EXPECT_FALSE(Shown(hidden)) << hidden->objectName().toStdString();
         EXPECT_FALSE(w.tabSSTab2->isTabVisible(F::ResultNuclear));
         EXPECT_EQ(w.lblFinal[9]->text(), "Sex");
+        EXPECT_FALSE(Shown(w.ZQPastMedicalHistory));
+        delete &w;
+    }
+    Hospital({{QStringLiteral("clientname"), QStringLiteral("ZQ")}});
+    {
+        F& w = Open(QStringLiteral("0000001"), QStringLiteral("0000100"));
+        EXPECT_TRUE(Shown(w.ZQPersonalSocialHistory));
+        EXPECT_TRUE(Shown(w.ZQPhysicalExam));
         delete &w;
     }
     Hospital({{QStringLiteral("clientname"), QStringLiteral("BALQ")}});
@@ -131,6 +151,17 @@ TEST_F(ChartWindow, SettingsAndParametersOfTheLoad)
     EXPECT_EQ(w.lblFinal[14]->text(), "Ht.           in.");
     EXPECT_EQ(w.Label12->text(), "in.");
     EXPECT_FALSE(Shown(w.cmdNextPatient[F::DoorPrecautions]));
+}
+
+TEST_F(ChartTest, ADoorWhoseWindowIsNotBuiltStaysDisabledWhateverItsRules)
+{
+    using F = chart::frmFinal;
+    StandIn(core::windows::frmCharge);
+    F& w = Open(QStringLiteral("0000001"), QStringLiteral("0000100"));
+    EXPECT_FALSE(On(w.cmdNextPatient[F::DoorChangeDiet])) << "the in-patient list enables it, but frmPostDiet is not built";
+    EXPECT_FALSE(On(w.cmdNextPatient[F::DoorDischargeOrder]));
+    EXPECT_FALSE(On(w.cmdNextPatient[F::DoorPharmacy]));
+    EXPECT_TRUE(On(w.cmdNextPatient[F::DoorPostCharges]));
 }
 
 TEST_F(ChartWindow, PackageCaptionKeepsTheSpacesAroundThePackage)
