@@ -15,6 +15,7 @@
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGridLayout>
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -378,7 +380,7 @@ void frmFinal::LayOut()
 {
     // The buttons in one column on the right, each at its own place whether its neighbours show or not: a hidden
     // button keeps its row.
-    auto* buttons = new QWidget(this);
+    auto* buttons = new QWidget();
     buttons->setObjectName(QStringLiteral("fraButtons"));
     auto* column = new QGridLayout(buttons);
     column->setContentsMargins(0, 0, 0, 0);
@@ -403,13 +405,33 @@ void frmFinal::LayOut()
     buttons->setMinimumWidth(ui::TwipsToPixelsX(2600));
     buttons->setMaximumWidth(ui::TwipsToPixelsX(3195));
 
-    auto* main = ui::Column(this);
+    // Everything but the status bar scrolls when the work area is smaller than the chart needs (a small screen at a
+    // large scale); the status bar stays along the bottom.
+    auto* content = new QWidget();
+    content->setObjectName(QStringLiteral("fraContent"));
+    auto* main = ui::Column(content);
+    main->setContentsMargins(0, 0, 0, 0);
     main->addWidget(Frame3);
     auto* body = ui::Row();
     body->addWidget(tabSSTab1, 1);
     body->addWidget(buttons);
     main->addLayout(body, 1);
-    main->addWidget(StatusBar1);
+    buttons->setParent(content);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrChart"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content);
+    auto* outer = ui::Column(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(scroll_, 1);
+    outer->addWidget(StatusBar1);
+    // The control with the focus is kept in view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && scroll_->widget()->isAncestorOf(now))
+            scroll_->ensureWidgetVisible(now);
+    });
 
     // Navigation order: the tabs first, then the doors from the top down, then the way back.
     QWidget* previous = tabSSTab1;

@@ -35,6 +35,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -154,6 +155,9 @@ public:
 
     // True once the window has closed (it is deleted soon after).
     bool Unloaded() const { return unloaded_; }
+
+    // The area in which the chart scrolls when the screen is too small for it.
+    QScrollArea* ChartScrollArea() const { return scroll_; }
 
     // The page of a main tab and of a result tab.
     QWidget* Page(MainTab tab) const;
@@ -319,6 +323,7 @@ private:
     std::array<QWidget*, MainTabCount> pages_{};
     std::array<QWidget*, ResultTabCount> resultPages_{};
     std::vector<std::unique_ptr<ChartPart>> parts_;
+    QScrollArea* scroll_ = nullptr;
     bool inPatientList_ = true;
     bool unloaded_ = false;
 };

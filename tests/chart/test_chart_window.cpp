@@ -5,6 +5,7 @@
 
 #include "chart/ZQHistoryControls.h"
 #include "core/ProgramState.h"
+#include "support/SmallScreen.h"
 #include "support/TestHelpers.h"
 
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 
 using testsupport::ChartTest;
@@ -225,6 +228,45 @@ TEST_F(ChartWindow, OpeningAnotherPatientNeverLeavesTheFirstPatientsChartUnderTh
     chart::frmFinal& again = Open(QStringLiteral("0000002"), QStringLiteral("0000200"), 1);
     EXPECT_EQ(&again, &second);
     EXPECT_EQ(again.tabSSTab1->currentIndex(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The chart opens maximised in the main window's work area; on a 1366 x 768 screen at 150 % it scrolls, and every
+// action button and the way back can be reached and is kept in view when it takes the focus.
+TEST(ChartScreenFit, TheChartFitsA1366By768ScreenAt150PercentAndScrollsToItsButtons)
+{
+    if (!testsupport::OnSmallScreen()) {
+        const auto [code, output] = testsupport::RunOnSmallScreen("ChartScreenFit.*");
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        return;
+    }
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    mainwindow::mdiERMenu main;
+    main.show();
+    chart::RegisterWindows();
+    core::InOutPatient = QStringLiteral("O");
+    core::ShowWindow(core::windows::frmFinal, {{core::keys::txtPno, QStringLiteral("00001001")},
+                                               {core::keys::txtId, QStringLiteral("000090001B")},
+                                               {core::keys::Tab, 0}});
+    chart::frmFinal* w = chart::OpenChart();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect chartArea(w->mapToGlobal(QPoint(0, 0)), w->size());
+    EXPECT_TRUE(area.contains(chartArea)) << chartArea.width() << "x" << chartArea.height();
+    w->tabSSTab1->setEnabled(true);
+    w->cmdExit->setFocus();
+    QApplication::processEvents();
+    const QRect exit(w->cmdExit->mapTo(w, QPoint(0, 0)), w->cmdExit->size());
+    EXPECT_TRUE(w->rect().contains(exit)) << "the way back is scrolled into view";
+    delete w;
+    core::UnregisterWindow(core::windows::frmFinal);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "registration/RegistrationState.h"
 #include "registration/frmRegister.h"
 #include "support/CoreSession.h"
+#include "support/SmallScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -31,33 +32,10 @@ TEST(ScreenFit, TheMainWindowOpensMaximised)
     EXPECT_TRUE(main.isMaximized());
 }
 
-// Runs one test of this program again on a 1366 x 768 screen at 150 % and gives its output and exit code.
-std::pair<int, std::string> RunOnSmallScreen(const char* test)
-{
-    QTemporaryDir dir;
-    QFile config(dir.filePath("screen.json"));
-    if (!config.open(QIODevice::WriteOnly))
-        return {-1, "no configuration file"};
-    config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,
-                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ER_SMALL_SCREEN", "1");
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
-    env.insert("QT_SCALE_FACTOR", "1.5");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
-    if (!child.waitForFinished(120000))
-        return {-1, "timed out"};
-    return {child.exitCode(), child.readAll().toStdString()};
-}
-
 TEST(ScreenFit, TheRegistrationWindowFitsA1366By768ScreenAt150PercentAndScrollsToItsButtons)
 {
-    if (!qEnvironmentVariableIsSet("ER_SMALL_SCREEN")) {
-        const auto [code, output] = RunOnSmallScreen("ScreenFit.TheRegistrationWindowFits*");
+    if (!testsupport::OnSmallScreen()) {
+        const auto [code, output] = testsupport::RunOnSmallScreen("ScreenFit.TheRegistrationWindowFits*");
         EXPECT_EQ(code, 0) << output;
         EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
         return;

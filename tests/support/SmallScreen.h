@@ -1,0 +1,41 @@
+#pragma once
+
+// Runs one test of the running test program again on a 1366 x 768 screen at 150 % (an offscreen screen of that size,
+// scale factor 1.5, so the available area is 911 x 512) and gives its exit code and output. The test itself runs its
+// body only when ER_SMALL_SCREEN is set, else it calls this and checks the child passed.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <string>
+#include <utility>
+
+namespace testsupport {
+
+inline bool OnSmallScreen() { return qEnvironmentVariableIsSet("ER_SMALL_SCREEN"); }
+
+inline std::pair<int, std::string> RunOnSmallScreen(const char* test)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath("screen.json"));
+    if (!config.open(QIODevice::WriteOnly))
+        return {-1, "no configuration file"};
+    config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ER_SMALL_SCREEN", "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+    env.insert("QT_SCALE_FACTOR", "1.5");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    if (!child.waitForFinished(120000))
+        return {-1, "timed out"};
+    return {child.exitCode(), child.readAll().toStdString()};
+}
+
+} // namespace testsupport
