@@ -93,6 +93,7 @@ void clsCodeSearch::Initialize_Classes()
     doctor_ = {};
     religion_ = {};
     company_ = {};
+    diet_ = {};
     nationality_ = {};
     service_ = {};
     civilStatus_ = {};
@@ -154,6 +155,14 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
                        company_.ResultCode = row.at(0);
                        company_.AccountNumber = row.at(0);
                        company_.CompanyName = row.at(1);
+                   });
+    case DietKind:
+        return run(diet_,
+                   {QStringLiteral("Diets"), QStringLiteral("BUILD_FILE..tbCoDiet"), QStringLiteral("DietID"),
+                    {QStringLiteral("Diet")}, {}, {}, QStringLiteral(" |<Code|<Diet"), {0, 1000, 4000}},
+                   [this](const QStringList& row) {
+                       diet_.ResultCode = row.at(0);
+                       diet_.Diet = row.at(1);
                    });
     case NationalityKind:
         return run(nationality_,

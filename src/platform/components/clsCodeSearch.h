@@ -3,7 +3,7 @@
 // The suite's code look-up: finds a code of one kind from a typed code or the first letters of a name, and shows
 // its own pick list when the text does not decide. The entry chosen stays in the result record of its kind until
 // the next search. Kinds: 0 towns and provinces (BUILD_FILE..tbCOAddress), 1 doctors (BUILD_FILE..tbCoDoctor),
-// 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
+// 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 6 diets (BUILD_FILE..tbCoDiet), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
 // 13 civil statuses, 21 other-revenue items of one department (BUILD_FILE..tbCoOtherRevenue, OtherSectionID).
 
 #include "platform/db/Connection.h"
@@ -49,6 +49,12 @@ struct CompanyEntry {
     QString ResultCode;
     QString AccountNumber;
     QString CompanyName;
+};
+
+// Kind 6: a diet the ward orders.
+struct DietEntry {
+    QString ResultCode;
+    QString Diet;
 };
 
 // Kind 7.
@@ -105,6 +111,7 @@ public:
     static constexpr int DoctorKind = 1;
     static constexpr int ReligionKind = 2;
     static constexpr int CompanyKind = 3;
+    static constexpr int DietKind = 6;
     static constexpr int NationalityKind = 7;
     static constexpr int ServiceKind = 9;
     static constexpr int CivilStatusKind = 13;
@@ -144,6 +151,7 @@ public:
     const DoctorEntry& DoctorRecord() const { return doctor_; }
     const ReligionEntry& ReligionRecord() const { return religion_; }
     const CompanyEntry& CompanyRecord() const { return company_; }
+    const DietEntry& DietRecord() const { return diet_; }
     const NationalityEntry& NationalityRecord() const { return nationality_; }
     const ServiceEntry& ServiceRecord() const { return service_; }
     const CivilStatusEntry& CivilStatusRecord() const { return civilStatus_; }
@@ -171,6 +179,7 @@ private:
     DoctorEntry doctor_;
     ReligionEntry religion_;
     CompanyEntry company_;
+    DietEntry diet_;
     NationalityEntry nationality_;
     ServiceEntry service_;
     CivilStatusEntry civilStatus_;
