@@ -15,6 +15,8 @@ namespace chart {
 // The clinical summary.
 
 // The precautions.
+std::unique_ptr<ChartPart> MakePrecautions(frmFinal& chart);
+std::unique_ptr<ChartPart> MakeSopButton(frmFinal& chart);
 
 // Request entry.
 
@@ -36,6 +38,8 @@ std::vector<ChartPartFactory> ChartParts()
     // The clinical summary.
 
     // The precautions.
+    parts.push_back(MakePrecautions);
+    parts.push_back(MakeSopButton);
 
     // Request entry.
 
