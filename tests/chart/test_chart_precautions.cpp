@@ -31,10 +31,12 @@ protected:
                                            : QStringLiteral("PATIENT_DATA..tbPatientHistory")),
              {text, idNum});
     }
-    QString StoredPrecautions()
+    QString StoredPrecautions(const QString& idNum = Visit)
     {
-        return Scalar(QStringLiteral("SELECT Precautions FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"),
-                      {Visit});
+        return Scalar(QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?")
+                          .arg(idNum.endsWith(u'B') ? QStringLiteral("PATIENT_DATA..tbOutPatientHistory")
+                                                    : QStringLiteral("PATIENT_DATA..tbPatientHistory")),
+                      {idNum});
     }
     static chart::Precautions& PartOf(chart::frmFinal& w)
     {
@@ -153,49 +155,54 @@ TEST_F(ChartPrecautions, AFailingCheckShowsOneErrorBoxAtATimeAndGoesOn)
 
 TEST_F(ChartPrecautions, EditThenSaveStoresTheTextAsTypedLogsItAndStartsTheBlink)
 {
-    chart::frmFinal& w = OpenVisit();
-    w.procs.tmrPrecautions_Timer();
-    ASSERT_FALSE(w.tmrBlinkPrecautions->isActive());
-    int result = -1;
-    WithWindow([&](chart::frmPrecautions& f) {
-        EXPECT_EQ(f.windowTitle(), "Precautions Entry");
-        EXPECT_TRUE(f.txtPrecautions->isReadOnly());
-        EXPECT_EQ(f.cmdBtn[1]->text(), "Edit");
-        f.cmdBtn[1]->click();
-        EXPECT_FALSE(f.txtPrecautions->isReadOnly());
-        EXPECT_EQ(f.cmdBtn[1]->text(), "Save");
-        EXPECT_TRUE(testsupport::Messages(prompts_).empty()) << "Edit stores and asks nothing";
-        f.txtPrecautions->setPlainText(QStringLiteral("  FALL RISK\nno NSAIDs "));
-        prompts_.Answer(ui::Answer::Yes);
-        QueueSignIn();
-        f.cmdBtn[1]->click();
-        result = f.result();
-    });
-    EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(StoredPrecautions(), "  FALL RISK\r\nno NSAIDs ");
-    const db::Recordset log = session_.Conn().OpenRecordset(
-        QStringLiteral("SELECT Idnum, Remarks, UserID, StationID FROM STATION..tbStationLogs"));
-    ASSERT_EQ(log.RecordCount(), 1);
-    EXPECT_EQ(log.Text(0), Visit);
-    EXPECT_EQ(log.Text(1), "UPDATE PRECAUTIONS:   FALL RISK\r\nno NSAIDs ");
-    EXPECT_EQ(log.Text(2), "NURSE1");
-    EXPECT_EQ(log.Text(3), "ER");
-    const auto messages = testsupport::Messages(prompts_);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "You are about to save the changes made. Do you want to continue?");
-    EXPECT_EQ(messages[0].buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(messages[0].icon, ui::Icon::Information);
-    EXPECT_EQ(messages[0].title, "Confirmation");
-    EXPECT_EQ(messages[1].text, "Successfully updated precautions for the patient.");
+    for (const QString& idNum : {Visit, Admission}) {
+        SCOPED_TRACE(idNum.toStdString());
+        prompts_.Clear();
+        Exec(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
+        chart::frmFinal& w = OpenVisit(idNum);
+        w.procs.tmrPrecautions_Timer();
+        ASSERT_FALSE(w.tmrBlinkPrecautions->isActive());
+        int result = -1;
+        WithWindow([&](chart::frmPrecautions& f) {
+            EXPECT_EQ(f.windowTitle(), "Precautions Entry");
+            EXPECT_TRUE(f.txtPrecautions->isReadOnly());
+            EXPECT_EQ(f.cmdBtn[1]->text(), "Edit");
+            f.cmdBtn[1]->click();
+            EXPECT_FALSE(f.txtPrecautions->isReadOnly());
+            EXPECT_EQ(f.cmdBtn[1]->text(), "Save");
+            EXPECT_TRUE(testsupport::Messages(prompts_).empty()) << "Edit stores and asks nothing";
+            f.txtPrecautions->setPlainText(QStringLiteral("  FALL RISK\nno NSAIDs "));
+            prompts_.Answer(ui::Answer::Yes);
+            QueueSignIn();
+            f.cmdBtn[1]->click();
+            result = f.result();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(StoredPrecautions(idNum), "  FALL RISK\r\nno NSAIDs ");
+        const db::Recordset log = session_.Conn().OpenRecordset(
+            QStringLiteral("SELECT Idnum, Remarks, UserID, StationID FROM STATION..tbStationLogs"));
+        ASSERT_EQ(log.RecordCount(), 1);
+        EXPECT_EQ(log.Text(0), idNum);
+        EXPECT_EQ(log.Text(1), "UPDATE PRECAUTIONS:   FALL RISK\r\nno NSAIDs ");
+        EXPECT_EQ(log.Text(2), "NURSE1");
+        EXPECT_EQ(log.Text(3), "ER");
+        const auto messages = testsupport::Messages(prompts_);
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].text, "You are about to save the changes made. Do you want to continue?");
+        EXPECT_EQ(messages[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(messages[0].icon, ui::Icon::Information);
+        EXPECT_EQ(messages[0].title, "Confirmation");
+        EXPECT_EQ(messages[1].text, "Successfully updated precautions for the patient.");
 
-    // The door runs the check once the window has closed.
-    w.procs.tmrPrecautions_Timer();
-    EXPECT_TRUE(w.tmrBlinkPrecautions->isActive());
+        // The door runs the check once the window has closed.
+        w.procs.tmrPrecautions_Timer();
+        EXPECT_TRUE(w.tmrBlinkPrecautions->isActive());
 
-    // The stored text shows again as it was typed.
-    WithWindow([&](chart::frmPrecautions& f) {
-        EXPECT_EQ(f.txtPrecautions->toPlainText(), "  FALL RISK\nno NSAIDs ");
-    });
+        // The stored text shows again as it was typed.
+        WithWindow([&](chart::frmPrecautions& f) {
+            EXPECT_EQ(f.txtPrecautions->toPlainText(), "  FALL RISK\nno NSAIDs ");
+        });
+    }
 }
 
 TEST_F(ChartPrecautions, NoToTheQuestionOrNoSignInKeepsEditingAndCloseDiscards)

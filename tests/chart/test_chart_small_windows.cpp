@@ -392,6 +392,7 @@ TEST_F(OperationTag, SaveReplacesTheTagWithOneRowOfTheRemarksAsTypedTheServerTim
     EXPECT_EQ(rs.Text(1), "NURSE2");
     EXPECT_LE(std::abs(rs.Value(2).toInt()), 1) << "the server's time of the save";
     EXPECT_EQ(Texts(), QStringList({"Patient was successfully tagged for operation."}));
+    EXPECT_TRUE(core::IsTaggedForOR(Visit)) << "the patient list now offers the untag";
 }
 
 TEST_F(OperationTag, BlankRemarksOrNoSignInStoreNothing)
