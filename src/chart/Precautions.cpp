@@ -5,6 +5,7 @@
 #include "core/modGlobals.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
+#include "platform/vb/Strings.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -40,7 +41,7 @@ void Precautions::tmrPrecautions_Timer()
     }
 
     QPushButton* button = chart.cmdNextPatient[frmFinal::DoorPrecautions];
-    if (!text.trimmed().isEmpty()) {
+    if (!vb::Trim(text).isEmpty()) {
         if (!chart.tmrBlinkPrecautions->isActive())
             chart.tmrBlinkPrecautions->start();
         return;

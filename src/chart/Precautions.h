@@ -22,9 +22,10 @@ public:
 
     explicit Precautions(frmFinal& chart);
 
-    // The check: reads the visit's precautions text; a text that is not blank starts (or keeps) the blink, any
-    // other stops it and gives the button its face colour again. A read that fails shows the error (once: while
-    // its box is open, a later check that fails shows none) and counts as no precautions.
+    // The check: reads the visit's precautions text. A text with more than blanks (a line break counts as text)
+    // starts the blink, or keeps it going; any other stops it and gives the button its face colour again. A read
+    // that fails shows the error (once: while its box is open, a later check that fails shows none) and counts as
+    // no precautions.
     void tmrPrecautions_Timer();
     // One blink step: the colour of the current step, then the next step (11 goes back to 0).
     void tmrBlinkPrecautions_Timer();

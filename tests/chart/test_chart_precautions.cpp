@@ -63,6 +63,7 @@ TEST_F(ChartPrecautions, TheCheckBlinksTheButtonOnlyWhileTheTextIsNotBlank)
         {Visit, QStringLiteral("FALL RISK"), true},
         {Admission, QStringLiteral("\r\nISOLATION "), true},
         {Visit, QStringLiteral("   "), false},
+        {Visit, QStringLiteral(" \r\n "), true},
         {Admission, QVariant(), false},
     };
     for (const Case& c : cases) {
