@@ -16,6 +16,8 @@ std::unique_ptr<ChartPart> MakeChiefComplaintEntry(frmFinal& chart);
 // The clinical summary.
 
 // The precautions.
+std::unique_ptr<ChartPart> MakePrecautions(frmFinal& chart);
+std::unique_ptr<ChartPart> MakeSopButton(frmFinal& chart);
 
 // Request entry.
 
@@ -38,6 +40,8 @@ std::vector<ChartPartFactory> ChartParts()
     // The clinical summary.
 
     // The precautions.
+    parts.push_back(MakePrecautions);
+    parts.push_back(MakeSopButton);
 
     // Request entry.
 

@@ -1,6 +1,11 @@
 #include "chart/ChartState.h"
 
 #include "chart/frmFinal.h"
+#include "chart/frmHtWt.h"
+#include "chart/frmORTag.h"
+#include "chart/frmPrecautions.h"
+#include "chart/frmSOP.h"
+#include "chart/frmSOPDetails.h"
 #include "core/Names.h"
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
@@ -72,6 +77,11 @@ void CloseChart()
 void RegisterWindows()
 {
     core::RegisterWindow(core::windows::frmFinal, {ShowChart, CloseChart});
+    core::RegisterWindow(core::windows::frmHtWt, {ShowHtWt, {}});
+    core::RegisterWindow(core::windows::frmPrecautions, {ShowPrecautions, {}});
+    core::RegisterWindow(core::windows::frmSOP, {ShowSOP, {}});
+    core::RegisterWindow(core::windows::frmSOPDetails, {ShowSOPDetails, {}});
+    core::RegisterWindow(core::windows::frmORTag, {ShowORTag, {}});
 }
 
 frmFinal* OpenChart() { return Chart(); }
