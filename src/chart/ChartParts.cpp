@@ -11,6 +11,8 @@ namespace chart {
 // The patient profile.
 
 // Vital signs and nurse notes.
+std::unique_ptr<ChartPart> MakeVitalSignsTab(frmFinal& chart);
+std::unique_ptr<ChartPart> MakeNurseNotesTab(frmFinal& chart);
 
 // The clinical summary.
 
@@ -32,6 +34,8 @@ std::vector<ChartPartFactory> ChartParts()
     // The patient profile.
 
     // Vital signs and nurse notes.
+    parts.push_back(MakeVitalSignsTab);
+    parts.push_back(MakeNurseNotesTab);
 
     // The clinical summary.
 
