@@ -6,9 +6,7 @@
 
 #include "platform/db/Connection.h"
 
-#include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <optional>
