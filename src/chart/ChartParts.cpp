@@ -12,6 +12,8 @@ namespace chart {
 std::unique_ptr<ChartPart> MakeChiefComplaintEntry(frmFinal& chart);
 
 // Vital signs and nurse notes.
+std::unique_ptr<ChartPart> MakeVitalSignsTab(frmFinal& chart);
+std::unique_ptr<ChartPart> MakeNurseNotesTab(frmFinal& chart);
 
 // The clinical summary.
 
@@ -36,6 +38,8 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeChiefComplaintEntry);
 
     // Vital signs and nurse notes.
+    parts.push_back(MakeVitalSignsTab);
+    parts.push_back(MakeNurseNotesTab);
 
     // The clinical summary.
 

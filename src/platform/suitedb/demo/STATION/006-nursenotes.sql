@@ -1,0 +1,20 @@
+-- Nurses' notes of the ER visits and of the two admissions.
+INSERT INTO tbNurseNotes (IdNum, Transdate, Dayshift, Notes, UserID, StationID, EntryDate) VALUES
+ ('000090001B', datetime('now', 'localtime', '-175 minutes'), '6AM-2PM',
+  'Received patient ambulatory, complaining of chest pain radiating to the left arm. Attending physician informed.',
+  'NURSE1', 'ER', datetime('now', 'localtime', '-170 minutes')),
+ ('000090001B', datetime('now', 'localtime', '-60 minutes'), '6AM-2PM',
+  'Chest pain lessened after medication. Resting in bed, on hook to cardiac monitor.', 'NURSE1', 'ER',
+  datetime('now', 'localtime', '-55 minutes')),
+ ('000090002B', datetime('now', 'localtime', '-110 minutes'), '6AM-2PM',
+  'Febrile, tepid sponge bath done. Blood and urine specimens sent to the laboratory.', 'NURSE1', 'ER',
+  datetime('now', 'localtime', '-105 minutes')),
+ ('000080001', datetime('now', 'localtime', '-2 days', '+40 minutes'), '2PM-10PM',
+  'Admitted for pneumonia. Oxygen at 2 L/min by nasal cannula started as ordered.', 'NURSE1', 'ER',
+  datetime('now', 'localtime', '-2 days', '+45 minutes')),
+ ('000080001', datetime('now', 'localtime', '-1 days'), '6AM-2PM',
+  'Coughing less, afebrile since midnight. Encouraged oral fluids.', 'NURSE1', 'ER',
+  datetime('now', 'localtime', '-1 days', '+5 minutes')),
+ ('000080002', datetime('now', 'localtime', '-1 days', '+30 minutes'), '10PM-6AM',
+  'Loose stools three times this shift. IV fluids running well.', 'NURSE1', 'ER',
+  datetime('now', 'localtime', '-1 days', '+35 minutes'));
