@@ -127,7 +127,7 @@ void ChartDoors::cmdNextPatient_Click(int index)
         switch (door) {
         case frmFinal::DoorHeightWeight:
             core::ShowWindow(windows::frmHtWt);
-            RefreshPatientRecord();
+            Search().Admission.Refresh();
             break;
         case frmFinal::DoorPharmacy: {
             if (!core::CheckUserRight(PharmacyButton) || !PharmacyMenuChecks())
@@ -183,6 +183,10 @@ void ChartDoors::cmdNextPatient_Click(int index)
             break;
         }
         case frmFinal::DoorClinicalAssessment: {
+            // The assessment puts the patient's items on a cash assessment: it takes the assessment right, as the
+            // cash assessment does.
+            if (!core::CheckUserRight(AssessmentEntry))
+                return;
             core::WindowValues values = ChargeWindowHeader();
             values.insert(keys::Departments,
                           DepartmentRows(data::ClinicalAssessmentDepartments(core::Conn(), VisitNumber(),

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using chart::frmFinal;
 using testsupport::ChartTest;
@@ -183,6 +184,8 @@ TEST_F(ChartDoors, EachDoorWithoutItsRightShowsItsRefusalAndOpensNothing)
          "Sorry, you don't have access right to send clearance/Discharge Order."},
         {[](frmFinal& w) { Press(w, frmFinal::DoorCashAssessment); },
          "Sorry, you don't have access right for Assessment Entry."},
+        {[](frmFinal& w) { Press(w, frmFinal::DoorClinicalAssessment); },
+         "Sorry, you don't have access right for Assessment Entry."},
         {[](frmFinal& w) { Key(w, F6); }, "Sorry, you don't have access right to Request Medicines."},
         {[](frmFinal& w) { Key(w, F7); }, "Sorry, you don't have access right to request from Central Supplies."},
         {[](frmFinal& w) { Key(w, F9); }, "Sorry, you don't have access right to send clearance/Discharge Order."},
@@ -223,6 +226,9 @@ TEST_F(ChartDoors, TheFunctionKeysReachTheDoorsThroughTheWindow)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
     QApplication::sendEvent(w.txtPatient, &press);
     EXPECT_EQ(ShownNames(), QStringList{windows::frmCSREntry});
+    // F5 runs the chart's loader again.
+    Key(w, 116);
+    EXPECT_TRUE(w.Timer1->isActive());
 }
 
 // ---- The charge gate
@@ -701,6 +707,13 @@ TEST_F(ChartDoors, AStatementConnectionThatFailsAtBalqShowsItsMessageAndTheProgr
     EXPECT_EQ(Messages()[0].icon, ui::Icon::Critical);
     EXPECT_EQ(core::CurrentReport, nullptr);
     EXPECT_EQ(chart::OpenChart(), &w) << "the chart stays open";
+
+    // With the connection found, the library's own statement window shows the chart's visit.
+    prompts_.Clear();
+    Key(w, F11);
+    ASSERT_EQ(prompts_.Shown().size(), 1u) << prompts_.LastText().toStdString();
+    EXPECT_EQ(prompts_.Shown()[0].kind, ui::Prompt::Kind::Modal);
+    EXPECT_EQ(prompts_.Shown()[0].text, "frmSOA");
 }
 
 // ---- ICD-10 search

@@ -103,7 +103,8 @@ void frmICDSearch::Search()
             .replace(QLatin1Char('_'), QStringLiteral("!_"));
     db::Recordset rs = connection_.OpenRecordset(
             QStringLiteral("SELECT TOP %1 ICDCode, Description FROM BUILD_FILE..tbCoICD10 "
-                           "WHERE ICDCode LIKE ? ESCAPE '!' OR Description LIKE ? ESCAPE '!' ORDER BY ICDCode")
+                           "WHERE (ICDCode LIKE ? ESCAPE '!' OR Description LIKE ? ESCAPE '!') AND ISNULL(Status, 'A') = 'A' "
+                           "ORDER BY ICDCode")
                     .arg(ListedCodes),
             {pattern + QLatin1Char('%'), QLatin1Char('%') + pattern + QLatin1Char('%')});
     std::vector<QStringList> cells;
