@@ -86,6 +86,8 @@ inline const QString txtBloodType = QStringLiteral("txtBloodType");
 inline const QString txtStatus = QStringLiteral("txtStatus");
 inline const QString txtAdiet = QStringLiteral("txtAdiet");
 inline const QString txtDiagnosis = QStringLiteral("txtDiagnosis");
+// Departments (above) of a charge or assessment window: a list of {RevenueID, ItemName} pairs in the order of the
+// department query; lblDeptCode the charging station; Caption the window's caption.
 // The request window's revenue ("PH" pharmacy, "CS" central supply).
 inline const QString SetRevenue = QStringLiteral("SetRevenue");
 // The histopathology request form: the requesting user's name and whether the form is shown modally.

@@ -322,6 +322,21 @@ TEST_F(ChartDoors, ChargeAndAssessmentWindowsGetTheDepartmentsTheStationAndTheSi
     EXPECT_EQ(assessment.value(keys::Departments).toList().size(), 8) << "without pharmacy and central supply";
 }
 
+TEST_F(ChartDoors, ADatabaseErrorInADoorShowsTheErrorBoxAndOpensNoWindow)
+{
+    StandInDoorWindows();
+    HospSetting("isAllowERCashIfPostCharge", true);
+    frmFinal& w = OpenChart(true, true);
+    Exec("DROP TABLE PATIENT_DATA..tbERChargingCode");
+    for (const auto door : {frmFinal::DoorPostCharges, frmFinal::DoorCashAssessment}) {
+        Reset();
+        Press(w, door);
+        ASSERT_EQ(Messages().size(), 1u) << door;
+        EXPECT_TRUE(Messages()[0].text.endsWith("Please notify your IT department.")) << door;
+        EXPECT_TRUE(shown.isEmpty()) << door << ": " << ShownNames().join(',').toStdString();
+    }
+}
+
 // ---- The request gates
 
 TEST_F(ChartDoors, RequestGatesReportTheClosedAccountFirstAndTestCreditOnlyForAdmissions)
