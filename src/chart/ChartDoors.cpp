@@ -484,14 +484,16 @@ void ChartDoors::StatementOfAccount()
     std::optional<QDateTime> billing;
     if (outPatient) {
         components::clsOutPatient& record = search.PatientClass.clsOutPatient;
-        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0)
-            record.OpenOutPatient(visit, chart.txtPno->text());
+        // Another visit's record never lends its dates or account to this statement.
+        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0 &&
+            !record.OpenOutPatient(visit, chart.txtPno->text()))
+            record.Clear();
         billing = BillingDate(record.BillingDate);
         account = record.Account;
     } else {
         components::clsAdmission& record = search.Admission;
-        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0)
-            search.ValidateAdmission(visit);
+        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0 && !search.ValidateAdmission(visit))
+            record.Clear();
         billing = BillingDate(record.BillingDate);
         account = record.Account;
     }
