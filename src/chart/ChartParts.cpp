@@ -7,6 +7,7 @@ namespace chart {
 // The header loader and the request status lists.
 
 // The doors and the tab switch.
+std::unique_ptr<ChartPart> MakeChartDoors(frmFinal& chart);
 
 // The patient profile.
 std::unique_ptr<ChartPart> MakeChiefComplaintEntry(frmFinal& chart);
@@ -33,6 +34,7 @@ std::vector<ChartPartFactory> ChartParts()
     // The header loader and the request status lists.
 
     // The doors and the tab switch.
+    parts.push_back(MakeChartDoors);
 
     // The patient profile.
     parts.push_back(MakeChiefComplaintEntry);

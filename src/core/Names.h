@@ -68,6 +68,41 @@ inline const QString Tab = QStringLiteral("Tab");
 inline const QString txtId = QStringLiteral("txtId");
 inline const QString txtPno = QStringLiteral("txtPno");
 inline const QString Valid = QStringLiteral("Valid");
+
+// ---- The chart's doors (the charge, assessment, ward-order and request windows the chart opens).
+// The header a charge or assessment window takes from the chart: the chart's boxes, each under its own name, texts
+// as the chart shows them (with txtId and txtPno above).
+inline const QString txtPatient = QStringLiteral("txtPatient");
+inline const QString txtDoctor1 = QStringLiteral("txtDoctor1");
+inline const QString txtDoctor2 = QStringLiteral("txtDoctor2");
+inline const QString txtDoctor3 = QStringLiteral("txtDoctor3");
+inline const QString txtDateAdmitted = QStringLiteral("txtDateAdmitted");
+inline const QString txtDateDischarged = QStringLiteral("txtDateDischarged");
+inline const QString txtDob = QStringLiteral("txtDob");
+inline const QString txtRoom = QStringLiteral("txtRoom");
+inline const QString txtAge = QStringLiteral("txtAge");
+inline const QString txtSex = QStringLiteral("txtSex");
+inline const QString txtBloodType = QStringLiteral("txtBloodType");
+inline const QString txtStatus = QStringLiteral("txtStatus");
+inline const QString txtAdiet = QStringLiteral("txtAdiet");
+inline const QString txtDiagnosis = QStringLiteral("txtDiagnosis");
+// Departments (above) of a charge or assessment window: a list of {RevenueID, ItemName} pairs in the order of the
+// department query; lblDeptCode the charging station; Caption the window's caption.
+// The request window's revenue ("PH" pharmacy, "CS" central supply).
+inline const QString SetRevenue = QStringLiteral("SetRevenue");
+// The histopathology request form: the requesting user's name and whether the form is shown modally.
+inline const QString EmployeeName = QStringLiteral("EmployeeName");
+inline const QString Modal = QStringLiteral("Modal");
+// A question to a modeless window instead of a showing: shown with {Query: <what>} the window answers without
+// showing itself or changing anything.
+inline const QString Query = QStringLiteral("Query");
+// The cash assessment window (frmCashAssessment) holds rows not saved yet. Asked with {Query: UnsavedRows}, the
+// window answers {UnsavedRows: the number of such rows (0 when none or when it is not open), IdNum: the visit they
+// were entered for}. The chart asks before every launch; when the rows belong to another visit it asks the user and,
+// with Yes, shows the window with ClearUnsavedRows True besides the new patient's values: the window drops those
+// rows before it takes the new header. With No the window is not shown again and keeps its patient and rows.
+inline const QString UnsavedRows = QStringLiteral("UnsavedRows");
+inline const QString ClearUnsavedRows = QStringLiteral("ClearUnsavedRows");
 } // namespace keys
 
 } // namespace core

@@ -11,7 +11,17 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QDialog>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace ui {
+class FlexGrid;
+}
 
 namespace db {
 class Connection;
@@ -101,9 +111,22 @@ public:
     static constexpr const char* ProgID = "Fenwax.Labresultviewer";
 };
 
+// The histopathology (cytology and surgical pathology) request library. Its form is a window of the program's own,
+// "frmCytology": the program hands the library the way it opens its windows by name (SetWindowOpener, once at
+// start-up or before the first request); the library knows no window of its own.
 class clsHistopathRequest {
 public:
     static constexpr const char* ProgID = "Grudel.clsHistopathRequest";
+    // The window the form is.
+    static constexpr const char* FormWindow = "frmCytology";
+
+    // Opens a window by name with values; answers false when no such window is built.
+    using WindowOpener = std::function<bool(const QString& windowName, const QVariantMap& values)>;
+    static void SetWindowOpener(WindowOpener opener);
+
+    // Opens the request form for the visit (as given) and the requesting user: frmCytology with "IdNum", "Modal"
+    // and "EmployeeName". False when the form is not built (or no opener was set); nothing is shown then.
+    bool showform(const QString& idNum, bool modal, const QString& employeeName);
 };
 
 // ---- Key filter ----
@@ -122,9 +145,22 @@ public:
 
 // ---- ICD-10 search ----
 
+// The ICD-10 code search: the code list of BUILD_FILE..tbCoICD10 in a pick dialog (frmICDSearch: a search box
+// that narrows the list by code or description as it is typed, Enter or a double-click picks the current row,
+// Escape cancels).
+//
+//   if (icd.ValidateICDCode(typed)) { code = icd.ICDCode(); text = icd.ICDDescription(); }
 class ICDCodeSearch {
 public:
     static constexpr const char* ProgID = "Ulmora.ICDCodeSearch";
+
+    // Without a code, or with a code (trimmed) that is not one of the list's: the pick dialog, its search box
+    // holding the code. A code of the list is taken without the dialog. True when a code was taken (ICDCode and
+    // ICDDescription hold it); false when the dialog was cancelled (both are then empty). Throws db::Error without
+    // a connection or when the read fails.
+    bool ValidateICDCode(const QString& code = {});
+    QString ICDCode() const { return code_; }
+    QString ICDDescription() const { return description_; }
 
     // The connection the search reads through, as the main window sets it.
     db::Connection* ActiveConnection() const { return connection_; }
@@ -132,6 +168,31 @@ public:
 
 private:
     db::Connection* connection_ = nullptr;
+    QString code_;
+    QString description_;
+};
+
+// The ICD-10 pick dialog of ICDCodeSearch: the search box txtSearch and the list grdCodes (code, description).
+class frmICDSearch : public QDialog {
+    Q_OBJECT
+public:
+    frmICDSearch(db::Connection& connection, const QString& search, QWidget* parent = nullptr);
+
+    QLineEdit* txtSearch;
+    ui::FlexGrid* grdCodes;
+    // The row picked with Enter or a double-click (code, description); empty until then.
+    QString PickedCode;
+    QString PickedDescription;
+
+    // Lists the codes whose code or description holds the search box's text (all codes for an empty box).
+    void Search();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Pick();
+    db::Connection& connection_;
 };
 
 // ---- Nurse activities ----
