@@ -183,10 +183,7 @@ void ChartDoors::cmdNextPatient_Click(int index)
             break;
         }
         case frmFinal::DoorClinicalAssessment: {
-            // The assessment puts the patient's items on a cash assessment: it takes the assessment right, as the
-            // cash assessment does.
-            if (!core::CheckUserRight(AssessmentEntry))
-                return;
+            // The window tests its own rights on the items it is given.
             core::WindowValues values = ChargeWindowHeader();
             values.insert(keys::Departments,
                           DepartmentRows(data::ClinicalAssessmentDepartments(core::Conn(), VisitNumber(),

@@ -421,6 +421,7 @@ void frmFinal::LayOut()
     scroll_->setObjectName(QStringLiteral("scrChart"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(content);
     auto* outer = ui::Column(this);
     outer->setContentsMargins(0, 0, 0, 0);

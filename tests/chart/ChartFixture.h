@@ -65,6 +65,14 @@ protected:
         core::AppParams.LoadParameters();
     }
 
+    // The signed-in nurse's rights ("|11|24" ...), replacing what the database gave NURSE1.
+    void Rights(const QString& rights)
+    {
+        Exec(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = 'NURSE1'"));
+        Exec(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('NURSE1', ?)"),
+             {rights});
+    }
+
     // Opens the chart as the patient list does, from the in-patient or the out-patient list.
     chart::frmFinal& Open(const QString& hospNum, const QString& idNum, int tab = 0, bool inPatientList = true)
     {

@@ -52,6 +52,7 @@ protected:
              "('AA', '101', 'CHEST PAIN', 'A'), ('AA', '102', 'CHILLS', 'A'), ('AA', '201', 'FEVER', 'A'), "
              "('AA', '301', 'COUGH', 'I'), ('ER', '401', 'EMERGENCY ROOM FEE', 'A'), "
              "('AA', '50%', 'BURN 50% OF BODY', 'A'), ('AA', '501', 'BURN OF HAND', 'A')");
+        Rights(QStringLiteral("|11"));
         search_ = std::make_shared<clsCodeSearch>(session_.Conn());
         core::CodeSearch = search_;
     }

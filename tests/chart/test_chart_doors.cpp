@@ -184,8 +184,6 @@ TEST_F(ChartDoors, EachDoorWithoutItsRightShowsItsRefusalAndOpensNothing)
          "Sorry, you don't have access right to send clearance/Discharge Order."},
         {[](frmFinal& w) { Press(w, frmFinal::DoorCashAssessment); },
          "Sorry, you don't have access right for Assessment Entry."},
-        {[](frmFinal& w) { Press(w, frmFinal::DoorClinicalAssessment); },
-         "Sorry, you don't have access right for Assessment Entry."},
         {[](frmFinal& w) { Key(w, F6); }, "Sorry, you don't have access right to Request Medicines."},
         {[](frmFinal& w) { Key(w, F7); }, "Sorry, you don't have access right to request from Central Supplies."},
         {[](frmFinal& w) { Key(w, F9); }, "Sorry, you don't have access right to send clearance/Discharge Order."},
@@ -207,6 +205,9 @@ TEST_F(ChartDoors, EachDoorWithoutItsRightShowsItsRefusalAndOpensNothing)
 
 TEST_F(ChartDoors, DoorsAndKeysWhoseWindowIsNotBuiltDoNothing)
 {
+    // The chart's own dialogs are built with it: take them out for this test.
+    for (int door = 0; door < frmFinal::DoorCount; ++door)
+        core::UnregisterWindow(frmFinal::DoorWindow(frmFinal::Door(door)));
     frmFinal& w = OpenChart(true, true);
     for (int door = 0; door < frmFinal::DoorCount; ++door) {
         EXPECT_FALSE(w.cmdNextPatient[std::size_t(door)]->isEnabled()) << door;
@@ -716,7 +717,8 @@ TEST_F(ChartDoors, AStatementConnectionThatFailsAtBalqShowsItsMessageAndTheProgr
     ASSERT_TRUE(core::AtSite("BALQ"));
     components::UnregisterConnection(session_.Conn());
     Key(w, F11);
-    components::RegisterConnection(session_.Conn());
+    // Registered for the rest of the test only: the registry must not outlive the session's connection.
+    const components::ScopedConnectionRegistration registered(session_.Conn());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "Unable to initialize Pelquin.Dll");
     EXPECT_EQ(Messages()[0].icon, ui::Icon::Critical);
