@@ -13,6 +13,7 @@ namespace chart {
 // Vital signs and nurse notes.
 
 // The clinical summary.
+std::unique_ptr<ChartPart> MakeClinicalSummaryTab(frmFinal& chart);
 
 // The precautions.
 
@@ -34,6 +35,7 @@ std::vector<ChartPartFactory> ChartParts()
     // Vital signs and nurse notes.
 
     // The clinical summary.
+    parts.push_back(MakeClinicalSummaryTab);
 
     // The precautions.
 
