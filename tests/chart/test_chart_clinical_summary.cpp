@@ -9,12 +9,14 @@
 #include "core/modReports.h"
 #include "platform/components/ConnectionRegistry.h"
 #include "platform/components/clsPatientSearch.h"
+#include "platform/reports/ReportContent.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Units.h"
 #include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,7 +193,16 @@ TEST_F(ClinicalSummary, PrintTakesTheClickedVisitAndTheProfileButtonTheChartsOwn
     ASSERT_NE(core::CurrentReport, nullptr);
     EXPECT_EQ(QFileInfo(core::CurrentReport->File()).fileName(), "Clinical_Summary.RPT");
     EXPECT_EQ(PrintedParameters(), (QList<QVariant>{"000070001", "1 MAIN ST., CEBU CITY"}));
-    EXPECT_NO_THROW(core::CurrentReport->Evaluate()) << "the report's own query runs";
+    // The report reads the visit itself: its patient, its medicines and results under their sections.
+    QStringList printed;
+    for (const reports::Band& band : core::CurrentReport->Evaluate().body)
+        for (const reports::Element& e : band.elements)
+            printed << e.text;
+    for (const char* text : {"Patient: REYES, JOSE LIM", "Room/Ward: 202", "MEDICATIONS", "BIOGESIC",
+                             "X-RAY EXAMINATIONS", "CHEST PA", "ULTRASOUND EXAMINATIONS",
+                             "Final diagnosis: DENGUE FEVER, RESOLVED"})
+        EXPECT_TRUE(printed.contains(QLatin1String(text))) << text;
+    EXPECT_FALSE(printed.contains("IV CANNULA G18"));
     EXPECT_FALSE(w.cmdClinicalOption[1]->isEnabled());
     EXPECT_TRUE(testsupport::Messages(prompts_).empty());
     bool viewerShown = false;
@@ -200,7 +211,11 @@ TEST_F(ClinicalSummary, PrintTakesTheClickedVisitAndTheProfileButtonTheChartsOwn
             viewerShown = viewerShown || viewer->windowTitle() == QLatin1String("Clinical Summary");
     EXPECT_TRUE(viewerShown);
 
-    emit w.mshflexClin->Click();
+    // From the keyboard: Space on a row chooses it as a click does.
+    w.mshflexClin->setRow(2);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(w.mshflexClin, &space);
+    EXPECT_EQ(Tab(w).SummaryIdNum(), "000070002B");
     EXPECT_TRUE(w.cmdClinicalOption[1]->isEnabled());
     w.cmdClinicalOption[0]->click();
     EXPECT_FALSE(w.cmdClinicalOption[1]->isEnabled()) << "Refresh takes Print away again";
