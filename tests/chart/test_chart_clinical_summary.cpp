@@ -44,7 +44,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<core::frmReportViewer*>(w))
                 delete w;
-        core::CurrentReport.reset();
+        core::ResetReportValues();
         registration_.reset();
         ChartTest::TearDown();
     }
@@ -223,6 +223,33 @@ TEST_F(ClinicalSummary, PrintTakesTheClickedVisitAndTheProfileButtonTheChartsOwn
     w.txtId->setText(QStringLiteral("000080001  "));
     w.cmdViewSummary->click();
     EXPECT_EQ(PrintedParameters(), (QList<QVariant>{"000080001", "1 MAIN ST., CEBU CITY"}));
+}
+
+TEST_F(ClinicalSummary, AFailedPrintShowsTheErrorBoxOrTheProfileButtonsWarning)
+{
+    chart::frmFinal& w = OpenSummary(QStringLiteral("00001003"), QStringLiteral("000080001"));
+    // The report cannot be prepared: a picture it was asked to carry cannot be loaded.
+    const auto failNextPrepare = [] {
+        core::PrintTraumaPicture = true;
+        core::TraumaPictureFile = QStringLiteral("/nonexistent/diagram.png");
+    };
+    w.mshflexClin->setRow(3);
+    emit w.mshflexClin->Click();
+    failNextPrepare();
+    w.cmdClinicalOption[1]->click();
+    auto messages = testsupport::Messages(prompts_);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Notification");
+    EXPECT_TRUE(messages[0].text.endsWith("Please notify your IT department."));
+    EXPECT_TRUE(w.cmdClinicalOption[1]->isEnabled()) << "Print stays for another try";
+
+    failNextPrepare();
+    w.cmdViewSummary->click();
+    messages = testsupport::Messages(prompts_);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].title, "Warning");
+    EXPECT_EQ(messages[1].icon, ui::Icon::Critical);
+    EXPECT_FALSE(messages[1].text.contains("Please notify"));
 }
 
 TEST_F(ClinicalSummary, SummaryOfAnAdmissionWritesEachSectionInItsOwnLook)
