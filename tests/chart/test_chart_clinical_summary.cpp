@@ -354,6 +354,12 @@ TEST_F(ClinicalSummary, AVisitWithoutResultsShowsNoSectionHeadings)
     for (const char* heading : {"Medications :", "Rx Date", "Xray Examinations :", "Ultrasound Examinations :",
                                 "CT-Scan Examinations :"})
         EXPECT_FALSE(text.contains(QLatin1String(heading))) << heading;
+
+    // Enter on the list composes the same summary, as a double-click does.
+    w.rtbClinical->clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w.mshflexClin, &enter);
+    EXPECT_EQ(w.rtbClinical->toPlainText(), text);
 }
 
 TEST_F(ClinicalSummary, AVisitTheLookUpDoesNotFindGetsNoPatientBlock)
