@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -75,6 +76,36 @@ struct StoredNote {
 std::optional<StoredNote> ReadNote(db::Connection& connection, const QString& transNum);
 
 // ---- The clinical summary (ChartData_Summary.cpp)
+
+// One confinement of the patient as the confinement library lists it (its fields, as texts; Null as "").
+struct ConfinementRow {
+    QString AdmisionNo;
+    QString AdmisionDateTime;
+    QString DischargedDateTime;
+    QString Room;
+};
+// The patient's confinements up to that admission date (all of them for a null date), newest first.
+std::vector<ConfinementRow> GetConfinementPeriod(db::Connection& connection, const QString& hospNum,
+                                                 const QDateTime& admissionDate);
+
+// A medicine given during a confinement. Transdate Null: a line the summary leaves out.
+struct ConfinementMedicine {
+    QVariant Transdate;
+    QString DrugName;
+    QString Dosage;
+    QString Quantity;
+};
+// A radiology result of a confinement.
+struct ConfinementExam {
+    QString Examination;
+    QString ExamDate;
+    QString Interpretation;
+};
+enum class ExamSection { Xray, Ultrasound, CTScan };
+// What the confinement results library gives for the visit number (handed over as it is).
+std::vector<ConfinementMedicine> GetConfinementMedicines(db::Connection& connection, const QString& idNum);
+std::vector<ConfinementExam> GetConfinementExams(db::Connection& connection, const QString& idNum,
+                                                 ExamSection section);
 
 // ---- Precautions, height and weight, SOP, tag for operation (ChartData_Small.cpp)
 

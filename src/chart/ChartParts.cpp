@@ -17,6 +17,7 @@ std::unique_ptr<ChartPart> MakeVitalSignsTab(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeNurseNotesTab(frmFinal& chart);
 
 // The clinical summary.
+std::unique_ptr<ChartPart> MakeClinicalSummaryTab(frmFinal& chart);
 
 // The precautions.
 std::unique_ptr<ChartPart> MakePrecautions(frmFinal& chart);
@@ -44,6 +45,7 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeNurseNotesTab);
 
     // The clinical summary.
+    parts.push_back(MakeClinicalSummaryTab);
 
     // The precautions.
     parts.push_back(MakePrecautions);

@@ -341,7 +341,8 @@ void frmFinal::BuildTabs()
     cmdSaveprofile = Button(page, QStringLiteral("cmdSaveprofile"), QStringLiteral("&Save"));
     cmdProfileRefresh = Button(page, QStringLiteral("cmdProfileRefresh"), QStringLiteral("&Refresh"));
     cmdPhysicalExam = Button(page, QStringLiteral("cmdPhysicalExam"), QStringLiteral("&Print"));
-    cmdViewSummary = Button(page, QStringLiteral("cmdViewSummary"), QStringLiteral("&View Summary"));
+    cmdViewSummary = Button(page, QStringLiteral("cmdViewSummary"),
+                            QStringLiteral("Print Clinical Summary (Current Admission)"));
     Frame6 = Frame(admitting, QStringLiteral("Frame6"));
     txtAdmDiagnosis = ui::New<QPlainTextEdit>(Frame6, QStringLiteral("txtAdmDiagnosis"));
     fraChiefComplaints = Frame(Frame6, QStringLiteral("fraChiefComplaints"), QStringLiteral("Chief Complaints"));
@@ -368,9 +369,9 @@ void frmFinal::BuildTabs()
     page = pages_[TabClinicalSummary];
     rtbClinical = ui::New<QTextEdit>(page, QStringLiteral("rtbClinical"));
     mshflexClin = Grid(page, QStringLiteral("mshflexClin"));
-    cmdClinical[0] = Button(page, ui::Indexed("cmdClinical", 0), QStringLiteral("&Print"));
-    cmdClinicalOption[0] = Button(page, ui::Indexed("cmdClinicalOption", 0), QStringLiteral("&Refresh"));
-    cmdClinicalOption[1] = Button(page, ui::Indexed("cmdClinicalOption", 1), QStringLiteral("&Clear"));
+    cmdClinical[0] = Button(page, ui::Indexed("cmdClinical", 0), QStringLiteral("&View"));
+    cmdClinicalOption[0] = Button(page, ui::Indexed("cmdClinicalOption", 0), QStringLiteral("Refresh"));
+    cmdClinicalOption[1] = Button(page, ui::Indexed("cmdClinicalOption", 1), QStringLiteral("Print"));
 
     // Tab 7: the operation schedule request, kept hidden.
     fraSchedule = Frame(pages_[TabScheduleOperation], QStringLiteral("fraSchedule"));

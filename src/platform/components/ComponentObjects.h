@@ -11,6 +11,7 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 #include <QVariantMap>
@@ -235,14 +236,31 @@ public:
     static constexpr const char* ProgID = "Quenby.clsResults";
 };
 
+// What one confinement of a patient gave (clsConfinement.cpp), by kind: "1" the medicines issued to the visit
+// (fields "Transdate", "Drug Name", "Dosage", "Quantity"), "2" its X-ray results, "3" its ultrasound results,
+// any other kind (CTScanKind) its CT-scan results (fields "Examination", "Exam. Date", "Interpretation"), oldest
+// first. Only released (verified) results; dates as "mm/dd/yyyy" texts. The visit number is trimmed. Throws
+// db::Error for an unknown connection or a failed read.
 class clsConfinementResults : public NurseActivity {
 public:
     static constexpr const char* ProgID = "Quenby.clsConfinementResults";
+    static constexpr const char* CTScanKind = "4";
+
+    db::Recordset GetConfinementResults(const QString& connectionString, const QString& idNum,
+                                        const QString& kind) const;
 };
 
+// The confinements of a patient (clsConfinement.cpp): the admissions and the out-patient and ER visits of the
+// hospital number (trimmed) admitted up to the given date (every one when the date is null), newest first, with
+// the fields "Admision No.", "Admision Date/Time" and "Discharged Date/Time" ("mm/dd/yyyy hh:mm:ss AM/PM" texts,
+// Null when not discharged) and "Room" (the room of an admission, "ER/OPD" for an out-patient visit). Throws
+// db::Error for an unknown connection or a failed read.
 class clsConfinement : public NurseActivity {
 public:
     static constexpr const char* ProgID = "Quenby.clsConfinement";
+
+    db::Recordset GetConfinementPeriod(const QString& connectionString, const QString& hospNum,
+                                       const QDateTime& admissionDate) const;
 };
 
 // ---- Charge slips and issued medicines ----
