@@ -126,9 +126,20 @@ TEST_F(ChartHeaderTest, AdmissionFillsTheHeaderAndTheValuesFromTheAdmissionAndIt
 TEST_F(ChartHeaderTest, OutPatientVisitShowsTheDischargeDateOnlyAndSetsTheOutPatientValues)
 {
     Exec(QStringLiteral("UPDATE PATIENT_DATA..tboutpatienthistory SET AdmDiagnosis = 'APPENDICITIS', "
-                        "ChiefComplaintID1 = 'CC01' WHERE IDNum = '000090004B'"));
+                        "ChiefComplaints = 'RLQ PAIN, VOMITING', ChiefComplaintID1 = '008' WHERE IDNum = '000090004B'"));
     core::PatientRoomRate = QStringLiteral("2500");
-    F& w = Load(QStringLiteral("00001008"), QStringLiteral("000090004B"), false);
+    F& w = Open(QStringLiteral("00001008"), QStringLiteral("000090004B"), 0, false);
+    // The profile's coded chief complaints, as the profile lays them out.
+    auto* chief = new QPlainTextEdit(&w);
+    chief->setObjectName(QStringLiteral("txtChief"));
+    auto* code = new QLineEdit(&w);
+    code->setObjectName(QStringLiteral("txtChiefID(0)"));
+    auto* name = new QLabel(&w);
+    name->setObjectName(QStringLiteral("lblChiefID(0)"));
+    Tick(w);
+    EXPECT_EQ(chief->toPlainText(), "RLQ PAIN, VOMITING");
+    EXPECT_EQ(code->text(), "008");
+    EXPECT_EQ(name->text(), "VOMITING");
 
     EXPECT_EQ(w.txtPatient->text(), "TORRES, CARMEN ANDRES");
     EXPECT_EQ(w.txtRoom->text(), "ER/OPD");
@@ -155,21 +166,39 @@ TEST_F(ChartHeaderTest, OutPatientVisitShowsTheDischargeDateOnlyAndSetsTheOutPat
 // The patient's own header decides, whatever the list's current row and the program's patient look-up show.
 TEST_F(ChartHeaderTest, AnotherListRowNeverChangesWhatTheChartLoads)
 {
-    F& w = Load(QStringLiteral("00001003"), QStringLiteral("000080001"));
-    ASSERT_EQ(w.txtPatient->text(), "REYES, JOSE LIM");
-    ASSERT_TRUE(w.lstListXray->isEnabled());
+    // At NIXOL a visit at health-plan rates takes the HMO class; the list's row is such a visit, the chart's is not.
+    Hospital({{QStringLiteral("clientname"), QStringLiteral("NIXOL")}});
+    Exec(QStringLiteral("UPDATE BUILD_FILE..TBCOCOMPANY SET Class = 'P' WHERE ACCOUNTNUM = 'C001'"));
+    F& w = Open(QStringLiteral("00001001"), QStringLiteral("000090001B"), 0, false);
+    core::SelectedIdNum = QStringLiteral("000090002B");
+    core::SelectedHospNum = QStringLiteral("00001002");
+    ASSERT_TRUE(core::PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(core::SelectedIdNum));
+    Tick(w);
+    EXPECT_EQ(w.txtPatient->text(), "SANTOS, JUAN REYES");
+    EXPECT_EQ(core::PatientRoomClass, "A");
+    EXPECT_FALSE(Door(w, F::DoorPharmacy)) << "the chart's visit is at cash rates";
 
-    // The nurse clicks the other admission (X-ray and pharmacy on cash basis) in the list.
-    core::SelectedIdNum = QStringLiteral("000080002");
-    core::SelectedHospNum = QStringLiteral("00001007");
-    core::InOutPatient = QStringLiteral("I");
-    ASSERT_TRUE(core::PatientSearch->ValidateAdmission(QStringLiteral("000080002")));
+    // F5 after the nurse clicked the other visit in the list.
+    core::SelectedIdNum = QStringLiteral("000090003B");
     Reload(w);
+    EXPECT_EQ(w.txtPatient->text(), "SANTOS, JUAN REYES");
+    EXPECT_EQ(core::PatientRoomClass, "A");
+}
 
-    EXPECT_EQ(w.txtPatient->text(), "REYES, JOSE LIM");
-    EXPECT_EQ(w.txtRoom->text(), "201");
-    EXPECT_TRUE(w.lstListXray->isEnabled());
-    EXPECT_TRUE(Door(w, F::DoorPharmacy));
+TEST_F(ChartHeaderTest, PrecautionsCheckStartsWithTheLoadWhenTheSettingIsOn)
+{
+    for (const char* setting : {"0", "1"}) {
+        Nursing({{QStringLiteral("ShowPrecautions"), QString::fromLatin1(setting)}});
+        F& w = Open(QStringLiteral("00001003"), QStringLiteral("000080001"));
+        int checks = 0;
+        w.procs.tmrPrecautions_Timer = [&checks] { ++checks; };
+        Tick(w);
+        const bool on = QByteArray(setting) == "1";
+        EXPECT_EQ(checks, on ? 1 : 0) << setting;
+        EXPECT_EQ(w.tmrPrecautions->isActive(), on) << setting;
+        EXPECT_EQ(!w.cmdNextPatient[F::DoorPrecautions]->isHidden(), on) << setting;
+        delete &w;
+    }
 }
 
 TEST_F(ChartHeaderTest, PhilhealthLabel)
