@@ -167,13 +167,19 @@ void RequestStatusTab::ShowRequests(ui::FlexGrid& grid, const QString& mode)
         at[i] = rs.FieldIndex(QString::fromLatin1(kColumns[i].field));
     const int count = rs.RecordCount();
     const std::vector<std::vector<QVariant>>& rows = rs.Rows();
+    // Row 1 takes the first record, each further one a new row at the bottom: the rows are added at once.
+    const int first = grid.TextMatrix(1, 1).isEmpty() ? 1 : grid.Rows();
+    grid.setRows(first + count);
+    // The meter moves in quarters: the bar draws itself at once at every new value, which record by record cost
+    // several times what filling the list does.
+    int shown = -1;
     for (int r = 0; r < count; ++r) {
-        chart.ProgressBarMeter->setValue(int((r + 1) * 100.0 / count));
-        int row = 1;
-        if (!grid.TextMatrix(1, 1).isEmpty()) {
-            row = grid.Rows();
-            grid.setRows(row + 1);
+        const int percent = int((r + 1) * 100.0 / count);
+        if (percent / 25 != shown / 25 || r + 1 == count) {
+            chart.ProgressBarMeter->setValue(percent);
+            shown = percent;
         }
+        const int row = first + r;
         const std::vector<QVariant>& values = rows[std::size_t(r)];
         for (int i = 0; i < 11; ++i) {
             const QVariant& v = at[i] < 0 ? QVariant() : values[std::size_t(at[i])];
