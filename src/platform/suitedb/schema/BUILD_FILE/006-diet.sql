@@ -1,5 +1,5 @@
 -- The diets the kitchen prepares (an admission's tbPatient2 DietID).
-CREATE TABLE IF NOT EXISTS tbCoDiet (
+CREATE TABLE tbCoDiet (
     DietID VARCHAR(10) NOT NULL PRIMARY KEY,
     Diet VARCHAR(100)
 );
