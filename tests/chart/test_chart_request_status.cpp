@@ -229,6 +229,20 @@ TEST_F(RequestStatus, AnotherPatientsChartNeverShowsTheFirstPatientsRows)
                              Grid(second, g).TextMatrix(r, c).contains("CHEST PA"));
 }
 
+TEST_F(RequestStatus, RefreshShowsADatabaseErrorAndKeepsTheChartOpen)
+{
+    AddAdmission();
+    Request("XR1", "CHEST PA", QVariant(), {}, {}, "XR");
+    F& w = Load("00001003", "000070001");
+    ASSERT_TRUE(prompts_.Shown().empty());
+    Exec(QStringLiteral("ALTER TABLE BILLING..tbCashAssessment RENAME TO tbCashAssessmentAside"));
+    w.cmdView[0]->click();
+    ASSERT_EQ(prompts_.Texts().size(), 1) << "the error box";
+    EXPECT_FALSE(w.Unloaded());
+    EXPECT_EQ(Grid(w, 1).TextMatrix(1, 1), "CHEST PA") << "the lists rebuilt before the error keep their rows";
+    Exec(QStringLiteral("ALTER TABLE BILLING..tbCashAssessmentAside RENAME TO tbCashAssessment"));
+}
+
 // The discharge gate asks whether anything is pending; a pending request without a description leaves the grid's
 // first cell empty all the same.
 TEST_F(RequestStatus, PendingRequestWithoutDescriptionIsStillPending)
