@@ -17,6 +17,38 @@ namespace chart::data {
 
 // ---- The header and the request status lists (ChartData_Header.cpp)
 
+// The admission's diet (tbPatient2 with BUILD_FILE..tbCoDiet): its name, "" for a NULL; nullopt without a row.
+std::optional<QString> AdmissionDiet(db::Connection& c, const QString& idNum);
+
+// A visit's history row (PATIENT_DATA..tbpatienthistory for an admission, tboutpatienthistory for an out-patient
+// visit, where the chief complaints and their codes are read too). NULL columns read as "".
+struct HeaderHistoryRow {
+    QString AdmDiagnosis;
+    QString ChiefComplaint; // the admission's
+    QString AdmImpression;
+    QString Height;
+    QString Weight;
+    QString ChiefComplaints; // the out-patient visit's text and codes
+    QString ChiefComplaintID1;
+    QString ChiefComplaintID2;
+    QString ChiefComplaintID3;
+};
+std::optional<HeaderHistoryRow> InPatientHistory(db::Connection& c, const QString& idNum);
+std::optional<HeaderHistoryRow> OutPatientHistory(db::Connection& c, const QString& idNum);
+
+// STATION..sp_Get_Patient_ADMTypeMembership of the trimmed visit number: the first row's values; nullopt without one.
+struct MembershipRow {
+    QString Membership;
+    QString ADMType;
+};
+std::optional<MembershipRow> PatientMembership(db::Connection& c, const QString& idNum);
+
+// The patient's PhilHealth flag of PATIENT_DATA..tbMaster2 ("0" for a NULL); nullopt without a row.
+std::optional<QString> PhilhealthFlag(db::Connection& c, const QString& hospNum);
+
+// STATION..sp_Nurse_Clinical_AssessmentStatus: the assessment lines of the visit, as the procedure gives them.
+db::Recordset AssessmentStatus(db::Connection& c, const QString& idNum);
+
 // ---- The doors (ChartData_Doors.cpp)
 
 // A department a charge or assessment window offers: its code and its name.

@@ -5,6 +5,8 @@ namespace chart {
 // Each part's maker, declared here beside its place in the list (defined in the part's own file).
 
 // The header loader and the request status lists.
+std::unique_ptr<ChartPart> MakeChartHeader(frmFinal& chart);
+std::unique_ptr<ChartPart> MakeRequestStatusTab(frmFinal& chart);
 
 // The doors and the tab switch.
 std::unique_ptr<ChartPart> MakeChartDoors(frmFinal& chart);
@@ -33,6 +35,8 @@ std::vector<ChartPartFactory> ChartParts()
     std::vector<ChartPartFactory> parts;
 
     // The header loader and the request status lists.
+    parts.push_back(MakeChartHeader);
+    parts.push_back(MakeRequestStatusTab);
 
     // The doors and the tab switch.
     parts.push_back(MakeChartDoors);

@@ -87,7 +87,7 @@ struct ChartProcedures {
     // The one-shot loader's tick (Timer1): the header, the lists and the buttons of the chart's patient.
     std::function<void()> Timer1_Timer;
     std::function<void()> LoadPatientHeader;
-    // The request status lists (processed, pending, cancelled) of the visit.
+    // The request status lists (processed, pending, with results) and the assessments of the visit.
     std::function<void()> Get_CanPenProc;
     // The tabs' loaders.
     std::function<void()> Get_VitalSigns;
@@ -243,7 +243,8 @@ public:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDelete = nullptr;
 
-    // Tab 1 "Nurses Activity Request": 0 processed, 1 pending, 2 cancelled (3 is the vital-signs history of tab 3).
+    // Tab 1 "Nurses Activity Request": 0 processed, 1 pending, 2 exams with results (3 is the vital-signs history of
+    // tab 3).
     std::array<ui::FlexGrid*, 4> mshflexProcessed{};
     QPushButton* cmdRevoke = nullptr;
     QGroupBox* fraList = nullptr; // "List of Assessment Entered"

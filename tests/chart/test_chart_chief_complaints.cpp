@@ -292,7 +292,7 @@ TEST_F(DietLookUp, FindsADietByCodeOrNameBegunAndListsWhenTheTextDoesNotDecide)
     const Case cases[] = {
         {"06", true, "06", "DIABETIC DIET"},
         {"diab", true, "06", "DIABETIC DIET"},
-        {"NOTHING", true, "07", "NOTHING PER ORAL (NPO)"},
+        {"NOTHING", true, "NPO", "NOTHING PER ORAL"},
         {"99", false, "", ""},
         {"%", false, "", ""},
         {"_1", false, "", ""},

@@ -1,0 +1,293 @@
+// Opening the patient's chart on a large ER: from the list's double-click to the chart showing its header and its
+// request status lists (the window's load, the loader's tick with the header, the lists and the request entry
+// points, and the paint), for a visit with 200 requests.
+//
+// The generated database (1,000,000 ER visits, two requests each, and 200 requests of the current ER visit the
+// chart opens: processed with and without results, pending, revoked) is made once in ER_BENCH_CHART_DB (default
+// /tmp/er-bench-chart-1m) and reused.
+//
+// Beside it, its floor: the statements the opening ran, recorded once and run again straight on SQLite against the
+// same file.
+
+#include "BenchSupport.h"
+#include "ListDatabase.h"
+
+#include "chart/ChartState.h"
+#include "chart/frmFinal.h"
+#include "core/CurrentPatient.h"
+#include "core/Names.h"
+#include "core/ProgramState.h"
+#include "core/WindowHooks.h"
+#include "core/modPatientLookups.h"
+#include "mainwindow/ComponentTable.h"
+#include "mainwindow/mdiERMenu.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/SignInDialog.h"
+#include "platform/login/clsCurrentuser.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kRequests = 200;
+
+QString Folder() { return bench::Folder("ER_BENCH_CHART_DB", QStringLiteral("/tmp/er-bench-chart-1m")); }
+
+login::ProgramSettings Settings()
+{
+    login::ProgramSettings s = bench::ListSettings();
+    s.embeddedFolder = Folder();
+    return s;
+}
+
+struct Visit {
+    QString hospNum;
+    QString idNum;
+};
+
+// Requests of every generated visit (two each) and the 200 of the chart's visit, written once straight on SQLite.
+void AddRequests(const Visit& visit)
+{
+    sqlite3* db = bench::OpenStraight(Folder(), false);
+    bench::Exec(db, "BEGIN");
+    bench::Exec(db,
+                "INSERT INTO TBNURSECOMMUNICATIONFILE (IDNUM, HospNum, RevenueID, ItemID, Description, Quantity, "
+                "RequestNum, RECORDSTATUS, RequestDate, RequestBy, ProcessBy, ProcessDate) "
+                "SELECT o.IdNum, o.HospNum, 'LB', 'LB001', 'COMPLETE BLOOD COUNT', 1, 'G' || o.IdNum || '1', 'X', "
+                "o.AdmDate, 'NURSE1', 'MT01', o.AdmDate FROM tbOutPatient o");
+    bench::Exec(db,
+                "INSERT INTO TBNURSECOMMUNICATIONFILE (IDNUM, HospNum, RevenueID, ItemID, Description, Quantity, "
+                "RequestNum, RECORDSTATUS, RequestDate, RequestBy, ProcessBy, ProcessDate, ResultBy, ResultDate) "
+                "SELECT o.IdNum, o.HospNum, 'XR', 'XR001', 'CHEST PA', 1, 'G' || o.IdNum || '2', 'X', o.AdmDate, "
+                "'NURSE1', 'XRAY1', o.AdmDate, 'XRAY1', o.AdmDate FROM tbOutPatient o");
+    sqlite3_stmt* insert = bench::Prepare(
+        db, "INSERT INTO TBNURSECOMMUNICATIONFILE (IDNUM, HospNum, RevenueID, ItemID, Description, Quantity, "
+            "RequestNum, RECORDSTATUS, RequestDate, RequestBy, Remarks, ProcessBy, ProcessDate, ResultBy, ResultDate) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, datetime('now', 'localtime', ?8), 'NURSE1', 'ROUTINE', ?9, "
+            "CASE WHEN ?9 IS NULL THEN NULL ELSE datetime('now', 'localtime') END, ?10, "
+            "CASE WHEN ?10 IS NULL THEN NULL ELSE datetime('now', 'localtime') END)");
+    const QByteArray id = visit.idNum.toUtf8(), hosp = visit.hospNum.toUtf8();
+    for (int i = 0; i < kRequests; ++i) {
+        // 100 processed (50 of them with a result), 90 pending, 10 revoked.
+        const char* status = i < 100 ? "X" : i < 190 ? nullptr : "R";
+        const QByteArray dept = i % 3 == 0 ? "LB" : i % 3 == 1 ? "XR" : "US";
+        const QByteArray item = dept + QByteArray::number(i);
+        const QByteArray description = "BENCH EXAM NUMBER " + QByteArray::number(i);
+        const QByteArray number = "BENCH" + QByteArray::number(i);
+        const QByteArray when = "-" + QByteArray::number(kRequests - i) + " minutes";
+        sqlite3_bind_text(insert, 1, id.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, hosp.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, dept.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, item.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, description.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, number.constData(), -1, SQLITE_TRANSIENT);
+        if (status)
+            sqlite3_bind_text(insert, 7, status, -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(insert, 7);
+        sqlite3_bind_text(insert, 8, when.constData(), -1, SQLITE_TRANSIENT);
+        if (i < 100)
+            sqlite3_bind_text(insert, 9, "MT01", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(insert, 9);
+        if (i < 50)
+            sqlite3_bind_text(insert, 10, "MT02", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(insert, 10);
+        bench::StepDone(insert);
+        sqlite3_clear_bindings(insert);
+    }
+    sqlite3_finalize(insert);
+    bench::Exec(db, "COMMIT");
+    bench::Exec(db, "ANALYZE");
+    sqlite3_close(db);
+}
+
+// The database with its bench user and the chart's visit: the newest current ER visit.
+Visit EnsureDatabase()
+{
+    static const Visit visit = [] {
+        bench::EnsureGenerated(Folder(), bench::kListVisits);
+        auto c = suitedb::Open(Folder());
+        if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
+                             {bench::kListUser})
+                .IsEOF()) {
+            suitedb::DemoUser u{bench::kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {},
+                                QStringLiteral("BN"), QStringLiteral("ER"), QStringLiteral("33")};
+            suitedb::AddUser(*c, u, bench::kListPassword, bench::Cipher());
+        }
+        const db::Recordset rs = c->OpenRecordset(QStringLiteral(
+            "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
+        if (rs.IsEOF())
+            bench::Fail("the generated database has no current ER visit");
+        Visit v{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
+        const bool filled = !c->OpenRecordset(QStringLiteral("SELECT TOP 1 IDNUM FROM STATION..TBNURSECOMMUNICATIONFILE "
+                                                             "WHERE RequestNum = 'BENCH0'"))
+                                 .IsEOF();
+        c.reset();
+        if (!filled) {
+            std::cerr << "Adding the requests to " << Folder().toStdString() << " ...\n";
+            AddRequests(v);
+        }
+        return v;
+    }();
+    return visit;
+}
+
+// Signed in to the benchmark's database through the log-in library, with the main window's start-up done.
+struct Session {
+    QTemporaryDir data;
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope{prompts};
+    mainwindow::ScopedComponent user{QStringLiteral("Orvanta_User.clsCurrentuser"), [] {
+                                         return std::any(std::make_shared<login::clsCurrentuser>(Settings()));
+                                     }};
+    std::unique_ptr<mainwindow::mdiERMenu> main;
+
+    Session()
+    {
+        login::SetDataFolder(data.path());
+        prompts.SetDefaultAnswer(ui::Answer::Ok);
+        prompts.OnModal([](QDialog& d) {
+            auto& dialog = static_cast<login::SignInDialog&>(d);
+            dialog.txtUserID->setText(bench::kListUser);
+            dialog.txtPassword->setText(bench::kListPassword);
+            dialog.cmdOK->click();
+        });
+        prompts.OnModal([](QDialog& d) { d.accept(); }); // the splash
+        main = std::make_unique<mainwindow::mdiERMenu>();
+        if (!main->Form_Load())
+            bench::Fail("start-up failed: " + prompts.Texts().join(QStringLiteral(" / ")).toStdString());
+        main->show();
+        chart::RegisterWindows();
+    }
+    ~Session()
+    {
+        delete chart::OpenChart();
+        core::UnregisterWindow(core::windows::frmFinal);
+        main.reset();
+        login::SetDataFolder({});
+    }
+};
+
+// Where an opening's time goes: making and loading the window, the loader's tick, the paint (ns, last opening).
+struct Phases {
+    qint64 window = 0, tick = 0, paint = 0;
+};
+Phases lastPhases;
+
+// Opens the chart as the list's double-click does and runs its loader's tick; the chart with its lists shown.
+chart::frmFinal* OpenChart(const Visit& v)
+{
+    QElapsedTimer phase;
+    phase.start();
+    core::SelectedIdNum = v.idNum;
+    core::SelectedHospNum = v.hospNum;
+    core::InOutPatient = QStringLiteral("O");
+    core::SetAllTabReloadFlags();
+    core::ShowWindow(core::windows::frmFinal,
+                     {{core::keys::txtPno, v.hospNum}, {core::keys::txtId, v.idNum}, {core::keys::Tab, 1}});
+    chart::frmFinal* chart = chart::OpenChart();
+    if (!chart)
+        return nullptr;
+    lastPhases.window = phase.nsecsElapsed();
+    chart->Timer1->stop();
+    chart::Call(chart->procs.Timer1_Timer);
+    lastPhases.tick = phase.nsecsElapsed() - lastPhases.window;
+    QApplication::processEvents(); // the header and the lists paint
+    lastPhases.paint = phase.nsecsElapsed() - lastPhases.window - lastPhases.tick;
+    return chart;
+}
+
+void CloseChart()
+{
+    delete chart::OpenChart();
+    QApplication::processEvents();
+}
+
+bool Check(benchmark::State& state, chart::frmFinal* chart)
+{
+    if (!chart || !chart->tabSSTab1->isEnabled()) {
+        state.SkipWithError("the chart did not load");
+        return false;
+    }
+    const int pending = chart->mshflexProcessed[1]->Rows() - 1, processed = chart->mshflexProcessed[0]->Rows() - 1,
+              results = chart->mshflexProcessed[2]->Rows() - 1;
+    if (pending != 90 || processed != 102 || results != 51) {
+        state.SkipWithError("the lists do not show the visit's requests");
+        return false;
+    }
+    state.counters["window_ms"] = double(lastPhases.window) / 1e6;
+    state.counters["tick_ms"] = double(lastPhases.tick) / 1e6;
+    state.counters["paint_ms"] = double(lastPhases.paint) / 1e6;
+    state.counters["pending"] = pending;
+    state.counters["processed"] = processed;
+    state.counters["results"] = results;
+    return true;
+}
+
+void BM_OpenChartWith200Requests(benchmark::State& state)
+{
+    const Visit v = EnsureDatabase();
+    Session session;
+    CloseChart();
+    const qsizetype messages = session.prompts.Texts().size();
+    for (auto _ : state) {
+        chart::frmFinal* chart = OpenChart(v);
+        state.PauseTiming();
+        if (!Check(state, chart))
+            return;
+        if (session.prompts.Texts().size() != messages) {
+            const std::string text = "a message showed: " + session.prompts.LastText().toStdString();
+            state.SkipWithError(text.c_str());
+            return;
+        }
+        CloseChart();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenChartWith200Requests)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The floor: the statements one opening ran, recorded, run again straight on SQLite.
+void BM_OpenChartWith200RequestsStraightOnSqlite(benchmark::State& state)
+{
+    const Visit v = EnsureDatabase();
+    std::vector<bench::Statement> statements;
+    {
+        Session session;
+        OpenChart(v);
+        CloseChart();
+        chart::frmFinal* chart = nullptr;
+        statements = bench::Record([&] { chart = OpenChart(v); });
+        if (!Check(state, chart))
+            return;
+        CloseChart();
+    }
+    bench::MeasureReplay(state, Folder(), statements);
+}
+BENCHMARK(BM_OpenChartWith200RequestsStraightOnSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::Recorder::Get().Install();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
