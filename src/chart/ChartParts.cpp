@@ -9,6 +9,7 @@ namespace chart {
 // The doors and the tab switch.
 
 // The patient profile.
+std::unique_ptr<ChartPart> MakeProfileTab(frmFinal& chart);
 
 // Vital signs and nurse notes.
 
@@ -30,6 +31,7 @@ std::vector<ChartPartFactory> ChartParts()
     // The doors and the tab switch.
 
     // The patient profile.
+    parts.push_back(MakeProfileTab);
 
     // Vital signs and nurse notes.
 
