@@ -187,6 +187,7 @@ void ProfileTab::BuildAdmittingPage(QWidget* page)
         control->setParent(content);
 
     auto* grid = ui::Grid(content);
+    admittingGrid_ = grid;
     grid->addWidget(frame6, 0, 0, 1, 2);
     grid->addWidget(history, 0, 2);
     grid->addWidget(allergies, 1, 0);
@@ -203,6 +204,14 @@ void ProfileTab::BuildAdmittingPage(QWidget* page)
     for (QWidget* control : std::initializer_list<QWidget*>{chart.ZQPastMedicalHistory, chart.ZQPersonalSocialHistory,
                                                             chart.ZQFamilyMedicalHistory})
         control->setVisible(false);
+}
+
+void ProfileTab::Form_Load()
+{
+    if (!chart.fraHistory->isHidden() || !chart.frame9->isHidden())
+        return;
+    admittingGrid_->removeWidget(chart.Frame6);
+    admittingGrid_->addWidget(chart.Frame6, 0, 0, 1, 3);
 }
 
 void ProfileTab::BuildPhysicalExamPage(QWidget* page)
@@ -482,8 +491,9 @@ void ProfileTab::Tick(QCheckBox* box)
 
 void ProfileTab::chkAllergy_Click(int index)
 {
-    // The limit is the user's: stored allergies tick their boxes however many there are.
-    if (loading_ || Ticked(chkAllergy) <= 5)
+    // The limit is for the user's ticks: stored allergies tick their boxes however many there are, and unticking
+    // never asks.
+    if (loading_ || !chkAllergy[std::size_t(index)]->isChecked() || Ticked(chkAllergy) <= 5)
         return;
     core::Notify(QStringLiteral("You may only choose five(5) allergies."));
     chkAllergy[std::size_t(index)]->setChecked(false);
@@ -491,7 +501,7 @@ void ProfileTab::chkAllergy_Click(int index)
 
 void ProfileTab::chkPH_Click(int index)
 {
-    if (loading_ || Ticked(chkPH) <= 4)
+    if (loading_ || !chkPH[std::size_t(index)]->isChecked() || Ticked(chkPH) <= 4)
         return;
     core::Notify(QStringLiteral("You may only choose four(4) items."));
     chkPH[std::size_t(index)]->setChecked(false);
@@ -499,7 +509,7 @@ void ProfileTab::chkPH_Click(int index)
 
 void ProfileTab::chkFH_Click(int index)
 {
-    if (loading_ || Ticked(chkFH) <= 4)
+    if (loading_ || !chkFH[std::size_t(index)]->isChecked() || Ticked(chkFH) <= 4)
         return;
     core::Notify(QStringLiteral("You may only choose four(4) items."));
     chkFH[std::size_t(index)]->setChecked(false);

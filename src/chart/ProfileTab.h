@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
 class QTreeWidget;
 
 namespace chart {
@@ -29,6 +30,9 @@ namespace chart {
 class ProfileTab : public ChartPart {
 public:
     explicit ProfileTab(frmFinal& chart);
+
+    // At a site whose load hides the other admitting frames, the admitting diagnosis takes the whole page.
+    void Form_Load() override;
 
     // ---- The handlers
     void cmdUpdate_Click();         // "&Edit"
@@ -138,6 +142,7 @@ private:
     // The stored allergy codes no box stands for: kept through every save.
     QStringList UntickableAllergies() const;
 
+    QGridLayout* admittingGrid_ = nullptr;
     bool editing_ = false;
     bool loading_ = false;
 };

@@ -53,7 +53,9 @@ void ProfileTab::FillSlots()
 {
     // The ticked allergies in box order, then the stored codes no box stands for, which the nurse cannot see or
     // change and which must not be lost.
+    // Empty slots travel as empty texts, not as Nulls.
     std::array<QString, 12> allergies{};
+    allergies.fill(QStringLiteral(""));
     std::size_t slot = 0;
     for (std::size_t i = 0; i < chkAllergy.size(); ++i)
         if (chkAllergy[i]->isChecked() && slot < allergies.size())
@@ -64,7 +66,7 @@ void ProfileTab::FillSlots()
     AllergyCodes = allergies;
 
     const auto codes = [](const auto& boxes, auto& out) {
-        out.fill(QString());
+        out.fill(QStringLiteral(""));
         std::size_t next = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i)
             if (boxes[i]->isChecked() && next < out.size())
