@@ -135,6 +135,29 @@ TEST_F(ChartProfileSave, AnOutPatientSaveWritesTheVisitsHistoryRowAndLeavesTheAd
               QStringList({"", ""}));
 }
 
+TEST_F(ChartProfileSave, AnOutPatientsCodedChiefComplaintIsSavedFromItsBoxesAsTyped)
+{
+    // The coded complaint's boxes, as the chief-complaint entry places them in their frame.
+    chart::ProfileTab& p = OpenProfile(OutPatientId);
+    chart::frmFinal& w = Chart();
+    auto* chief = new QLineEdit(w.fraChiefComplaints);
+    chief->setObjectName(QStringLiteral("txtChief"));
+    std::array<QLineEdit*, 3> codes{};
+    for (int i = 0; i < 3; ++i) {
+        codes[std::size_t(i)] = new QLineEdit(w.fraChiefComplaints);
+        codes[std::size_t(i)]->setObjectName(QStringLiteral("txtChiefID(%1)").arg(i));
+    }
+    p.cmdUpdate_Click();
+    chief->setText(QStringLiteral("FEVER AND CHILLS "));
+    codes[0]->setText(QStringLiteral("012"));
+    codes[2]->setText(QStringLiteral("031"));
+    Save(p);
+    EXPECT_EQ(Row("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 FROM "
+                  "PATIENT_DATA..tboutpatienthistory WHERE IDNum = ?",
+                  {OutPatientId}),
+              QStringList({"FEVER AND CHILLS ", "012", "", "031"}));
+}
+
 TEST_F(ChartProfileSave, AFailedSaveAtEachStepLeavesTheOldRowsAndTheTabInEditingAsTyped)
 {
     struct Step {
