@@ -12,6 +12,7 @@ std::unique_ptr<ChartPart> MakeRequestStatusTab(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeChartDoors(frmFinal& chart);
 
 // The patient profile.
+std::unique_ptr<ChartPart> MakeProfileTab(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeChiefComplaintEntry(frmFinal& chart);
 
 // Vital signs and nurse notes.
@@ -42,6 +43,7 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeChartDoors);
 
     // The patient profile.
+    parts.push_back(MakeProfileTab);
     parts.push_back(MakeChiefComplaintEntry);
 
     // Vital signs and nurse notes.
