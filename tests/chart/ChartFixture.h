@@ -7,6 +7,7 @@
 #include "chart/ChartState.h"
 #include "chart/frmFinal.h"
 #include "core/CurrentPatient.h"
+#include "platform/components/ConnectionRegistry.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -27,10 +28,13 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        // The suite's components read through the program's connection, as the main window registers it.
+        registration_ = std::make_unique<components::ScopedConnectionRegistration>(session_.Conn());
         chart::RegisterWindows();
     }
     void TearDown() override
     {
+        registration_.reset();
         delete chart::OpenChart();
         core::UnregisterWindow(core::windows::frmFinal);
         for (const QString& name : standIns_)
@@ -116,6 +120,7 @@ protected:
 
 private:
     QStringList standIns_;
+    std::unique_ptr<components::ScopedConnectionRegistration> registration_;
 };
 
 } // namespace testsupport

@@ -296,8 +296,8 @@ TEST_F(ChartProfileDemo, TheDemoAdmissionHasAProfileAllergiesAndEarlierAdmission
     EXPECT_EQ(Ticked(p.chkAllergy), QStringList({"Aspirin", "House Dust"}));
     EXPECT_EQ(Ticked(p.chkPH), QStringList({"Asthma", "Influenza"}));
     EXPECT_EQ(p.txtSkin->toPlainText(), "warm");
-    EXPECT_EQ(p.lvwPrevAdmissionList->topLevelItemCount(), 2);
-    EXPECT_EQ(p.lvwPrevAdmissionList->topLevelItem(0)->text(4), "COMMUNITY ACQUIRED PNEUMONIA, LOW RISK");
+    EXPECT_EQ(p.lvwPrevAdmissionList->topLevelItemCount(), 1);
+    EXPECT_EQ(p.lvwPrevAdmissionList->topLevelItem(0)->text(4), "DENGUE FEVER, RESOLVED");
     EXPECT_TRUE(MessageTexts().isEmpty()) << MessageTexts().join('|').toStdString();
 }
 

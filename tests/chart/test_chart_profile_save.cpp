@@ -4,6 +4,8 @@
 
 #include "ProfileFixture.h"
 
+#include "chart/ChiefComplaintEntry.h"
+
 #include "platform/login/ProgramFiles.h"
 #include "platform/reports/ReportPages.h"
 
@@ -137,20 +139,16 @@ TEST_F(ChartProfileSave, AnOutPatientSaveWritesTheVisitsHistoryRowAndLeavesTheAd
 
 TEST_F(ChartProfileSave, AnOutPatientsCodedChiefComplaintIsSavedFromItsBoxesAsTyped)
 {
-    // The coded complaint's boxes, as the chief-complaint entry places them in their frame.
+    // The coded complaint's boxes of the chief-complaint entry.
     chart::ProfileTab& p = OpenProfile(OutPatientId);
     chart::frmFinal& w = Chart();
-    auto* chief = new QLineEdit(w.fraChiefComplaints);
-    chief->setObjectName(QStringLiteral("txtChief"));
-    std::array<QLineEdit*, 3> codes{};
-    for (int i = 0; i < 3; ++i) {
-        codes[std::size_t(i)] = new QLineEdit(w.fraChiefComplaints);
-        codes[std::size_t(i)]->setObjectName(QStringLiteral("txtChiefID(%1)").arg(i));
-    }
+    auto* entry = w.Part<chart::ChiefComplaintEntry>();
+    ASSERT_NE(entry, nullptr);
     p.cmdUpdate_Click();
-    chief->setText(QStringLiteral("FEVER AND CHILLS "));
-    codes[0]->setText(QStringLiteral("012"));
-    codes[2]->setText(QStringLiteral("031"));
+    entry->txtChief->setPlainText(QStringLiteral("FEVER AND CHILLS "));
+    entry->txtChiefID[0]->setText(QStringLiteral("012"));
+    entry->txtChiefID[1]->clear();
+    entry->txtChiefID[2]->setText(QStringLiteral("031"));
     Save(p);
     EXPECT_EQ(Row("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 FROM "
                   "PATIENT_DATA..tboutpatienthistory WHERE IDNum = ?",
