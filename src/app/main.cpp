@@ -1,6 +1,8 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/mdiERMenu.h"
 #include "chart/ChartState.h"
+#include "disposition/DispositionState.h"
+#include "results/ResultsState.h"
 #include "registration/RegistrationState.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/Settings.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv)
 
     registration::RegisterWindows();
     chart::RegisterWindows();
+    disposition::RegisterWindows();
+    results::RegisterWindows();
     auto window = std::make_unique<mainwindow::mdiERMenu>();
     try {
         if (!window->Form_Load())

@@ -1,0 +1,17 @@
+#include "results/ResultsState.h"
+
+#include "core/Names.h"
+#include "core/WindowHooks.h"
+
+namespace results {
+
+// Each window's registration, declared here beside its place in the list (defined in the window's own file).
+
+// The panic values.
+
+void RegisterWindows()
+{
+    // The panic values.
+}
+
+} // namespace results
