@@ -67,8 +67,10 @@ QString RandomVisit()
 void StepAll(sqlite3_stmt* stmt, const QByteArray& id)
 {
     sqlite3_bind_text(stmt, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+    // Every value of every row is read, as the program reads them.
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, i));
     sqlite3_reset(stmt);
 }
 

@@ -94,8 +94,12 @@ void BM_ConfinementListStraightOnSqlite(benchmark::State& state)
     for (auto _ : state) {
         sqlite3_bind_text(stmt, 1, hosp.constData(), int(hosp.size()), SQLITE_STATIC);
         rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
+        // Every value of every row is read, as the program reads them.
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
             ++rows;
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, i));
+        }
         sqlite3_reset(stmt);
     }
     state.counters["rows"] = rows;
@@ -137,8 +141,12 @@ void BM_ConfinementResultsStraightOnSqlite(benchmark::State& state)
         rows = 0;
         for (sqlite3_stmt* stmt : stmts) {
             sqlite3_bind_text(stmt, 1, visit.constData(), int(visit.size()), SQLITE_STATIC);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
+            // Every value of every row is read, as the program reads them.
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
                 ++rows;
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, i));
+            }
             sqlite3_reset(stmt);
         }
     }
