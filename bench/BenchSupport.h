@@ -351,6 +351,21 @@ inline void MeasureReplay(benchmark::State& state, const QString& folder, const 
 } // namespace bench
 
 // The main function of a benchmark program that needs Qt's core application (dates, settings, the database).
+// The main of a benchmark that makes windows: offscreen unless a platform is named, and every statement the program
+// sends recorded for the floor.
+#define ER_WIDGETS_BENCHMARK_MAIN()                                                                                    \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        bench::Recorder::Get().Install();                                                                              \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }
+
 #define ER_BENCHMARK_MAIN()                                                                                            \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
