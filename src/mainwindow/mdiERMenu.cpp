@@ -12,6 +12,7 @@
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/modGlobals.h"
+#include "core/modLabResults.h"
 #include "core/modPatientLookups.h"
 #include "core/modSettings.h"
 #include "platform/login/ProgramFiles.h"
@@ -651,6 +652,8 @@ void mdiERMenu::CreateComponents()
     core::DrugInventory = CreateComponent<clsDrug>();
     core::InventoryItemPicker = CreateComponent<clsListDrugs>();
     core::LabResultBrowser = CreateComponent<Labresultviewer>();
+    if (core::LabResultBrowser)
+        core::ConnectLabResultViewer(*core::LabResultBrowser);
     core::KeyFilter = CreateComponent<KeyPress>();
     core::CodeSearch = CreateComponent<clsCodeSearch>(QStringLiteral("Tolvar.clsCodeSearch"));
     core::KeyFilter2 = CreateComponent<KeyPress>();

@@ -8,10 +8,16 @@ namespace results {
 // Each window's registration, declared here beside its place in the list (defined in the window's own file).
 
 // The panic values.
+void ShowPanicValues(); // frmPanicValues.cpp
 
 void RegisterWindows()
 {
     // The panic values.
+    core::RegisterWindow(core::windows::frmPanicValues, {[](const core::WindowValues&) {
+                                                             ShowPanicValues();
+                                                             return core::WindowValues();
+                                                         },
+                                                         {}});
 }
 
 } // namespace results

@@ -9,6 +9,7 @@
 //   components::clsListDrugs picker;
 //   if (picker.InitConnection(connection.ConnectionString())) picker.setDrugsORCSR(false);
 
+#include "platform/components/Labresultviewer.h"
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>
@@ -105,11 +106,6 @@ public:
     QString InformantAddress;
     QString InformantTelNumber;
     QString InformantRelationship;
-};
-
-class Labresultviewer {
-public:
-    static constexpr const char* ProgID = "Fenwax.Labresultviewer";
 };
 
 // The histopathology (cytology and surgical pathology) request library. Its form is a window of the program's own,
