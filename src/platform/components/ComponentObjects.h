@@ -227,9 +227,19 @@ public:
 db::Recordset RequestList(db::Connection& connection, const QString& idNum, int mode); // modes 1-3
 db::Recordset VitalSignReadings(db::Connection& connection, const QString& idNum);    // mode 4
 
+// The result lists of one visit (clsResults.cpp), released (verified) results only, oldest result first, dates as
+// "mm/dd/yyyy hh:mm:ss AM/PM" texts (Null when there is none). The visit number is trimmed.
+//   Kinds "1" X-ray, "2" ultrasound, "3" CT scan: the fields "TRANS. NO" (the request number), "EXAM. NAME",
+//   "TRANS. DATE" (when the exam was requested), "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME", "Dr. MiddleName"
+//   (the radiologist or sonologist) and "Interpretation" (the text as stored, rich text or plain).
+//   Kind "4" laboratory, one record per exam result: "RequestNum", "Resultdate", "LabExamID", "LabExam",
+//   "SectionName" (the exam's laboratory section) and "Reference" (the charge slip it was charged under).
+// Any other kind gives an empty recordset. Throws db::Error when the read fails.
 class clsResults : public NurseActivity {
 public:
     static constexpr const char* ProgID = "Quenby.clsResults";
+
+    db::Recordset GetResults(db::Connection& connection, const QString& idNum, const QString& kind) const;
 };
 
 // What one confinement of a patient gave (clsConfinement.cpp), by kind: "1" the medicines issued to the visit

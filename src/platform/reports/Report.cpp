@@ -2,8 +2,10 @@
 
 #include "platform/reports/ReportExport.h"
 #include "platform/reports/ReportPages.h"
+#include "platform/reports/RtfField.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/RtfReader.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
@@ -30,6 +32,8 @@ QString FormatValue(const QVariant& value, const QString& format)
 {
     if (db::IsNull(value))
         return {};
+    if (IsRtfFormat(format))
+        return ui::RtfToPlainText(value.toString());
     QVariant v = value;
     if (format.isEmpty()) {
         const int t = v.typeId();
@@ -57,6 +61,8 @@ QVariant TypedValue(const QVariant& value, const QString& format)
 {
     if (db::IsNull(value))
         return {};
+    if (IsRtfFormat(format))
+        return ui::RtfToPlainText(value.toString());
     const int t = value.typeId();
     if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::UInt ||
         t == QMetaType::ULongLong || t == QMetaType::Float)
@@ -475,7 +481,17 @@ public:
             e.bold = item.bold;
             e.italic = item.italic;
             e.wrap = item.height > 0;
-            bottom = std::max(bottom, item.top + h);
+            if (IsRtfFormat(item.format)) {
+                // One field alone prints formatted, the item as tall as its text; mixed with other text: plain.
+                QVariant raw;
+                Expand(item.text, row, QString(), &raw);
+                if (!db::IsNull(raw) && !raw.toString().isEmpty()) {
+                    e.rtf = raw.toString();
+                    e.wrap = true;
+                    e.rect.setHeight(std::max(h, RtfHeight(e.rtf, e.fontSize, w)));
+                }
+            }
+            bottom = std::max(bottom, item.top + e.rect.height());
             band.elements.push_back(std::move(e));
         }
         for (std::size_t i = 0; i < section.pictures.size() && i < images.size(); ++i) {
@@ -531,8 +547,16 @@ public:
             e.align = c.align;
             e.fontSize = def_.fontSize;
             e.column = int(i);
+            if (IsRtfFormat(c.format) && !db::IsNull(v) && !v.toString().isEmpty()) {
+                e.rtf = v.toString();
+                e.wrap = true;
+                e.rect.setHeight(std::max(band.height, RtfHeight(e.rtf, e.fontSize, c.width)));
+            }
             band.elements.push_back(std::move(e));
         }
+        // A column of rich text makes the line as tall as its text.
+        for (const Element& e : band.elements)
+            band.height = std::max(band.height, e.rect.height());
         return band;
     }
 

@@ -28,6 +28,7 @@ struct Element {
     bool bold = false;
     bool italic = false;
     bool wrap = false;
+    QString rtf; // a field of the "rtf" format: the rich text the page draws formatted (text holds its plain text)
     QImage image;
     int column = -1; // the column of a caption, detail or total cell
 };

@@ -1,6 +1,7 @@
 #include "platform/reports/ReportPages.h"
 
 #include "platform/reports/ReportError.h"
+#include "platform/reports/RtfField.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +176,16 @@ void PaintPage(QPainter& painter, const Document& document, int page, double dot
     for (const Element& e : document.pages[std::size_t(page)].elements) {
         switch (e.type) {
         case Element::Type::Text: {
+            if (!e.rtf.isEmpty()) {
+                // Rich text, formatted, inside its element.
+                const auto rich = RtfPageDocument(e.rtf, e.fontSize, e.rect.width());
+                painter.save();
+                painter.translate(e.rect.topLeft());
+                rich->drawContents(&painter, QRectF(0, 0, e.rect.width(), e.rect.height()));
+                painter.restore();
+                haveFont = false;
+                break;
+            }
             if (e.text.isEmpty())
                 break;
             const QFont font = FontFor(e);
