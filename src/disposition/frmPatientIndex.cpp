@@ -262,6 +262,8 @@ bool frmPatientIndex::LoadAdmissionList()
     grid.setCols(std::max<int>(1, int(visits.headers.size())));
     grid.Clear();
     grid.Fill(visits.headers, visits.rows);
+    // Each column as wide as its dates and names, so that none is cut off.
+    grid.resizeColumnsToContents();
     grid.setEnabled(!visits.rows.empty());
     return read;
 }

@@ -12,12 +12,16 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPages.h"
 #include "support/MainWindowTest.h"
+#include "support/SmallScreen.h"
 #include "support/TestHelpers.h"
 
 #include "Input.h"
 
 #include <QLineEdit>
+#include <QApplication>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -258,6 +262,31 @@ TEST_F(MedicalCertificate, TheWindowHookOpensTheCertificateOfTheVisitPassed)
                      {{core::keys::IdNum, "000090004B"}, {core::keys::PName, "TORRES, CARMEN ANDRES"}});
     EXPECT_EQ(title, "Medical Certificate - TORRES, CARMEN ANDRES (000090004B)");
     EXPECT_EQ(findings, "TENDER RLQ, NO REBOUND. CBC WITHIN NORMAL LIMITS.");
+}
+
+TEST(MedicalCertificateScreenFit, TheCertificateFitsA1366By768ScreenAt150PercentWithItsBoxesAndButtonsShown)
+{
+    if (!testsupport::OnSmallScreen()) {
+        const auto [code, output] = testsupport::RunOnSmallScreen("MedicalCertificateScreenFit.*");
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        return;
+    }
+    testsupport::CoreSession session(true);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frmMedCert window;
+    window.SetIdNum("000090004B");
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    for (QWidget* control : std::initializer_list<QWidget*>{window.txtFindings, window.txtMedications,
+                                                            window.txtRemarks, window.cmdMedOption[0],
+                                                            window.cmdMedOption[1]}) {
+        const QRect shown(control->mapTo(&window, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window.rect().contains(shown)) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << control->objectName().toStdString();
+    }
 }
 
 } // namespace

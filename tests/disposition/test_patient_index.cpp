@@ -11,6 +11,7 @@
 #include "disposition/frmPatientIndex.h"
 #include "platform/ui/FlexGrid.h"
 #include "support/MainWindowTest.h"
+#include "support/SmallScreen.h"
 #include "support/TestHelpers.h"
 
 #include "Input.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 
 namespace {
 
@@ -119,7 +122,9 @@ TEST_F(PatientIndex, ListsTheVisitsAndTheUpdatesNewestFirstWithTheUsersName)
     ASSERT_TRUE(Find("00001008"));
     const ui::FlexGrid& visits = *window_->grdAdmissionList;
     EXPECT_TRUE(visits.isEnabled());
-    EXPECT_EQ(visits.TextMatrix(1, disposition::kIndexIdNumColumn), "000090004B");
+    EXPECT_EQ(Row(visits, 0).mid(0, 4), (QStringList{"ER No.", "Date Admitted", "Adm.#", "Date Discharged"}));
+    EXPECT_EQ(Row(visits, 1).mid(0, 4), (QStringList{"00009004", "02/10/2024 09:15 AM", "000090004B",
+                                                     "02/10/2024 01:40 PM"}));
     EXPECT_EQ(visits.Rows(), 2);
 
     const ui::FlexGrid& updates = *window_->grdUpdates;
@@ -265,6 +270,29 @@ TEST_F(PatientIndex, TheMainWindowsMenuOpensTheIndex)
     prompts_.OnModal([&](QDialog& dialog) { shown = dialog.objectName() == "frmPatientIndex"; });
     core::ShowWindow(core::windows::frmPatientIndex);
     EXPECT_TRUE(shown);
+}
+
+TEST(PatientIndexScreenFit, TheIndexFitsA1366By768ScreenAt150PercentWithItsListsAndButtonsShown)
+{
+    if (!testsupport::OnSmallScreen()) {
+        const auto [code, output] = testsupport::RunOnSmallScreen("PatientIndexScreenFit.*");
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        return;
+    }
+    testsupport::CoreSession session(true);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frmPatientIndex window;
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    for (QWidget* control : std::initializer_list<QWidget*>{window.txtHospNum, window.txtAddress[2], window.cmdRefresh,
+                                                            window.cmdClose, window.tabAdmissions, window.Label3}) {
+        const QRect shown(control->mapTo(&window, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window.rect().contains(shown)) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << control->objectName().toStdString();
+    }
 }
 
 } // namespace

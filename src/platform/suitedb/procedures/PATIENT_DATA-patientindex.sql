@@ -4,7 +4,7 @@
 -- column: the index reads it), the discharge date, the first service and the first doctor's name.
 CREATE PROCEDURE sp_ER_PatientIndex @HospNum
 AS
-SELECT e.ERNum AS ERNum, o.AdmDate AS AdmDate, o.IdNum AS IdNum, o.DcrDate AS DcrDate,
+SELECT e.ERNum AS [ER No.], o.AdmDate AS [Date Admitted], o.IdNum AS [Adm.#], o.DcrDate AS [Date Discharged],
        ISNULL(s.Service, ISNULL(o.Service1, '')) AS Service,
        CASE WHEN d.DoctorID IS NULL THEN ISNULL(o.Doctor1, '')
             ELSE RTRIM(CONCAT(RTRIM(ISNULL(d.LastName, '')), ', ', RTRIM(ISNULL(d.FirstName, '')), ' ',
