@@ -12,6 +12,8 @@ namespace disposition {
 // The revoke of a discharge and the patients for admission.
 
 // The ER patient index and the medical certificate.
+void ShowPatientIndex();
+void ShowMedCert(const QString& idNum, const QString& pName);
 
 void RegisterWindows()
 {
@@ -20,6 +22,17 @@ void RegisterWindows()
     // The revoke of a discharge and the patients for admission.
 
     // The ER patient index and the medical certificate.
+    core::RegisterWindow(core::windows::frmPatientIndex, {[](const core::WindowValues&) {
+                             ShowPatientIndex();
+                             return core::WindowValues{};
+                         },
+                                                          {}});
+    core::RegisterWindow(core::windows::frmMedCert, {[](const core::WindowValues& values) {
+                             ShowMedCert(values.value(core::keys::IdNum).toString(),
+                                         values.value(core::keys::PName).toString());
+                             return core::WindowValues{};
+                         },
+                                                     {}});
 }
 
 } // namespace disposition
