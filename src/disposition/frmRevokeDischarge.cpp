@@ -40,7 +40,8 @@ frmRevokeDischarge::frmRevokeDischarge(QWidget* parent) : QDialog(parent)
     ui::SetGeometryTwips(lblHeading[0], 0, 0, kWidth, 420);
 
     const QString captions[5] = {QStringLiteral("Enter OPD # :"), QStringLiteral("Hospital # :"),
-                                 QStringLiteral("Name :"), QStringLiteral("ADM. Date :"), QStringLiteral("DCR. Date :")};
+                                 QStringLiteral("Name :"), QStringLiteral("ADM. Date :"),
+                                 QStringLiteral("DCR. Date :")};
     for (int i = 1; i <= 5; ++i) {
         lblHeading[i] = new QLabel(captions[i - 1], this);
         lblHeading[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -188,3 +188,42 @@ TEST_F(RevokeDischarge, BothWindowsOpenByTheirNamesOnceRegistered)
 }
 
 } // namespace
+
+namespace {
+
+// The billing side's revoke of a discharge order: it revokes an order billing has not taken up, and refuses the
+// others, so that a refused revoke never reads as a revoked order.
+TEST_F(RevokeDischarge, TheDischargeOrderRevokeRefusesOrdersItMayNotRevoke)
+{
+    struct Case {
+        const char* status; // nullptr: the visit has no order
+        bool revoked;
+    };
+    const Case cases[] = {{nullptr, false}, {"F", true}, {"Y", true}, {"P", false}, {"R", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status ? c.status : "no order");
+        Exec("DELETE FROM STATION..TBNURSEDISCHARGENOTICE");
+        if (c.status)
+            Exec("INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNUM, HospNum, RECORDSTATUS, Noticedate) "
+                 "VALUES ('000095002B', '00005002', ?, '2026-03-07 16:00:00')",
+                 {QString::fromLatin1(c.status)});
+        bool refused = false;
+        try {
+            session_.Conn().ExecuteProcedure("BILLING..sp_Billing_RevokeHBPS",
+                                             {" 000095002B ", "NURSE1", "WRONG PATIENT"});
+        } catch (const db::Error&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, !c.revoked);
+        if (c.revoked) {
+            EXPECT_EQ(Scalar("SELECT CONCAT(RECORDSTATUS, '|', RevokeBy, '|', RevokeRemarks) "
+                             "FROM STATION..TBNURSEDISCHARGENOTICE"),
+                      "R|NURSE1|WRONG PATIENT");
+            EXPECT_FALSE(Scalar("SELECT RevokeDate FROM STATION..TBNURSEDISCHARGENOTICE").isEmpty());
+        } else if (c.status) {
+            EXPECT_EQ(Scalar("SELECT RECORDSTATUS FROM STATION..TBNURSEDISCHARGENOTICE"), c.status);
+        }
+    }
+}
+
+} // namespace

@@ -13,6 +13,6 @@ void InstallNativeCharging(Catalog& catalog);  // requests, exams, charging and 
 void InstallNativeServices(Catalog& catalog);  // the other shared services
 void InstallNativePatientList(Catalog& catalog); // the ER patient list
 void InstallNativeRegistration(Catalog& catalog); // the ER registration: numbers, visits, lists, charges
-void InstallNativeRevoke(Catalog& catalog);     // the revoke of a discharge, the requests for admission, the update history
+void InstallNativeRevoke(Catalog& catalog);     // the revokes (discharge, admission request, discharge order), history
 
 } // namespace suitedb

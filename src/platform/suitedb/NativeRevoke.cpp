@@ -91,7 +91,8 @@ db::Recordset RevokeDischarge(db::Connection& c, std::vector<QVariant>& a)
     const QString hosp = Trimmed(a, 0);
     const QString idnum = Trimmed(a, 1);
     if (hosp.isEmpty() || idnum.isEmpty())
-        throw db::Error(QStringLiteral("sp_ER_RevokeDischarge: the hospital number and the visit number are required."));
+        throw db::Error(
+            QStringLiteral("sp_ER_RevokeDischarge: the hospital number and the visit number are required."));
     if (a.size() < 3) {
         RevokeDischargeOfVisit(c, hosp, idnum);
         return {};
@@ -133,6 +134,25 @@ db::Recordset ListForAdmission(db::Connection& c, std::vector<QVariant>&)
     return db::Recordset(columns, std::move(rows));
 }
 
+// BILLING..sp_Billing_RevokeHBPS: revokes the discharge order of a visit sent to billing. Arguments: visit number,
+// user, reason. The order becomes "R" with who revoked it, when and why. Refused when the visit has no order that
+// may be revoked: none, one already revoked ("R"), or one billing is processing ("P").
+db::Recordset RevokeDischargeOrder(db::Connection& c, std::vector<QVariant>& a)
+{
+    const QString idnum = Trimmed(a, 0);
+    const QString user = Trimmed(a, 1);
+    if (idnum.isEmpty() || user.isEmpty())
+        throw db::Error(QStringLiteral("sp_Billing_RevokeHBPS: the visit number and the user are required."));
+    const int revoked = c.Execute(
+        QStringLiteral("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RECORDSTATUS = 'R', RevokeBy = ?, RevokeDate = ?, "
+                       "RevokeRemarks = ? WHERE IDNUM = ? "
+                       "AND LTRIM(RTRIM(ISNULL(RECORDSTATUS, ''))) NOT IN ('R', 'P')"),
+        {user, ServerNowText(c), TrimmedOrNull(a, 2), idnum});
+    if (revoked == 0)
+        throw db::Error(QStringLiteral("Visit %1 has no discharge order that can be revoked.").arg(idnum));
+    return {};
+}
+
 } // namespace
 
 void InstallNativeRevoke(Catalog& catalog)
@@ -141,6 +161,7 @@ void InstallNativeRevoke(Catalog& catalog)
     catalog.AddNative(patientData, QStringLiteral("sp_ER_UpdateProfile"), UpdateProfile, true);
     catalog.AddNative(patientData, QStringLiteral("sp_ER_RevokeDischarge"), RevokeDischarge, true);
     catalog.AddNative(patientData, QStringLiteral("sp_ER_Get_List_Patient_ForAdmission"), ListForAdmission);
+    catalog.AddNative(QStringLiteral("BILLING"), QStringLiteral("sp_Billing_RevokeHBPS"), RevokeDischargeOrder, true);
 }
 
 } // namespace suitedb
