@@ -61,10 +61,8 @@ frmListERAdmission::frmListERAdmission(QWidget* parent) : QDialog(parent)
     setTabOrder(cmdOption[0], cmdOption[1]);
     cmdOption[0]->setEnabled(false);
 
-    // The grid's full width when the screen has room; a smaller screen gets a scrolling grid.
+    // The grid's full width when the screen has room; a smaller screen gets a narrower window whose grid scrolls.
     ui::SetSizeTwips(this, 16800, 6600);
-    const QRect area = ui::AvailableArea(this);
-    resize(std::min(width(), area.width()), std::min(height(), area.height()));
 }
 
 void frmListERAdmission::showEvent(QShowEvent* event)
@@ -72,6 +70,9 @@ void frmListERAdmission::showEvent(QShowEvent* event)
     if (!loaded_)
         Form_Load();
     QDialog::showEvent(event);
+    const QRect area = ui::AvailableArea(this);
+    const QSize frame = frameGeometry().size() - size();
+    resize(std::min(width(), area.width() - frame.width()), std::min(height(), area.height() - frame.height()));
     ui::CenterOnScreen(this);
 }
 

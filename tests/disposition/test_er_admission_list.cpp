@@ -200,3 +200,48 @@ TEST_F(AdmissionList, ARefusedWithdrawalIsShownAsAFailureAndWritesNothing)
 }
 
 } // namespace
+
+#include "disposition/frmRevokeDischarge.h"
+#include "support/SmallScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// Both revoke windows, with the demo's rows, on a 1366 x 768 screen at 150 %: each lies inside the screen's
+// available area with its buttons in view.
+TEST(RevokeScreenFit, BothWindowsFitA1366By768ScreenAt150Percent)
+{
+    if (!testsupport::OnSmallScreen()) {
+        const auto [code, output] = testsupport::RunOnSmallScreen("RevokeScreenFit.*");
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        return;
+    }
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    frmListERAdmission list;
+    list.show();
+    QApplication::processEvents();
+    EXPECT_GE(list.mshflexList->Rows(), 3) << "the demo's requests are listed";
+    disposition::frmRevokeDischarge revoke;
+    revoke.show();
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&revoke)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QRect frame(w->mapToGlobal(QPoint(0, 0)), w->size());
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height() << " in " << area.x() << "," << area.y() << " "
+                                          << area.width() << "x" << area.height();
+    }
+    for (QPushButton* b : {list.cmdOption[0], list.cmdOption[1]})
+        EXPECT_TRUE(list.rect().contains(QRect(b->mapTo(&list, QPoint(0, 0)), b->size())));
+    for (QPushButton* b : {revoke.cmdRevoke[0], revoke.cmdRevoke[1]})
+        EXPECT_TRUE(revoke.rect().contains(QRect(b->mapTo(&revoke, QPoint(0, 0)), b->size())));
+}
+
+} // namespace
