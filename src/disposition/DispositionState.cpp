@@ -10,6 +10,8 @@ namespace disposition {
 // Discharge notices and the clearance.
 
 // The revoke of a discharge and the patients for admission.
+core::WindowValues ShowRevokeDischarge(const core::WindowValues& values);
+core::WindowValues ShowListERAdmission(const core::WindowValues& values);
 
 // The ER patient index and the medical certificate.
 void ShowPatientIndex();
@@ -20,6 +22,8 @@ void RegisterWindows()
     // Discharge notices and the clearance.
 
     // The revoke of a discharge and the patients for admission.
+    core::RegisterWindow(core::windows::frmRevokeDischarge, {ShowRevokeDischarge, {}});
+    core::RegisterWindow(core::windows::frmListERAdmission, {ShowListERAdmission, {}});
 
     // The ER patient index and the medical certificate.
     core::RegisterWindow(core::windows::frmPatientIndex, {[](const core::WindowValues&) {

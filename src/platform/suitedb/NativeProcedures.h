@@ -13,5 +13,6 @@ void InstallNativeCharging(Catalog& catalog);  // requests, exams, charging and 
 void InstallNativeServices(Catalog& catalog);  // the other shared services
 void InstallNativePatientList(Catalog& catalog); // the ER patient list
 void InstallNativeRegistration(Catalog& catalog); // the ER registration: numbers, visits, lists, charges
+void InstallNativeRevoke(Catalog& catalog);     // the revokes (discharge, admission request, discharge order), history
 
 } // namespace suitedb

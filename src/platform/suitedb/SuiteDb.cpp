@@ -720,6 +720,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
     InstallNativeServices(catalog);
     InstallNativePatientList(catalog);
     InstallNativeRegistration(catalog);
+    InstallNativeRevoke(catalog);
 }
 
 } // namespace
