@@ -59,7 +59,7 @@ protected:
         QStringList lines;
         for (db::Recordset rs = session_.Conn().OpenRecordset(
                  "SELECT UserID, Remarks, TransDate FROM PATIENT_DATA..tbERRecordUpdate WHERE IDNum = ? "
-                 "ORDER BY RecordID",
+                 "ORDER BY UpdateID",
                  {idNum});
              !rs.IsEOF(); rs.MoveNext()) {
             EXPECT_FALSE(rs.Text(2).isEmpty()) << "an update-history line carries its time";

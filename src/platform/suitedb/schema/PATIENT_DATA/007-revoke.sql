@@ -1,14 +1,4 @@
--- The update history of ER visits: one row per audited change of a visit's ER record (a record update, the revoke
--- of a discharge, the withdrawal of a request for admission), with who made it and when.
-CREATE TABLE tbERRecordUpdate (
-    RecordID INTEGER PRIMARY KEY AUTOINCREMENT,
-    HospNum VARCHAR(20) NOT NULL,
-    IDNum VARCHAR(20) NOT NULL,
-    TransDate DATETIME,
-    UserID VARCHAR(20),
-    Remarks VARCHAR(100)
-);
-CREATE INDEX ix_tbERRecordUpdate_HospNum ON tbERRecordUpdate (HospNum, TransDate);
+-- The update history of ER visits (tbERRecordUpdate, made with the patient index) is also looked up by visit.
 CREATE INDEX ix_tbERRecordUpdate_IDNum ON tbERRecordUpdate (IDNum);
 
 -- Who withdrew a request for admission, and when (RECORDSTATUS "R").
