@@ -8,6 +8,7 @@ namespace disposition {
 // Each window's registration, declared here beside its place in the list (defined in the window's own file).
 
 // Discharge notices and the clearance.
+void RegisterDischargeNoticeWindows(); // frmDischargeNotice.cpp
 
 // The revoke of a discharge and the patients for admission.
 
@@ -16,6 +17,7 @@ namespace disposition {
 void RegisterWindows()
 {
     // Discharge notices and the clearance.
+    RegisterDischargeNoticeWindows();
 
     // The revoke of a discharge and the patients for admission.
 
