@@ -10,9 +10,12 @@
 #include "disposition/frmClearPatient.h"
 #include "disposition/frmDischargeNotice.h"
 #include "support/MainWindowTest.h"
+#include "support/SmallScreen.h"
 #include "support/TestHelpers.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,6 +335,89 @@ TEST_F(DischargeNotices, VisitWithoutANoticeOpensEmptyAndCannotBeCleared)
     core::ShowWindow(core::windows::frmClearPatient, {{core::keys::IdNum, "000070001"}});
     EXPECT_TRUE(prompts_.Unscripted().empty());
     EXPECT_EQ(Clearance("000070001"), "");
+}
+
+} // namespace
+
+namespace {
+
+class DemoDischargeNotices : public testsupport::MainWindowTest {
+protected:
+    DemoDischargeNotices() : MainWindowTest(true) {}
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        disposition::RegisterWindows();
+    }
+    void TearDown() override
+    {
+        core::UnregisterWindow(core::windows::frmDischargeNotice);
+        core::UnregisterWindow(core::windows::frmClearPatient);
+        MainWindowTest::TearDown();
+    }
+};
+
+// The demo database lets a new user try both kinds of notice: the admission's still to clear, and a visit the ER
+// has cleared, which opens read-only.
+TEST_F(DemoDischargeNotices, DemoHoldsANoticeToClearAndAClearedOne)
+{
+    QStringList visits;
+    QList<bool> open;
+    prompts_.OnModal([&](QDialog& d) {
+        auto& w = dynamic_cast<disposition::frmDischargeNotice&>(d);
+        const qint64 openKey = disposition::frmDischargeNotice::StatusIcon("open").cacheKey();
+        for (int i = 0; i < w.lvwRequest->topLevelItemCount(); ++i) {
+            visits << w.lvwRequest->topLevelItem(i)->text(2);
+            open << (w.lvwRequest->topLevelItem(i)->icon(0).cacheKey() == openKey);
+        }
+        w.cmdClose->click();
+    });
+    core::ShowWindow(core::windows::frmDischargeNotice);
+    EXPECT_EQ(visits, (QStringList{"000080001", "000090007B"}));
+    EXPECT_EQ(open, (QList<bool>{true, false}));
+
+    bool readOnly = false;
+    QString clearedBy;
+    prompts_.OnModal([&](QDialog& d) {
+        auto& w = dynamic_cast<disposition::frmClearPatient&>(d);
+        readOnly = !w.cmdSave->isEnabled() && w.txtClearRemarks->isReadOnly();
+        clearedBy = w.txtClearedBy->text();
+        w.cmdIgnore->click();
+    });
+    core::ShowWindow(core::windows::frmClearPatient, {{core::keys::IdNum, "000090007B"}});
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(clearedBy.startsWith("(NURSE1)")) << clearedBy.toStdString();
+    EXPECT_TRUE(prompts_.Unscripted().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DischargeNoticeScreenFit, BothWindowsFitA1366By768ScreenAt150Percent)
+{
+    if (!testsupport::OnSmallScreen()) {
+        const auto [code, output] = testsupport::RunOnSmallScreen("DischargeNoticeScreenFit.*");
+        EXPECT_EQ(code, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        return;
+    }
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(911, 512));
+    disposition::frmDischargeNotice list;
+    list.show();
+    disposition::frmClearPatient clearance;
+    clearance.IdNum = "000080001";
+    clearance.show();
+    QApplication::processEvents();
+    for (const QWidget* w : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&clearance)})
+        EXPECT_TRUE(area.contains(w->frameGeometry()))
+            << w->objectName().toStdString() << " " << w->frameGeometry().width() << "x"
+            << w->frameGeometry().height();
+    EXPECT_TRUE(prompts.Shown().empty());
 }
 
 } // namespace
