@@ -100,4 +100,21 @@ void CloseChartAndRefreshList()
         handler();
 }
 
+namespace {
+std::function<void()>& NoticePollHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void SetNoticePollOn(std::function<void()> handler) { NoticePollHandler() = std::move(handler); }
+
+void TurnNoticePollOn()
+{
+    const auto handler = NoticePollHandler();
+    if (handler)
+        handler();
+}
+
 } // namespace core

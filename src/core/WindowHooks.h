@@ -50,4 +50,9 @@ void ShowAsMdiChild(QWidget* window, bool maximized = false);
 void SetChartLeftForPatientList(std::function<void()> handler);
 void ChartLeftForPatientList();
 
+// The main window's discharge-notice poll turned on (its timer started; one that runs keeps its phase), for the
+// discharge-notice list, which turns it on whenever it closes. Nothing happens while no main window has set it.
+void SetNoticePollOn(std::function<void()> handler);
+void TurnNoticePollOn();
+
 } // namespace core

@@ -8,6 +8,7 @@ namespace disposition {
 // Each window's registration, declared here beside its place in the list (defined in the window's own file).
 
 // Discharge notices and the clearance.
+void RegisterDischargeNoticeWindows(); // frmDischargeNotice.cpp
 
 // The revoke of a discharge and the patients for admission.
 core::WindowValues ShowRevokeDischarge(const core::WindowValues& values);
@@ -20,6 +21,7 @@ void ShowMedCert(const QString& idNum, const QString& pName);
 void RegisterWindows()
 {
     // Discharge notices and the clearance.
+    RegisterDischargeNoticeWindows();
 
     // The revoke of a discharge and the patients for admission.
     core::RegisterWindow(core::windows::frmRevokeDischarge, {ShowRevokeDischarge, {}});

@@ -112,6 +112,7 @@ mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
 {
     g_main = this;
     core::SetCloseChartAndRefreshList([this] { CloseChartAndRefreshList(); });
+    core::SetNoticePollOn([this] { Enable(tmrNotice); });
     core::SetChartLeftForPatientList([this] {
         if (frmSearch* list = PatientList()) {
             list->SetLinksEnabled(false);
@@ -160,6 +161,7 @@ mdiERMenu::~mdiERMenu()
     if (g_main == this) {
         g_main = nullptr;
         core::SetCloseChartAndRefreshList({});
+        core::SetNoticePollOn({});
         core::SetChartLeftForPatientList({});
     }
 }
