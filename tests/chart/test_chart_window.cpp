@@ -238,12 +238,8 @@ namespace {
 // action button and the way back can be reached and is kept in view when it takes the focus.
 TEST(ChartScreenFit, TheChartFitsA1366By768ScreenAt150PercentAndScrollsToItsButtons)
 {
-    if (!testsupport::OnSmallScreen()) {
-        const auto [code, output] = testsupport::RunOnSmallScreen("ChartScreenFit.*");
-        EXPECT_EQ(code, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    if (testsupport::RanOnSmallScreen("ChartScreenFit.*"))
         return;
-    }
     testsupport::CoreSession session(true);
     ui::ScriptedPrompts prompts;
     ui::ScopedPrompts scope(prompts);

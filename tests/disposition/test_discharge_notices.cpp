@@ -396,12 +396,8 @@ namespace {
 
 TEST(DischargeNoticeScreenFit, BothWindowsFitA1366By768ScreenAt150Percent)
 {
-    if (!testsupport::OnSmallScreen()) {
-        const auto [code, output] = testsupport::RunOnSmallScreen("DischargeNoticeScreenFit.*");
-        EXPECT_EQ(code, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    if (testsupport::RanOnSmallScreen("DischargeNoticeScreenFit.*"))
         return;
-    }
     testsupport::CoreSession session(true);
     ui::ScriptedPrompts prompts;
     ui::ScopedPrompts scope(prompts);

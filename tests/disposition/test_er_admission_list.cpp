@@ -213,12 +213,8 @@ namespace {
 // available area with its buttons in view.
 TEST(RevokeScreenFit, BothWindowsFitA1366By768ScreenAt150Percent)
 {
-    if (!testsupport::OnSmallScreen()) {
-        const auto [code, output] = testsupport::RunOnSmallScreen("RevokeScreenFit.*");
-        EXPECT_EQ(code, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    if (testsupport::RanOnSmallScreen("RevokeScreenFit.*"))
         return;
-    }
     testsupport::CoreSession session(true);
     ui::ScriptedPrompts prompts;
     ui::ScopedPrompts scope(prompts);

@@ -266,12 +266,8 @@ TEST_F(MedicalCertificate, TheWindowHookOpensTheCertificateOfTheVisitPassed)
 
 TEST(MedicalCertificateScreenFit, TheCertificateFitsA1366By768ScreenAt150PercentWithItsBoxesAndButtonsShown)
 {
-    if (!testsupport::OnSmallScreen()) {
-        const auto [code, output] = testsupport::RunOnSmallScreen("MedicalCertificateScreenFit.*");
-        EXPECT_EQ(code, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    if (testsupport::RanOnSmallScreen("MedicalCertificateScreenFit.*"))
         return;
-    }
     testsupport::CoreSession session(true);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     frmMedCert window;

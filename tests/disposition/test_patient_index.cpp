@@ -274,12 +274,8 @@ TEST_F(PatientIndex, TheMainWindowsMenuOpensTheIndex)
 
 TEST(PatientIndexScreenFit, TheIndexFitsA1366By768ScreenAt150PercentWithItsListsAndButtonsShown)
 {
-    if (!testsupport::OnSmallScreen()) {
-        const auto [code, output] = testsupport::RunOnSmallScreen("PatientIndexScreenFit.*");
-        EXPECT_EQ(code, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    if (testsupport::RanOnSmallScreen("PatientIndexScreenFit.*"))
         return;
-    }
     testsupport::CoreSession session(true);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     frmPatientIndex window;

@@ -34,12 +34,8 @@ TEST(ScreenFit, TheMainWindowOpensMaximised)
 
 TEST(ScreenFit, TheRegistrationWindowFitsA1366By768ScreenAt150PercentAndScrollsToItsButtons)
 {
-    if (!testsupport::OnSmallScreen()) {
-        const auto [code, output] = testsupport::RunOnSmallScreen("ScreenFit.TheRegistrationWindowFits*");
-        EXPECT_EQ(code, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    if (testsupport::RanOnSmallScreen("ScreenFit.TheRegistrationWindowFits*"))
         return;
-    }
     testsupport::CoreSession session(true);
     ui::ScriptedPrompts prompts;
     ui::ScopedPrompts scope(prompts);

@@ -1,13 +1,15 @@
 #pragma once
 
 // Runs one test of the running test program again on a 1366 x 768 screen at 150 % (an offscreen screen of that size,
-// scale factor 1.5, so the available area is 911 x 512) and gives its exit code and output. The test itself runs its
-// body only when ER_SMALL_SCREEN is set, else it calls this and checks the child passed.
+// scale factor 1.5, so the available area is 911 x 512) and gives its exit code and output. A test begins with
+// `if (testsupport::RanOnSmallScreen("Suite.Name*")) return;`: its body then runs on the small screen only.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
@@ -36,6 +38,18 @@ inline std::pair<int, std::string> RunOnSmallScreen(const char* test)
     if (!child.waitForFinished(120000))
         return {-1, "timed out"};
     return {child.exitCode(), child.readAll().toStdString()};
+}
+
+// In the test program's own run: runs the test again on the small screen, checks that it passed there, and answers
+// true (the caller returns). On the small screen it answers false and the caller runs the test's body.
+inline bool RanOnSmallScreen(const char* test)
+{
+    if (OnSmallScreen())
+        return false;
+    const auto [code, output] = RunOnSmallScreen(test);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    return true;
 }
 
 } // namespace testsupport
