@@ -129,10 +129,10 @@ std::optional<CarriedProfileTexts> ReadLatestProfileTexts(db::Connection& c, con
 
 std::optional<ProfileVitals> ReadAdmissionVitals(db::Connection& c, const QString& idNum)
 {
-    // The newest reading: the one the nurse took last.
+    // The newest reading: the one the nurse took last (an admission without a history row still shows it).
     db::Recordset rs = c.OpenRecordset(
         QStringLiteral("SELECT TOP 1 v.BP, v.Temperature, v.PulseRate, v.RespRate, h.Height, h.Weight "
-                       "FROM STATION..tbNurseVitalSigns v JOIN PATIENT_DATA..tbpatientHistory h ON h.IDNum = v.IDNum "
+                       "FROM STATION..tbNurseVitalSigns v LEFT JOIN PATIENT_DATA..tbpatientHistory h ON h.IDNum = v.IDNum "
                        "WHERE v.IDNum = ? ORDER BY v.TransDate DESC"),
         {idNum});
     if (rs.IsEOF())

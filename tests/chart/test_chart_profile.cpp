@@ -116,6 +116,18 @@ TEST_F(ChartProfile, APatientWithoutRowsShowsNothingOfTheLoadBefore)
     EXPECT_EQ(p.lvwPrevAdmissionList->topLevelItemCount(), 0);
 }
 
+TEST_F(ChartProfile, AnAdmissionWithoutAHistoryRowStillShowsItsNewestReading)
+{
+    Exec("DELETE FROM PATIENT_DATA..tbpatientHistory WHERE IDNum = ?", {AdmissionId});
+    Exec("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, PulseRate) VALUES "
+         "(?, '2026-12-20 10:00:00', '110/70', '88'), (?, '2026-12-20 14:00:00', '130/85', '92')",
+         {AdmissionId, AdmissionId});
+    chart::ProfileTab& p = OpenProfile(AdmissionId);
+    EXPECT_EQ(p.txtBP->text(), "130/85");
+    EXPECT_EQ(p.txtPR->text(), "92");
+    EXPECT_TRUE(p.txtHeight->text().isEmpty());
+}
+
 TEST_F(ChartProfile, StoredAllergiesBeyondFiveAllTickWithoutTheLimitMessage)
 {
     Allergies(HospNum, {"F1", "F2", "F3", "F4", "F5", "F6", "M1"});
