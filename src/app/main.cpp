@@ -3,6 +3,7 @@
 #include "chart/ChartState.h"
 #include "disposition/DispositionState.h"
 #include "results/ResultsState.h"
+#include "trauma/TraumaState.h"
 #include "registration/RegistrationState.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/Settings.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     chart::RegisterWindows();
     disposition::RegisterWindows();
     results::RegisterWindows();
+    trauma::RegisterWindows();
     auto window = std::make_unique<mainwindow::mdiERMenu>();
     try {
         if (!window->Form_Load())
