@@ -1,0 +1,38 @@
+-- The admitted patient 00001003 (visit 000080001) has results of three days: blood counts and blood gases of the
+-- two days before today (two blood gases yesterday), next to today's results. All verified and printed already.
+INSERT INTO tbLBResultMaster (RequestNum, IdNum, HospNum, RefNum, LabExamID, SectionID, StationID, Specimen, RequestDate,
+    ResultDate, Status, MedTech, Pathologist, VerifiedBy, VerifiedDate, PrintedBy, PrintedDate) VALUES
+ ('LB00000731', '000080001', '00001003', 'CS00000731', 'LB001', 'HEMA', 'ER', 'BL',
+  datetime('now', 'localtime', 'start of day', '-2 days', '+7 hours'),
+  datetime('now', 'localtime', 'start of day', '-2 days', '+8 hours'), 'V', 'MT01', 'PATH1', 'MT02',
+  datetime('now', 'localtime', 'start of day', '-2 days', '+9 hours'), 'NURSE1',
+  datetime('now', 'localtime', 'start of day', '-2 days', '+10 hours')),
+ ('LB00000732', '000080001', '00001003', 'CS00000732', 'LB001', 'HEMA', 'ER', 'BL',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+7 hours'),
+  datetime('now', 'localtime', 'start of day', '-1 days', '+8 hours'), 'V', 'MT01', 'PATH1', 'MT02',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+9 hours'), 'NURSE1',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+10 hours')),
+ ('LB00000733', '000080001', '00001003', 'CS00000732', 'LB004', 'CHEM', 'ER', 'AB',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+5 hours'),
+  datetime('now', 'localtime', 'start of day', '-1 days', '+6 hours'), 'V', 'MT03', 'PATH1', 'MT02',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+7 hours'), 'NURSE1',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+8 hours')),
+ ('LB00000734', '000080001', '00001003', 'CS00000734', 'LB004', 'CHEM', 'ER', 'AB',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+13 hours'),
+  datetime('now', 'localtime', 'start of day', '-1 days', '+14 hours'), 'V', 'MT03', 'PATH1', 'MT02',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+15 hours'), 'NURSE1',
+  datetime('now', 'localtime', 'start of day', '-1 days', '+16 hours'));
+INSERT INTO tbLBResultDetail (RequestNum, LineNum, ItemID, ItemName, Result, Unit, NormalValue, LowValue, HighValue, Flag,
+    IsPanic, PanicValue, PanicSeenBy, PanicSeenDate) VALUES
+ ('LB00000731', 1, NULL, 'HEMOGLOBIN', '135', 'g/L', '130 - 170', 130, 170, '', 0, NULL, NULL, NULL),
+ ('LB00000731', 2, NULL, 'WHITE BLOOD CELLS', '11.2', 'x10^9/L', '5.0 - 10.0', 5.0, 10.0, 'H', 0, NULL, NULL, NULL),
+ ('LB00000731', 3, NULL, 'PLATELET COUNT', '160', 'x10^9/L', '150 - 400', 150, 400, '', 0, NULL, NULL, NULL),
+ ('LB00000732', 1, NULL, 'HEMOGLOBIN', '131', 'g/L', '130 - 170', 130, 170, '', 0, NULL, NULL, NULL),
+ ('LB00000732', 2, NULL, 'WHITE BLOOD CELLS', '9.4', 'x10^9/L', '5.0 - 10.0', 5.0, 10.0, '', 0, NULL, NULL, NULL),
+ ('LB00000732', 3, NULL, 'PLATELET COUNT', '95', 'x10^9/L', '150 - 400', 150, 400, 'L', 0, NULL, NULL, NULL),
+ ('LB00000733', 1, NULL, 'PH', '7.31', NULL, '7.35 - 7.45', 7.35, 7.45, 'L', 0, NULL, NULL, NULL),
+ ('LB00000733', 2, NULL, 'PCO2', '48', 'mmHg', '35 - 45', 35, 45, 'H', 0, NULL, NULL, NULL),
+ ('LB00000733', 3, NULL, 'PO2', '75', 'mmHg', '80 - 100', 80, 100, 'L', 0, NULL, NULL, NULL),
+ ('LB00000734', 1, NULL, 'PH', '7.36', NULL, '7.35 - 7.45', 7.35, 7.45, '', 0, NULL, NULL, NULL),
+ ('LB00000734', 2, NULL, 'PCO2', '44', 'mmHg', '35 - 45', 35, 45, '', 0, NULL, NULL, NULL),
+ ('LB00000734', 3, NULL, 'PO2', '85', 'mmHg', '80 - 100', 80, 100, '', 0, NULL, NULL, NULL);
