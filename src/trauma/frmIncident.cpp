@@ -145,15 +145,23 @@ void frmIncident::cmdSave_Click()
 {
     const IncidentDetails details{txtNOI->text(), txtDOI->text(), txtTOI->text(), txtPOI->text()};
     std::optional<QString> error;
+    int written = 0;
     try {
         db::Transaction tx(core::Conn());
-        WriteIncidentDetails(core::Conn(), idNum_, details);
+        written = WriteIncidentDetails(core::Conn(), idNum_, details);
         tx.Commit();
     } catch (const std::exception& e) {
         error = core::ErrorDescription(e); // rolled back as the transaction left scope
     }
     if (error) {
         ShowWarning(*error);
+        return;
+    }
+    // A visit without its clinical record has nothing to keep the details in: saying they were saved would be
+    // wrong, and the nurse keeps what was typed.
+    if (written == 0) {
+        ShowWarning(QStringLiteral("This visit has no clinical record on file, so its incident details cannot be "
+                                   "kept. Nothing was saved."));
         return;
     }
     ui::MsgBox(QStringLiteral("Successfully updated incident details of patient."), ui::Buttons::Ok,

@@ -174,8 +174,9 @@ TEST_F(IncidentDetails, AFailedSaveWarnsAndKeepsTheOldRowAndTheTypedTexts)
     }
 }
 
-// A visit without a clinical record opens empty; its save has no row to write and still reports success.
-TEST_F(IncidentDetails, AVisitWithoutAClinicalRecordOpensEmptyAndItsSaveWritesNoRow)
+// A visit without a clinical record opens empty; its save has no row to write, so it says nothing was saved (never
+// that the details were) and keeps what was typed.
+TEST_F(IncidentDetails, AVisitWithoutAClinicalRecordOpensEmptyAndItsSaveIsRefusedNotReportedAsSaved)
 {
     constexpr const char* noRecord = "000099901B";
     frmIncident& w = Open(noRecord);
@@ -186,8 +187,11 @@ TEST_F(IncidentDetails, AVisitWithoutAClinicalRecordOpensEmptyAndItsSaveWritesNo
     EXPECT_EQ(Stored(kVisit), (QStringList{"FELL FROM A LADDER", "12/24/2026", "about 4 pm", "BACKYARD, HOME"}));
     const auto shown = testsupport::Messages(prompts_);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, kSaved);
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(shown[0].text, kSaved);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("Nothing was saved")));
+    EXPECT_EQ(shown[0].title, "Warning");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Boxes(w), (QStringList{"FALL", "today", "now", "HOME"}));
 }
 
 TEST_F(IncidentDetails, ALoadErrorWarnsAndClosesTheDialog)
