@@ -1,6 +1,7 @@
 #include "platform/components/PatientLookups.h"
 
 #include "platform/db/Connection.h"
+#include "platform/vb/DateTime.h"
 
 #include <QStringList>
 
@@ -26,6 +27,25 @@ QDateTime DateOf(const QVariant& value)
         return {};
     QDateTime d = db::ParseDateText(text);
     return d.isValid() ? d : QDateTime();
+}
+
+db::Recordset WithDateTexts(const db::Recordset& read, std::initializer_list<const char*> dateFields)
+{
+    std::vector<int> at;
+    for (const char* name : dateFields)
+        if (const int index = read.FieldIndex(QString::fromLatin1(name)); index >= 0)
+            at.push_back(index);
+    std::vector<std::vector<QVariant>> rows = read.Rows();
+    for (std::vector<QVariant>& row : rows)
+        for (int i : at) {
+            QVariant& v = row[std::size_t(i)];
+            if (db::IsNull(v))
+                continue;
+            const QDateTime when = DateOf(v);
+            if (when.isValid())
+                v = vb::DateTimeText(when);
+        }
+    return db::Recordset(read.FieldNames(), std::move(rows));
 }
 
 QDate ServerToday(db::Connection& c)

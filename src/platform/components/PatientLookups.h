@@ -3,11 +3,14 @@
 // Reads shared by the records of the patient look-up library: the code tables behind the coded members.
 
 #include "platform/components/PatientMaster.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+
+#include <initializer_list>
 
 namespace db {
 class Connection;
@@ -20,6 +23,9 @@ db::Connection& Require(db::Connection* connection);
 
 // A date column's value; null for a missing, empty or unreadable date.
 QDateTime DateOf(const QVariant& value);
+// The recordset with its date fields as the suite's lists show them ("mm/dd/yyyy hh:mm:ss AM/PM"); Null stays
+// Null, and a value that is no date stays as it is.
+db::Recordset WithDateTexts(const db::Recordset& read, std::initializer_list<const char*> dateFields);
 // The server's date.
 QDate ServerToday(db::Connection& c);
 // A flag column: NULL and unreadable values read as `nullValue`, numbers as non-zero, texts "1", "True", "Y".

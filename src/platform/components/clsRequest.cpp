@@ -4,7 +4,6 @@
 #include "platform/components/PatientLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/vb/DateTime.h"
 
 namespace components {
 
@@ -45,25 +44,6 @@ const QString kWithResult = QStringLiteral("c.RECORDSTATUS = 'X' AND (c.ResultDa
 
 const QString kOrder = QStringLiteral(" ORDER BY c.RequestDate, c.RequestNum");
 
-// The date columns as the lists show them, "mm/dd/yyyy hh:mm:ss AM/PM"; Null stays Null.
-db::Recordset WithDateTexts(const db::Recordset& rs)
-{
-    static const char* const dates[] = {"Request Date/Time", "PROCESS DATE/TIME", "RESULT DATE/TIME"};
-    std::vector<int> at;
-    for (const char* name : dates)
-        at.push_back(rs.FieldIndex(QString::fromLatin1(name)));
-    std::vector<std::vector<QVariant>> rows = rs.Rows();
-    for (std::vector<QVariant>& row : rows)
-        for (int i : at) {
-            QVariant& v = row[std::size_t(i)];
-            if (db::IsNull(v))
-                continue;
-            const QDateTime when = lookups::DateOf(v);
-            v = when.isValid() ? QVariant(vb::DateTimeText(when)) : v;
-        }
-    return db::Recordset(rs.FieldNames(), std::move(rows));
-}
-
 } // namespace
 
 db::Recordset RequestList(db::Connection& connection, const QString& idNum, int mode)
@@ -77,7 +57,8 @@ db::Recordset RequestList(db::Connection& connection, const QString& idNum, int 
     default: return db::Recordset{};
     }
     sql += kRequestSource + *where + kOrder;
-    return WithDateTexts(connection.OpenRecordset(sql, {idNum.trimmed()}));
+    return lookups::WithDateTexts(connection.OpenRecordset(sql, {idNum.trimmed()}),
+                                  {"Request Date/Time", "PROCESS DATE/TIME", "RESULT DATE/TIME"});
 }
 
 } // namespace components

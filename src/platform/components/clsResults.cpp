@@ -3,7 +3,6 @@
 #include "platform/components/PatientLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
-#include "platform/vb/DateTime.h"
 
 #include <vector>
 
@@ -36,25 +35,6 @@ const QString kLaboratoryList = QStringLiteral(
     "LEFT JOIN LABORATORY..tbLBSection s ON s.SectionID = ISNULL(m.SectionID, e.LabSectionID) "
     "WHERE m.IdNum = ? AND m.Status = 'V' ORDER BY m.ResultDate, m.RequestNum");
 
-// The date fields as texts; Null stays Null, a value that is no date stays as it is.
-db::Recordset WithDateTexts(const db::Recordset& read, std::initializer_list<const char*> dateFields)
-{
-    std::vector<int> at;
-    for (const char* name : dateFields)
-        at.push_back(read.FieldIndex(QString::fromLatin1(name)));
-    std::vector<std::vector<QVariant>> rows = read.Rows();
-    for (std::vector<QVariant>& row : rows)
-        for (int i : at) {
-            QVariant& v = row[std::size_t(i)];
-            if (db::IsNull(v))
-                continue;
-            const QDateTime when = lookups::DateOf(v);
-            if (when.isValid())
-                v = vb::DateTimeText(when);
-        }
-    return db::Recordset(read.FieldNames(), std::move(rows));
-}
-
 } // namespace
 
 db::Recordset clsResults::GetResults(db::Connection& connection, const QString& idNum, const QString& kind) const
@@ -66,9 +46,10 @@ db::Recordset clsResults::GetResults(db::Connection& connection, const QString& 
                         : k == QLatin1String("3") ? "RADIOLOGY..tbCTResult"
                                                   : nullptr;
     if (table)
-        return WithDateTexts(connection.OpenRecordset(RadiologyList(table), {visit}), {"TRANS. DATE", "RESULT DATE"});
+        return lookups::WithDateTexts(connection.OpenRecordset(RadiologyList(table), {visit}),
+                                      {"TRANS. DATE", "RESULT DATE"});
     if (k == QLatin1String("4"))
-        return WithDateTexts(connection.OpenRecordset(kLaboratoryList, {visit}), {"Resultdate"});
+        return lookups::WithDateTexts(connection.OpenRecordset(kLaboratoryList, {visit}), {"Resultdate"});
     return db::Recordset{};
 }
 
