@@ -2,6 +2,7 @@
 #include "mainwindow/mdiERMenu.h"
 #include "chart/ChartState.h"
 #include "disposition/DispositionState.h"
+#include "exams/ExamsState.h"
 #include "results/ResultsState.h"
 #include "trauma/TraumaState.h"
 #include "registration/RegistrationState.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     registration::RegisterWindows();
     chart::RegisterWindows();
     disposition::RegisterWindows();
+    exams::RegisterWindows();
     results::RegisterWindows();
     trauma::RegisterWindows();
     auto window = std::make_unique<mainwindow::mdiERMenu>();

@@ -266,4 +266,10 @@ std::vector<SopRow> LoadSOP(db::Connection& c, const QString& search);
 void DeleteORTag(db::Connection& c, const QString& idNum);
 void InsertORTag(db::Connection& c, const QString& idNum, const QString& remarks, const QString& userId);
 
+// ---- Request entry: the catalogues, the basket, the gate and the picks (ChartData_RequestEntry.cpp).
+
+// ---- Request entry: the save, the revoke and cancel (ChartData_RequestSave.cpp).
+
+// ---- Request entry: the laboratory request form (ChartData_LabForm.cpp).
+
 } // namespace chart::data

@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include "platform/ui/SortedCheckList.h"
+
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>

@@ -26,7 +26,11 @@ std::unique_ptr<ChartPart> MakeClinicalSummaryTab(frmFinal& chart);
 std::unique_ptr<ChartPart> MakePrecautions(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeSopButton(frmFinal& chart);
 
-// Request entry.
+// Request entry: the catalogues, the basket, the gate and the picks.
+
+// Request entry: the save, the revoke and cancel.
+
+// Request entry: the laboratory request form.
 
 // The results.
 
@@ -57,7 +61,11 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakePrecautions);
     parts.push_back(MakeSopButton);
 
-    // Request entry.
+    // Request entry: the catalogues, the basket, the gate and the picks.
+
+    // Request entry: the save, the revoke and cancel.
+
+    // Request entry: the laboratory request form.
 
     // The results.
 

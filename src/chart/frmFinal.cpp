@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/SortedCheckList.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include "platform/ui/SortedCheckList.h"
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -239,11 +242,17 @@ void frmFinal::BuildTabs()
     // Tab 0: the catalogue lists and the order basket.
     QWidget* page = pages_[TabRequests];
     Frame2 = Frame(page, QStringLiteral("Frame2"), QStringLiteral("Common Diagnostic Exams"));
-    lstListLaboratory = ui::New<QListWidget>(Frame2, QStringLiteral("lstListLaboratory"));
-    lstListXray = ui::New<QListWidget>(Frame2, QStringLiteral("lstListXray"));
-    lstListUltra = ui::New<QListWidget>(Frame2, QStringLiteral("lstListUltra"));
-    lstListOthers = ui::New<QListWidget>(Frame2, QStringLiteral("lstListOthers"));
+    lstListLaboratory = ui::New<ui::SortedCheckList>(Frame2, QStringLiteral("lstListLaboratory"));
+    lstListXray = ui::New<ui::SortedCheckList>(Frame2, QStringLiteral("lstListXray"));
+    lstListUltra = ui::New<ui::SortedCheckList>(Frame2, QStringLiteral("lstListUltra"));
+    lstListOthers = ui::New<ui::SortedCheckList>(Frame2, QStringLiteral("lstListOthers"));
     mshflexOrders = Grid(Frame2, QStringLiteral("mshflexOrders"));
+    mshflexProfileList = Grid(Frame2, QStringLiteral("mshflexProfileList"));
+    mshflexProfileList->setCols(5);
+    mshflexProfileList->setRows(2);
+    mshflexProfileList->setFixedRows(1);
+    mshflexProfileList->setFixedCols(1);
+    mshflexProfileList->hide();
     mshflexOrders->setCols(21);
     mshflexOrders->setRows(2);
     mshflexOrders->setFixedRows(1);

@@ -33,6 +33,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+namespace ui {
+class SortedCheckList;
+}
 class QPlainTextEdit;
 class QProgressBar;
 class QScrollArea;
@@ -104,6 +107,13 @@ struct ChartProcedures {
     std::function<void()> tmrPrecautions_Timer;
     // The request save of the requests tab (asks for sign-in).
     std::function<void()> cmdSave_Click;
+    // The save itself: the basket's rows to the departments in one transaction; after the commit the laboratory
+    // request form.
+    std::function<void()> SaveRequests;
+    // The laboratory request form of the rows the last save recorded (called by SaveRequests after the commit), and
+    // its print for one priority ("Y" STAT, "N" routine) and section.
+    std::function<void()> BuildLabRequestForm;
+    std::function<void(const QString& priority, const QString& section)> PrintLabRequestForm;
     // The doors: the action buttons, the function keys and the central-supply gate.
     std::function<void(int)> cmdNextPatient_Click;
     std::function<void(int&, int)> Form_KeyDown;
@@ -235,11 +245,12 @@ public:
     // Tab 0 "&Send Requests": the frame "Common Diagnostic Exams" with the four catalogue lists, the order basket
     // (21 columns) and its buttons.
     QGroupBox* Frame2 = nullptr;
-    QListWidget* lstListLaboratory = nullptr;
-    QListWidget* lstListXray = nullptr;
-    QListWidget* lstListUltra = nullptr;
-    QListWidget* lstListOthers = nullptr;
+    ui::SortedCheckList* lstListLaboratory = nullptr;
+    ui::SortedCheckList* lstListXray = nullptr;
+    ui::SortedCheckList* lstListUltra = nullptr;
+    ui::SortedCheckList* lstListOthers = nullptr;
     ui::FlexGrid* mshflexOrders = nullptr;
+    ui::FlexGrid* mshflexProfileList = nullptr; // hidden: the members of the laboratory profiles in the basket
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDelete = nullptr;
 

@@ -5,6 +5,7 @@
 #include "ChartFixture.h"
 
 #include "chart/ChartHeader.h"
+#include "platform/ui/SortedCheckList.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/modPatientLookups.h"
