@@ -5,6 +5,7 @@
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
 #include "core/modRequestChecks.h"
+#include "core/modRequestValues.h"
 #include "core/modServices.h"
 #include "core/modValidation.h"
 #include "registration/RegistrationState.h"
@@ -155,6 +156,18 @@ std::vector<Value> ProgramWideValues()
         VALUE(core::MultiSpecimen, true, false),
         VALUE(core::DupRequestMsgHead, QStringLiteral("changed"), QString()),
         VALUE(core::DupRequestMsgTail, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestCancelled, true, false),
+        VALUE(core::RequestStat, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestRemarks, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestReason, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestAMPickUp, true, false),
+        VALUE(core::RequestPortable, true, false),
+        VALUE(core::RequestIncludePrevSample, true, false),
+        VALUE(core::ExamAmount, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestingDoctorCode, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestingDoctorName, QStringLiteral("changed"), QString()),
+        VALUE(core::LabRequestNum, QStringLiteral("changed"), QString()),
+        VALUE(core::LabReferenceNum, QStringLiteral("changed"), QString()),
         VALUE(core::ReportHeaderLine3, QStringLiteral("changed"), QString()),
         VALUE(core::SlipNumberDrawn, true, false),
         VALUE(core::StatHolidayAnswer, QStringLiteral("changed"), QString()),
