@@ -14,6 +14,7 @@
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace exams {
@@ -94,13 +96,18 @@ frmCytology::frmCytology(const QString& idNum, bool editMode, const QString& emp
     setObjectName(QStringLiteral("frmCytology"));
     setWindowTitle(QString());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    // The frames scroll in the window's area (a small screen); the buttons stay in view below them.
+    auto* scroll = ui::New<QScrollArea>(this, QStringLiteral("scrFrames"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = ui::New<QWidget>(scroll, QStringLiteral("pctFrames"));
 
-    Frame2 = ui::NewFrame(this, QStringLiteral("Frame2"), QString());
+    Frame2 = ui::NewFrame(body, QStringLiteral("Frame2"), QString());
     cboFormType = ui::New<QComboBox>(Frame2, QStringLiteral("cboFormType"));
     cboFormType->setFont(EntryFont());
     ui::Row(Frame2)->addWidget(cboFormType);
 
-    Frame1 = ui::NewFrame(this, QStringLiteral("Frame1"), QString());
+    Frame1 = ui::NewFrame(body, QStringLiteral("Frame1"), QString());
     auto* label1 = ui::NewLabel(Frame1, QStringLiteral("Patient Type:"), QStringLiteral("Label1"));
     cboPatientType = ui::New<QComboBox>(Frame1, QStringLiteral("cboPatientType"));
     cboPatientType->setFont(EntryFont());
@@ -115,7 +122,7 @@ frmCytology::frmCytology(const QString& idNum, bool editMode, const QString& emp
         row->addWidget(txtIDNum, 1);
     }
 
-    fraDemoGraphics = ui::NewFrame(this, QStringLiteral("fraDemoGraphics"), QString());
+    fraDemoGraphics = ui::NewFrame(body, QStringLiteral("fraDemoGraphics"), QString());
     txthospNum = NewPatientBox(fraDemoGraphics, QStringLiteral("txthospNum"));
     txtName = NewPatientBox(fraDemoGraphics, QStringLiteral("txtName"));
     txtAge = NewPatientBox(fraDemoGraphics, QStringLiteral("txtAge"));
@@ -148,7 +155,7 @@ frmCytology::frmCytology(const QString& idNum, bool editMode, const QString& emp
         grid->setColumnStretch(5, 1);
     }
 
-    fraCytology = ui::NewFrame(this, QStringLiteral("fraCytology"), QString());
+    fraCytology = ui::NewFrame(body, QStringLiteral("fraCytology"), QString());
     txtSpecimen = NewEntryBox(fraCytology, QStringLiteral("txtSpecimen"), 500);
     txtHistory = NewTextArea(fraCytology, QStringLiteral("txtHistory"), 2000);
     txtXRFindings = NewTextArea(fraCytology, QStringLiteral("txtXRFindings"), 2000);
@@ -179,7 +186,7 @@ frmCytology::frmCytology(const QString& idNum, bool editMode, const QString& emp
         grid->setColumnStretch(1, 1);
     }
 
-    fraSurgical = ui::NewFrame(this, QStringLiteral("fraSurgical"), QString());
+    fraSurgical = ui::NewFrame(body, QStringLiteral("fraSurgical"), QString());
     txtTissue = NewEntryBox(fraSurgical, QStringLiteral("txtTissue"), 500);
     txtClincalDiag = NewTextArea(fraSurgical, QStringLiteral("txtClincalDiag"), 2000);
     txtOperationType = NewEntryBox(fraSurgical, QStringLiteral("txtOperationType"), 500);
@@ -227,13 +234,21 @@ frmCytology::frmCytology(const QString& idNum, bool editMode, const QString& emp
         row->addWidget(cmdClose);
     }
 
-    auto* column = ui::Column(this);
+    auto* column = ui::Column(body);
     column->addLayout(ui::Cell({Frame2, Frame1}));
     column->addWidget(fraDemoGraphics);
     column->addWidget(fraCytology, 1);
     column->addWidget(fraSurgical, 1);
-    column->addWidget(fraControls);
-    setMinimumWidth(ui::TwipsToPixelsX(9000));
+    body->setMinimumWidth(ui::TwipsToPixelsX(9000));
+    scroll->setWidget(body);
+    // The control that takes the focus comes into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, body](QWidget*, QWidget* now) {
+        if (now && body->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
+    auto* outer = ui::Column(this);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(fraControls);
 
     setTabOrder(cboFormType, txtIDNum);
     setTabOrder(txtIDNum, txtControlNum);
@@ -449,7 +464,7 @@ core::WindowValues ShowCytology(const core::WindowValues& values)
     }
     auto* window = new frmCytology(idNum, editMode, employee);
     OpenForm() = window;
-    core::ShowAsMdiChild(window);
+    core::ShowAsMdiChild(window, true);
     return {};
 }
 

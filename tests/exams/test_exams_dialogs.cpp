@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QToolButton>
 
 using exams::frmMessageAlert;
 using exams::frmRemarks;
@@ -281,6 +282,36 @@ TEST_F(RequestDetails, FailedStoreOfTheFlagsKeepsTheDialogOpenAndAddsNothing)
         Escape(w.Command1);
     });
     EXPECT_TRUE(core::RequestCancelled) << "the picker drops the exam";
+}
+
+TEST_F(RequestDetails, PhysiatristFromTheLookUpAndLeavingTheBoxChecksTheKeptDoctor)
+{
+    Show("PT", "", [&](frmRemarks& w) {
+        // Leaving the box before any physiatrist was found: the look-up finds none, the focus stays.
+        QApplication::setActiveWindow(&w);
+        w.activateWindow();
+        QApplication::processEvents();
+        w.txtPhysiatrist->setFocus();
+        w.Command1->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(prompts_.LastText(), "Doctor code does not exist.");
+        EXPECT_EQ(w.focusWidget(), w.txtPhysiatrist);
+
+        // The look-up button's pick list gives the physiatrist; leaving the box then passes.
+        prompts_.Clear();
+        prompts_.OnModal([](QDialog& list) {
+            auto& codes = dynamic_cast<components::frmCodeList&>(list);
+            codes.SetCurrent(0);
+            codes.cmdOK_Click();
+        });
+        w.cmdPhysiatrist->click();
+        EXPECT_FALSE(w.PhysiatristCode().isEmpty());
+        EXPECT_TRUE(w.txtPhysiatrist->text().contains(", "));
+        EXPECT_TRUE(w.txtPhysiatrist_Validate());
+        EXPECT_TRUE(Texts().isEmpty());
+        w.Command1->click();
+    });
+    EXPECT_TRUE(LastModalAccepted());
+    EXPECT_EQ(core::RequestSpecimen, "0");
 }
 
 TEST_F(RequestDetails, AltKeysAreDistinct)

@@ -10,6 +10,7 @@
 #include "exams/ExamDialogsData.h"
 #include "exams/frmCytology.h"
 #include "platform/reports/ReportPages.h"
+#include "support/SmallScreen.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 
 using exams::frmCytology;
 using testsupport::ExamDialogsTest;
@@ -243,3 +246,56 @@ TEST_F(Cytology, TwoStationsDrawDistinctNumbersAndARolledBackDrawIsNotKept)
     EXPECT_EQ(LastNumber("1"), 3);
     EXPECT_EQ(exams::data::GenerateControlNumber(session_.Conn(), "9"), std::nullopt);
 }
+
+namespace {
+
+// On a 1366 x 768 screen at 150 % the request form, a child of the main window's work area, fits the screen and its
+// buttons can be reached.
+TEST(CytologyScreenFit, TheFormFitsA1366By768ScreenAt150PercentWithItsButtonsInReach)
+{
+    if (testsupport::RanOnSmallScreen("CytologyScreenFit.*"))
+        return;
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    mainwindow::mdiERMenu main;
+    main.show();
+    core::MainForm = &main;
+    exams::RegisterWindows();
+    core::ShowWindow(core::windows::frmCytology, {{core::keys::IdNum, Admission}});
+    QApplication::processEvents();
+    frmCytology* w = main.findChild<frmCytology*>();
+    ASSERT_TRUE(w);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int form : {0, 1}) {
+        w->cboFormType->setCurrentIndex(form);
+        QApplication::processEvents();
+        const QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+        EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << area.width() << "x" << area.height() << " main " << main.geometry().x() << "," << main.geometry().y() << " " << main.width() << "x" << main.height();
+        w->cmdSave->setFocus();
+        QApplication::processEvents();
+        const QRect save(w->cmdSave->mapToGlobal(QPoint(0, 0)), w->cmdSave->size());
+        EXPECT_TRUE(area.contains(save)) << "Save and Print in view";
+    }
+    core::CloseWindow(core::windows::frmCytology);
+
+    // The request details dialog, the largest of the small ones, at a site that shows all of its rows.
+    core::SiteCode = QStringLiteral("BALQ");
+    bool shown = false;
+    prompts.OnModal([&](QDialog& d) {
+        QApplication::processEvents();
+        const QRect dialog(d.mapToGlobal(QPoint(0, 0)), d.size());
+        EXPECT_TRUE(area.contains(dialog)) << dialog.width() << "x" << dialog.height();
+        shown = true;
+    });
+    core::ShowWindow(core::windows::frmRemarks, {{core::keys::DeptID, QStringLiteral("LB")},
+                                                 {core::keys::ExamID, QStringLiteral("LB011")}});
+    EXPECT_TRUE(shown);
+    core::SiteCode.clear();
+    for (const QString& name : {core::windows::frmCytology, core::windows::frmRemarks,
+                                core::windows::frmRequestingDoctor, core::windows::frmMessageAlert})
+        core::UnregisterWindow(name);
+    core::MainForm = nullptr;
+}
+
+} // namespace
