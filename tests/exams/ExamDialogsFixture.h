@@ -16,13 +16,42 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/TestHelpers.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QSet>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <memory>
 
 namespace testsupport {
+
+// The Alt keys of a window's visible captions: each reaches one control, and no two visible captions share one.
+inline void ExpectDistinctAltKeys(QWidget& window)
+{
+    QSet<QString> seen;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(key.toString())) << key.toString().toStdString() << " twice in "
+                                                    << window.objectName().toStdString();
+        seen.insert(key.toString());
+    }
+    EXPECT_FALSE(seen.isEmpty());
+}
+
 
 class ExamDialogsTest : public ChartTest {
 protected:

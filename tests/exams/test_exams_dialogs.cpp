@@ -31,28 +31,7 @@ using testsupport::ExamDialogsTest;
 namespace {
 
 const QString Admission = QStringLiteral("000080001");
-
-// The Alt keys of a window's visible captions: each reaches one control, and no two visible captions share one.
-void ExpectDistinctAltKeys(QWidget& window)
-{
-    QSet<QString> seen;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&window))
-            continue;
-        QString text;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            text = b->text();
-        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
-            text = l->text();
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (key.isEmpty())
-            continue;
-        EXPECT_FALSE(seen.contains(key.toString())) << key.toString().toStdString() << " twice in "
-                                                    << window.objectName().toStdString();
-        seen.insert(key.toString());
-    }
-    EXPECT_FALSE(seen.isEmpty());
-}
+using testsupport::ExpectDistinctAltKeys;
 
 } // namespace
 

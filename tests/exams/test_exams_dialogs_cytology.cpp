@@ -110,6 +110,10 @@ TEST_F(Cytology, OpensFromTheChartWithTheVisitsPatient)
     EXPECT_TRUE(w.fraCytology->isVisible());
     EXPECT_FALSE(w.fraSurgical->isVisible());
     EXPECT_TRUE(w.txtControlNum->isReadOnly());
+    testsupport::ExpectDistinctAltKeys(w);
+    w.cboFormType->setCurrentIndex(1);
+    testsupport::ExpectDistinctAltKeys(w);
+    w.cboFormType->setCurrentIndex(0);
     // Enter on the form type moves on.
     w.cboFormType->setFocus();
     Enter(w.cboFormType);
@@ -174,6 +178,23 @@ TEST_F(Cytology, SurgicalFormSavesItsNineTextsUnderItsOwnSeries)
     const QString texts = PrintLastViewer().join('\n');
     EXPECT_TRUE(texts.contains("SURGICAL PATHOLOGY CONSULTATION REQUEST"));
     EXPECT_TRUE(texts.contains("Control #: SP000001"));
+}
+
+TEST_F(Cytology, InEditModeTheTypedControlNumberGivesWayToTheDrawnOne)
+{
+    prompts_.OnModal([&](QDialog& d) {
+        auto& w = dynamic_cast<frmCytology&>(d);
+        EXPECT_FALSE(w.Frame1->isEnabled());
+        EXPECT_FALSE(w.txtControlNum->isReadOnly());
+        EXPECT_EQ(w.txthospNum->text(), AdmissionHosp);
+        w.txtControlNum->setText("TYPED");
+        w.cmdSave->click();
+        EXPECT_EQ(w.txtControlNum->text(), "CY000002");
+    });
+    core::ShowWindow(core::windows::frmCytology,
+                     {{core::keys::IdNum, Admission}, {core::keys::Modal, true}, {core::keys::EditMode, true}});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM LABORATORY..tbLBCytologyRequest WHERE ControlNum = 'TYPED'"), 0);
+    EXPECT_EQ(Requests(), 2);
 }
 
 TEST_F(Cytology, RefusedSavesLeaveNoRequestAndNoNumberUsed)
