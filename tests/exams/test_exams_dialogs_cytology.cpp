@@ -11,6 +11,8 @@
 #include "exams/frmCytology.h"
 #include "platform/reports/ReportPages.h"
 #include "support/SmallScreen.h"
+#include "support/Stations.h"
+#include "support/SuiteFixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -317,6 +319,54 @@ TEST(CytologyScreenFit, TheFormFitsA1366By768ScreenAt150PercentWithItsButtonsInR
                                 core::windows::frmRequestingDoctor, core::windows::frmMessageAlert})
         core::UnregisterWindow(name);
     core::MainForm = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kStations = 3;
+constexpr int kRequestsEach = 4;
+
+// One station: the request form of the demo admission, saved again and again.
+TEST(CytologyConcurrency, StationSavesItsRequests)
+{
+    const QString folder = testsupport::StationFolder();
+    if (folder.isEmpty())
+        GTEST_SKIP() << "a station of StationsSavingAtOnceGetDistinctControlNumbers";
+    testsupport::StationSession session(folder);
+    ASSERT_TRUE(session.SignedIn());
+    frmCytology w(Admission, false, QStringLiteral("NURSE ONE"));
+    w.show();
+    ASSERT_EQ(w.txthospNum->text(), AdmissionHosp);
+    ASSERT_TRUE(testsupport::ReadyAndWaitForGo());
+    for (int i = 0; i < kRequestsEach; ++i) {
+        w.txtSpecimen->setText(QStringLiteral("STATION %1 REQUEST %2").arg(testsupport::StationNumber()).arg(i));
+        w.cmdSave->click();
+        EXPECT_TRUE(session.Prompts().Texts().isEmpty()) << session.Prompts().LastText().toStdString();
+    }
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (v->objectName() == QLatin1String("frmReportViewer"))
+            delete v;
+}
+
+TEST(CytologyConcurrency, StationsSavingAtOnceGetDistinctControlNumbers)
+{
+    if (!testsupport::StationFolder().isEmpty())
+        GTEST_SKIP();
+    testsupport::SuiteDb suite(true);
+    suite.AddUser(QStringLiteral("NURSE1"), QStringLiteral("nurse"));
+    testsupport::Stations stations(suite.Folder(), QStringLiteral("CytologyConcurrency.StationSavesItsRequests"),
+                                   kStations);
+    ASSERT_TRUE(stations.StartTogether());
+    stations.WaitForAll();
+    db::Connection& c = suite.Conn();
+    const auto scalar = [&](const char* sql) { return c.OpenRecordset(QString::fromLatin1(sql)).Value(0).toInt(); };
+    const int all = kStations * kRequestsEach + 1; // and the demo's
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LABORATORY..tbLBCytologyRequest"), all);
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT ControlNum) FROM LABORATORY..tbLBCytologyRequest"), all);
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT Specimen) FROM LABORATORY..tbLBCytologyRequest"), all);
+    EXPECT_EQ(scalar("SELECT LastNumber FROM LABORATORY..tbLBRequestFormCounter WHERE FormType = '0'"), all);
 }
 
 } // namespace
