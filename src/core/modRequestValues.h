@@ -6,7 +6,9 @@
 // (core/modRequestChecks.h); the patient's transplant and dialysis flags are with the patient look-ups
 // (core/modPatientLookups.h).
 
+#include "core/ProgramState.h"
 #include "core/ProgramValues.h"
+#include "core/modPatientLookups.h"
 
 #include <QString>
 
@@ -29,6 +31,10 @@ inline QString ExamAmount;
 inline QString RequestingDoctorCode;
 inline QString RequestingDoctorName;
 
+// ---- The unsent-requests alert's answer: True when "YES" was pressed (send the basket now), False for "NO", the
+// notice's "OK" and the close box.
+inline bool SendPendingRequests = false;
+
 // ---- The laboratory request and reference numbers of the last request save (cleared when a save starts).
 inline QString LabRequestNum;
 inline QString LabReferenceNum;
@@ -47,6 +53,14 @@ inline void ResetRequestValues()
     RequestingDoctorName.clear();
     LabRequestNum.clear();
     LabReferenceNum.clear();
+    SendPendingRequests = false;
+}
+
+// Whether STAT may be preset for the current patient (with the nursing setting ERClinicalDFSTAT): not at site FYLOR
+// for a patient chosen from a list other than the out-patients'.
+inline bool IsStatDefaultAllowed()
+{
+    return !(SiteCode == QLatin1String("FYLOR") && InOutPatient != QLatin1String("O"));
 }
 
 inline const bool requestValuesResetAdded = AddProgramWideReset(&ResetRequestValues);

@@ -197,7 +197,7 @@ bool frmChecklist::AddOrder(int index)
     if (OrderRow() != 0)
         return false;
 
-    core::ShowWindow(core::windows::frmRemarks, {{core::keys::DeptID, dept}, {core::keys::DisableSpecimen, true}});
+    core::ShowWindow(core::windows::frmRemarks, {{core::keys::DeptID, dept}, {core::keys::SpecimenEnabled, false}});
     if (core::RequestCancelled) {
         core::RequestCancelled = false;
         return false;

@@ -8,6 +8,11 @@ namespace exams {
 // Each group's registration, declared here beside its place in the list (defined in the group's own file).
 
 // The request details, the requesting doctor, the unsent-requests alert and the cytology form.
+core::WindowValues ShowRemarks(const core::WindowValues& values);
+core::WindowValues ShowRequestingDoctor(const core::WindowValues& values);
+core::WindowValues ShowMessageAlert(const core::WindowValues& values);
+core::WindowValues ShowCytology(const core::WindowValues& values);
+void CloseCytology();
 
 // The department checklists.
 // Checklists.cpp: a checklist shown modally and unloaded, by its window name, and its exam list registered.
@@ -22,6 +27,10 @@ void RegisterChecklistList(const QString& window);
 void RegisterWindows()
 {
     // The request details, the requesting doctor, the unsent-requests alert and the cytology form.
+    core::RegisterWindow(core::windows::frmRemarks, {ShowRemarks, {}});
+    core::RegisterWindow(core::windows::frmRequestingDoctor, {ShowRequestingDoctor, {}});
+    core::RegisterWindow(core::windows::frmMessageAlert, {ShowMessageAlert, {}});
+    core::RegisterWindow(core::windows::frmCytology, {ShowCytology, CloseCytology});
 
     // The department checklists.
     for (const QString& window : {core::windows::frmPTFile, core::windows::frmCTfile, core::windows::frmRTfile,

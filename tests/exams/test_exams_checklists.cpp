@@ -227,7 +227,7 @@ TEST_F(ChecklistTest, EachChecklistWritesItsOwnBasketRow)
 
         ASSERT_EQ(remarksShown.size(), 1);
         EXPECT_EQ(remarksShown[0].value(core::keys::DeptID).toString(), QLatin1String(c.dept));
-        EXPECT_TRUE(remarksShown[0].value(core::keys::DisableSpecimen).toBool());
+        EXPECT_FALSE(remarksShown[0].value(core::keys::SpecimenEnabled, true).toBool());
         ASSERT_EQ(FilledRows(), 1);
         const basket::Row row = basket::RowAt(basket_, 1);
         const QString price = audiometry ? QString() : StationPrice(c.dept, QStringLiteral("A"), QStringLiteral("125"));

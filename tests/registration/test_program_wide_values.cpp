@@ -164,6 +164,7 @@ std::vector<Value> ProgramWideValues()
         VALUE(core::RequestPortable, true, false),
         VALUE(core::RequestIncludePrevSample, true, false),
         VALUE(core::ExamAmount, QStringLiteral("changed"), QString()),
+        VALUE(core::SendPendingRequests, true, false),
         VALUE(core::RequestingDoctorCode, QStringLiteral("changed"), QString()),
         VALUE(core::RequestingDoctorName, QStringLiteral("changed"), QString()),
         VALUE(core::LabRequestNum, QStringLiteral("changed"), QString()),
