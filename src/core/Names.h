@@ -64,8 +64,11 @@ namespace keys {
 inline const QString AdmNum = QStringLiteral("AdmNum");
 inline const QString Caption = QStringLiteral("Caption");
 inline const QString Check_OPDExist = QStringLiteral("Check_OPDExist");
+inline const QString Department = QStringLiteral("Department"); // the coded request grid's department
 inline const QString Departments = QStringLiteral("Departments");
+inline const QString DeptID = QStringLiteral("DeptID"); // the request details' department
 inline const QString ERNum = QStringLiteral("ERNum");
+inline const QString ExamID = QStringLiteral("ExamID"); // the request details' laboratory exam
 inline const QString HospNum = QStringLiteral("HospNum");
 inline const QString IdNum = QStringLiteral("IdNum");
 inline const QString lblDeptCode = QStringLiteral("lblDeptCode");
@@ -75,7 +78,10 @@ inline const QString PxName = QStringLiteral("PxName");
 inline const QString SetHospNum = QStringLiteral("SetHospNum");
 inline const QString SetIDNum = QStringLiteral("SetIDNum");
 inline const QString SetSex = QStringLiteral("SetSex");
+// The request details' specimen label and button enabled (false: disabled before the dialog shows).
+inline const QString SpecimenEnabled = QStringLiteral("SpecimenEnabled");
 inline const QString Tab = QStringLiteral("Tab");
+inline const QString txtDept = QStringLiteral("txtDept"); // the coded request grid's department box
 inline const QString txtId = QStringLiteral("txtId");
 inline const QString txtPno = QStringLiteral("txtPno");
 inline const QString Valid = QStringLiteral("Valid");

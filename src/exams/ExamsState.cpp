@@ -12,6 +12,7 @@ namespace exams {
 // The department checklists.
 
 // The coded request grid.
+core::WindowValues ShowRequest(const core::WindowValues& values);
 
 // The laboratory request-form reprints and the print confirmation.
 
@@ -22,6 +23,7 @@ void RegisterWindows()
     // The department checklists.
 
     // The coded request grid.
+    core::RegisterWindow(core::windows::frmRequest, {ShowRequest, {}});
 
     // The laboratory request-form reprints and the print confirmation.
 }
