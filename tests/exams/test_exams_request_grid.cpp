@@ -511,3 +511,64 @@ TEST_F(RequestGrid, TheChartOpensTheWindowByNameWithItsCaptionAndDepartment)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RequestGrid, WithStatPresetEnterPassesOverStatToTheRemarks)
+{
+    core::NurseClinicalDFSTAT = true;
+    Open("LB");
+    EXPECT_TRUE(window->ExcemptCol(Stat));
+    Enter("LB004");
+    ASSERT_EQ(Grid().Col(), Qty);
+    Enter("1");
+    EXPECT_EQ(Grid().Col(), Remarks) << "from QTY";
+    Enter("");
+    Enter("LB001");
+    EXPECT_EQ(Grid().Col(), Remarks) << "from CODE";
+
+    // For an in-patient at FYLOR the preset is not allowed.
+    core::SiteCode = QStringLiteral("FYLOR");
+    core::InOutPatient = QStringLiteral("I");
+    Open("LB");
+    EXPECT_FALSE(window->ExcemptCol(Stat));
+}
+
+TEST_F(RequestGrid, ADatabaseErrorInTheChecksShowsTheErrorBoxAndLeavesNoHalfRow)
+{
+    Open("LB");
+    session.Conn().ExecuteNative(QStringLiteral("DROP TABLE %1.TBNURSECOMMUNICATIONFILE")
+                                     .arg(session.Conn().SchemaName(QStringLiteral("STATION"))));
+    Enter("LB001");
+    ASSERT_FALSE(prompts.Shown().empty());
+    EXPECT_TRUE(prompts.LastText().endsWith("Please notify your IT department."));
+    EXPECT_TRUE(window->isVisible()) << "the window stays open";
+    for (int col = Code; col <= AMPickUp; ++col)
+        EXPECT_EQ(Cell(1, col), "") << col;
+    window->cmdOption[0]->click();
+    EXPECT_TRUE(core::basket::IsEmpty(basket));
+}
+
+TEST_F(RequestGrid, ACellTheEditorDoesNotWorkOnLeavesTheArrowKeysToTheGrid)
+{
+    Open("LB");
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    Enter("LB001");
+    Enter("N");
+    Enter("");
+    ASSERT_EQ(Grid().Row(), 2);
+    window->txtEntry->setFocus();
+    // STAT of the open row: no exam yet, so no editor; the grid takes the keys.
+    Press(window->txtEntry, Qt::Key_Up);
+    window->Entry().MoveTo(1, Stat);
+    window->Entry().MoveTo(2, Stat);
+    EXPECT_TRUE(window->txtEntry->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), window->mshflexEntry);
+    Press(window->mshflexEntry, Qt::Key_Up);
+    EXPECT_EQ(Grid().Row(), 1);
+    EXPECT_FALSE(window->txtEntry->isHidden()) << "back on a row with an exam";
+    EXPECT_EQ(QApplication::focusWidget(), window->txtEntry);
+}
+
+} // namespace

@@ -183,6 +183,8 @@ void EntryGrid::EnterCellSteps()
     editor_->selectAll();
     if (!editor_->isHidden())
         editor_->setFocus();
+    else if (editorHadFocus_ && grid_->isVisible())
+        grid_->setFocus(); // a cell the editor does not work on: the arrow keys move on from the grid itself
 }
 
 void EntryGrid::AddRow(int row)
@@ -190,7 +192,7 @@ void EntryGrid::AddRow(int row)
     const int first = grid_->FixedRows();
     if (grid_->Rows() >= first + 2 && !CompleteRow(grid_->Rows() - 1))
         return;
-    if (!CompleteRow(row))
+    if (!CompleteRow(row) || !policy_.CanAddRow(*this))
         return;
     ++NextRowNo;
     grid_->setRows(grid_->Rows() + 1);
@@ -206,7 +208,7 @@ void EntryGrid::DeleteRow(int row)
     if (row < first || row >= grid_->Rows())
         return;
     if (row == first) {
-        for (int c = 1; c < grid_->Cols(); ++c)
+        for (int c = policy_.DeleteEmptiesNumber() ? 0 : 1; c < grid_->Cols(); ++c)
             grid_->setTextMatrix(row, c, QString());
     } else if (grid_->RemoveItem(row)) {
         --NextRowNo;
@@ -285,6 +287,7 @@ void EntryGrid::mshflexEntry_LeaveCell()
     }
     BusyScope busy(*this);
     Guard([this] {
+        editorHadFocus_ = editor_->hasFocus() || (!editor_->isHidden() && grid_->window()->focusWidget() == editor_);
         editor_->hide();
         editor_->clear();
         const int row = grid_->Row();

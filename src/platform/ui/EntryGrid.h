@@ -67,6 +67,10 @@ public:
     virtual bool BeforeEnterCell(EntryGrid& /*grid*/) { return true; }
     // A new row is scrolled to the top of the grid.
     virtual bool ScrollToNewRow() const { return false; }
+    // AddRow may append one more row (a window with a row limit says no at the limit).
+    virtual bool CanAddRow(const EntryGrid& /*grid*/) const { return true; }
+    // DeleteRow on the first data row empties its number (column 0) too.
+    virtual bool DeleteEmptiesNumber() const { return false; }
 
     // ---- Keys of the editor
     // Enter's own work in the column it was pressed in; false stops the key there (the rule has shown its message
@@ -177,6 +181,7 @@ private:
     int enterCount_ = 0;   // EnterCell handlings run, so that a key knows whether its move ran one
     bool skipEnter_ = false; // the intermediate cell of a two-step move
     bool skipLeave_ = false;
+    bool editorHadFocus_ = false; // when the editor was last hidden by leaving a cell
 };
 
 } // namespace ui
