@@ -19,6 +19,8 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SortedCheckList.h"
 #include "support/CoreSession.h"
+#include "support/SmallScreen.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -569,6 +571,27 @@ TEST_F(RequestGrid, ACellTheEditorDoesNotWorkOnLeavesTheArrowKeysToTheGrid)
     EXPECT_EQ(Grid().Row(), 1);
     EXPECT_FALSE(window->txtEntry->isHidden()) << "back on a row with an exam";
     EXPECT_EQ(QApplication::focusWidget(), window->txtEntry);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RequestGrid, TheWindowFitsASmallScreenWithEveryControlInSight)
+{
+    if (testsupport::RanOnSmallScreen("RequestGrid.TheWindowFitsASmallScreenWithEveryControlInSight"))
+        return;
+    Open("LB");
+    QApplication::processEvents();
+    const QRect area = ui::AvailableArea(window.get());
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "window " << window->frameGeometry().width() << "x"
+                                                        << window->frameGeometry().height();
+    for (QWidget* control : std::initializer_list<QWidget*>{window->mshflexEntry, window->lblMessage,
+                                                            window->cmdOption[0], window->cmdOption[1],
+                                                            window->cmdOption[2], window->txtEntry}) {
+        const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window->rect().contains(inWindow)) << control->objectName().toStdString();
+    }
 }
 
 } // namespace
