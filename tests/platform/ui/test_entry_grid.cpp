@@ -42,6 +42,7 @@ struct TestPolicy : ui::EntryGridPolicy {
     int finishedCol = 5;
     bool homeEnd = false;
     bool reenter = false;
+    bool reload = false;
     bool dropApostrophe = false;
     std::function<bool(const ui::EntryGrid&, int)> canMoveRow;
     std::function<bool(ui::EntryGrid&, int)> enterRule;
@@ -68,6 +69,7 @@ struct TestPolicy : ui::EntryGridPolicy {
     bool RowFinished(const ui::EntryGrid&, int col) const override { return col == finishedCol; }
     bool HomeEnd() const override { return homeEnd; }
     bool ReenterAfterEveryKey() const override { return reenter; }
+    bool ReloadOnLeftRight() const override { return reload; }
     bool CanMoveRow(const ui::EntryGrid& grid, int toRow) const override
     {
         return canMoveRow ? canMoveRow(grid, toRow) : true;
@@ -158,10 +160,12 @@ TEST_F(EntryGridTest, KeysMoveTheEditorAsEachWindowsRulesSay)
         {Rules::Request, 3, 3, Qt::Key_Down, 3, 3, 3, "Down in the last row stays"},
         {Rules::Request, 1, 3, Qt::Key_Down, 2, 3, 3, "Down"},
         {Rules::Request, 1, 1, Qt::Key_Return, 1, 3, 3, "Enter goes to the next free column"},
+        {Rules::Request, 2, 3, Qt::Key_Left, 2, 3, 3, "Left drops the typing: the cell's text again"},
         {Rules::Request, 1, 5, Qt::Key_Return, 2, 1, 3, "Enter in the last column goes to the next row"},
         {Rules::Request, 3, 5, Qt::Key_Return, 3, 1, 3, "the open last row stays the last"},
         {Rules::Request, 3, 5, Qt::Key_Return, 4, 1, 4, "a complete last row gets the next row", true},
         {Rules::Charge, 2, 3, Qt::Key_Home, 2, 3, 3, "Home is the editor's own"},
+        {Rules::Charge, 2, 3, Qt::Key_Left, 2, 3, 3, "Left is the editor's own"},
         {Rules::Charge, 2, 1, Qt::Key_Return, 2, 2, 3, "Enter goes right"},
         {Rules::Charge, 2, 3, Qt::Key_Return, 3, 1, 3, "Enter on the quantity finishes the row"},
         {Rules::Charge, 2, 3, Qt::Key_Up, 2, 3, 3, "Up refused into the first row"},
@@ -173,6 +177,7 @@ TEST_F(EntryGridTest, KeysMoveTheEditorAsEachWindowsRulesSay)
         if (c.rules == Rules::Request) {
             policy.homeEnd = true;
             policy.reenter = true;
+            policy.reload = true;
         } else {
             policy.finishedCol = 3;
             policy.canMoveRow = [](const ui::EntryGrid&, int toRow) { return toRow != 1; };
@@ -194,6 +199,8 @@ TEST_F(EntryGridTest, KeysMoveTheEditorAsEachWindowsRulesSay)
         const bool moved = c.toRow != c.row || c.toCol != c.col;
         if (c.rules == Rules::Request || moved || c.key == Qt::Key_Return)
             EXPECT_EQ(Editor()->text(), grid->TextMatrix(c.toRow, c.toCol)) << c.what << ": the cell's text again";
+        else
+            EXPECT_EQ(Editor()->text(), "typed") << c.what << ": the typing stays";
     }
 }
 
