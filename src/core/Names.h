@@ -64,6 +64,7 @@ namespace keys {
 inline const QString AdmNum = QStringLiteral("AdmNum");
 inline const QString Caption = QStringLiteral("Caption");
 inline const QString Check_OPDExist = QStringLiteral("Check_OPDExist");
+inline const QString Department = QStringLiteral("Department"); // the coded request grid's department
 inline const QString Departments = QStringLiteral("Departments");
 inline const QString DeptID = QStringLiteral("DeptID"); // frmRemarks: the exam's department code
 inline const QString EditMode = QStringLiteral("EditMode"); // frmCytology: the control number may be typed

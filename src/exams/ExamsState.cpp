@@ -21,6 +21,7 @@ void UnloadChecklist(const QString& window);
 void RegisterChecklistList(const QString& window);
 
 // The coded request grid.
+core::WindowValues ShowRequest(const core::WindowValues& values);
 
 // The laboratory request-form reprints and the print confirmation.
 
@@ -42,6 +43,7 @@ void RegisterWindows()
     }
 
     // The coded request grid.
+    core::RegisterWindow(core::windows::frmRequest, {ShowRequest, {}});
 
     // The laboratory request-form reprints and the print confirmation.
 }

@@ -98,7 +98,51 @@ void clsCodeSearch::Initialize_Classes()
     service_ = {};
     civilStatus_ = {};
     otherRevenue_ = {};
+    labExam_ = {};
+    ultrasound_ = {};
+    xrayExam_ = {};
 }
+
+std::optional<double> RateEntry::Rate(const QString& rateClass) const
+{
+    const QString letter = rateClass.trimmed().toUpper();
+    if (letter.size() != 1)
+        return std::nullopt;
+    switch (letter.at(0).unicode()) {
+    case 'A': return ratea;
+    case 'B': return RateB;
+    case 'C': return RateC;
+    case 'D': return RateD;
+    case 'E': return RateE;
+    case 'F': return RateF;
+    case 'G': return RateG;
+    case 'H': return RateH;
+    case 'I': return RateI;
+    default: return std::nullopt;
+    }
+}
+
+namespace {
+
+// The rate columns of a priced catalogue, in the order RateEntry keeps them.
+const QStringList& RateColumns()
+{
+    static const QStringList columns{QStringLiteral("RateA"), QStringLiteral("RateB"), QStringLiteral("RateC"),
+                                     QStringLiteral("RateD"), QStringLiteral("RateE"), QStringLiteral("RateF"),
+                                     QStringLiteral("RateG"), QStringLiteral("RateH"), QStringLiteral("RateI")};
+    return columns;
+}
+
+// The rates from the row's texts at `first` on (an empty price reads 0).
+void TakeRates(RateEntry& entry, const QStringList& row, int first)
+{
+    double* rates[] = {&entry.ratea, &entry.RateB, &entry.RateC, &entry.RateD, &entry.RateE,
+                       &entry.RateF, &entry.RateG, &entry.RateH, &entry.RateI};
+    for (int i = 0; i < 9; ++i)
+        *rates[i] = row.value(first + i).trimmed().toDouble();
+}
+
+} // namespace
 
 // One code table of the look-up: its code column and name columns (the first name column orders the list and is
 // matched by its beginning, like the code), the rows offered, and its pick list.
@@ -109,6 +153,7 @@ struct clsCodeSearch::CodeTable {
     QStringList nameColumns;
     QString offered; // a condition on the rows offered, empty for all
     db::Args offeredArgs;
+    QStringList extraColumns; // read with the entry, neither matched nor shown in the pick list
     QString formatString;
     std::vector<int> widthsTwips;
 };
@@ -128,7 +173,7 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case AddressKind:
         return run(address_,
                    {QStringLiteral("Towns / Provinces"), QStringLiteral("BUILD_FILE..tbCOAddress"),
-                    QStringLiteral("ZipCode"), {QStringLiteral("Town"), QStringLiteral("Province")}, {}, {},
+                    QStringLiteral("ZipCode"), {QStringLiteral("Town"), QStringLiteral("Province")}, {}, {}, {},
                     QStringLiteral(" |<Code|<Town|<Province"), {0, 1000, 3000, 3000}},
                    [this](const QStringList& row) {
                        address_.ResultCode = row.at(0);
@@ -140,7 +185,7 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case ReligionKind:
         return run(religion_,
                    {QStringLiteral("Religions"), QStringLiteral("BUILD_FILE..tbCoReligion"),
-                    QStringLiteral("ReligionID"), {QStringLiteral("Religion")}, {}, {},
+                    QStringLiteral("ReligionID"), {QStringLiteral("Religion")}, {}, {}, {},
                     QStringLiteral(" |<Code|<Religion"), {0, 1000, 4000}},
                    [this](const QStringList& row) {
                        religion_.ResultCode = row.at(0);
@@ -149,7 +194,7 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case CompanyKind:
         return run(company_,
                    {QStringLiteral("Companies"), QStringLiteral("BUILD_FILE..TBCOCOMPANY"),
-                    QStringLiteral("ACCOUNTNUM"), {QStringLiteral("COMPANY")}, {}, {},
+                    QStringLiteral("ACCOUNTNUM"), {QStringLiteral("COMPANY")}, {}, {}, {},
                     QStringLiteral(" |<Acct. No.|<Company"), {0, 1200, 5000}},
                    [this](const QStringList& row) {
                        company_.ResultCode = row.at(0);
@@ -159,7 +204,7 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case DietKind:
         return run(diet_,
                    {QStringLiteral("Diets"), QStringLiteral("BUILD_FILE..tbCoDiet"), QStringLiteral("DietID"),
-                    {QStringLiteral("Diet")}, {}, {}, QStringLiteral(" |<Code|<Diet"), {0, 1000, 4000}},
+                    {QStringLiteral("Diet")}, {}, {}, {}, QStringLiteral(" |<Code|<Diet"), {0, 1000, 4000}},
                    [this](const QStringList& row) {
                        diet_.ResultCode = row.at(0);
                        diet_.Diet = row.at(1);
@@ -167,7 +212,7 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case NationalityKind:
         return run(nationality_,
                    {QStringLiteral("Nationalities"), QStringLiteral("BUILD_FILE..tbCoNationality"),
-                    QStringLiteral("NationalityID"), {QStringLiteral("Nationality")}, {}, {},
+                    QStringLiteral("NationalityID"), {QStringLiteral("Nationality")}, {}, {}, {},
                     QStringLiteral(" |<Code|<Nationality"), {0, 1000, 4000}},
                    [this](const QStringList& row) {
                        nationality_.ResultCode = row.at(0);
@@ -176,7 +221,7 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case ServiceKind:
         return run(service_,
                    {QStringLiteral("Services"), QStringLiteral("BUILD_FILE..tbcoservice"), QStringLiteral("ServiceID"),
-                    {QStringLiteral("Service")}, {}, {}, QStringLiteral(" |<Code|<Service"), {0, 1000, 4000}},
+                    {QStringLiteral("Service")}, {}, {}, {}, QStringLiteral(" |<Code|<Service"), {0, 1000, 4000}},
                    [this](const QStringList& row) {
                        service_.ResultCode = row.at(0);
                        service_.Service = row.at(1);
@@ -184,7 +229,7 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case CivilStatusKind:
         return run(civilStatus_,
                    {QStringLiteral("Civil Status"), QStringLiteral("BUILD_FILE..tbCoCivilStatus"),
-                    QStringLiteral("CivilStatusID"), {QStringLiteral("CivilStatus")}, {}, {},
+                    QStringLiteral("CivilStatusID"), {QStringLiteral("CivilStatus")}, {}, {}, {},
                     QStringLiteral(" |<Code|<Civil Status"), {0, 1000, 4000}},
                    [this](const QStringList& row) {
                        civilStatus_.ResultCode = row.at(0);
@@ -195,10 +240,46 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
                    {QStringLiteral("Other Revenues"), QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
                     QStringLiteral("OtherRevenueID"), {QStringLiteral("OtherRevenue")},
                     QStringLiteral("OtherSectionID = ? AND ISNULL(Status, 'A') = 'A'"), {otherSectionId_},
-                    QStringLiteral(" |<Code|<Description"), {0, 1000, 5000}},
+                    RateColumns(), QStringLiteral(" |<Code|<Description"), {0, 1000, 5000}},
                    [this](const QStringList& row) {
                        otherRevenue_.ResultCode = row.at(0);
                        otherRevenue_.OtherRevenue = row.at(1);
+                       TakeRates(otherRevenue_, row, 2);
+                   });
+    case LabExamKind:
+        return run(labExam_,
+                   {QStringLiteral("Laboratory Exams"), QStringLiteral("BUILD_FILE..tbCoLabExam"),
+                    QStringLiteral("LabExamID"), {QStringLiteral("LabExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {},
+                    QStringList{QStringLiteral("LabSectionID")} + RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       labExam_.ResultCode = row.at(0);
+                       labExam_.LabExam = row.at(1);
+                       labExam_.LabSectionID = row.at(2);
+                       TakeRates(labExam_, row, 3);
+                   });
+    case UltrasoundKind:
+        return run(ultrasound_,
+                   {QStringLiteral("Ultrasound Exams"), QStringLiteral("BUILD_FILE..tbcoUltraExam"),
+                    QStringLiteral("UltraExamID"), {QStringLiteral("UltraExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {}, RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       ultrasound_.ResultCode = row.at(0);
+                       ultrasound_.UltraExam = row.at(1);
+                       TakeRates(ultrasound_, row, 2);
+                   });
+    case XrayExamKind:
+        return run(xrayExam_,
+                   {QStringLiteral("X-ray Exams"), QStringLiteral("BUILD_FILE..tbCoXrayExam"),
+                    QStringLiteral("XrayExamID"), {QStringLiteral("XrayExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {}, RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       xrayExam_.ResultCode = row.at(0);
+                       xrayExam_.XrayExam = row.at(1);
+                       TakeRates(xrayExam_, row, 2);
                    });
     default:
         throw db::Error(QStringLiteral("The code look-up has no list of kind %1.").arg(kind));
@@ -208,11 +289,12 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
 std::optional<QStringList> clsCodeSearch::SearchTable(const CodeTable& table, const QString& text)
 {
     const QString typed = text.trimmed();
+    const QStringList read = table.nameColumns + table.extraColumns;
     const QString select = QStringLiteral("SELECT %1, %2 FROM %3 ")
-                               .arg(table.codeColumn, table.nameColumns.join(QStringLiteral(", ")), table.table);
-    auto rowOf = [&table](const db::Recordset& rs) {
+                               .arg(table.codeColumn, read.join(QStringLiteral(", ")), table.table);
+    auto rowOf = [&read](const db::Recordset& rs) {
         QStringList row{rs.Text(0).trimmed()};
-        for (int c = 1; c <= int(table.nameColumns.size()); ++c)
+        for (int c = 1; c <= int(read.size()); ++c)
             row << rs.Text(c);
         return row;
     };
@@ -251,9 +333,12 @@ std::optional<QStringList> clsCodeSearch::SearchTable(const CodeTable& table, co
     if (!searchMode_)
         return std::nullopt;
     std::vector<QStringList> rows;
-    for (; !found.IsEOF(); found.MoveNext())
+    std::vector<QStringList> shown;
+    for (; !found.IsEOF(); found.MoveNext()) {
         rows.push_back(rowOf(found));
-    frmCodeList list(table.caption, table.formatString, table.widthsTwips, rows);
+        shown.push_back(rows.back().mid(0, 1 + int(table.nameColumns.size())));
+    }
+    frmCodeList list(table.caption, table.formatString, table.widthsTwips, shown);
     if (ui::ShowModal(list) != QDialog::Accepted || list.Chosen() < 0)
         return std::nullopt;
     return rows.at(std::size_t(list.Chosen()));

@@ -4,7 +4,9 @@
 // its own pick list when the text does not decide. The entry chosen stays in the result record of its kind until
 // the next search. Kinds: 0 towns and provinces (BUILD_FILE..tbCOAddress), 1 doctors (BUILD_FILE..tbCoDoctor),
 // 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 6 diets (BUILD_FILE..tbCoDiet), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
-// 13 civil statuses, 21 other-revenue items of one department (BUILD_FILE..tbCoOtherRevenue, OtherSectionID).
+// 13 civil statuses, 18 laboratory exams (BUILD_FILE..tbCoLabExam), 21 other-revenue items of one department
+// (BUILD_FILE..tbCoOtherRevenue, OtherSectionID), 27 ultrasound exams (BUILD_FILE..tbcoUltraExam), 29 X-ray exams
+// (BUILD_FILE..tbCoXrayExam). The exams and the other-revenue items carry their unit price at each rate class.
 
 #include "platform/db/Connection.h"
 
@@ -75,10 +77,45 @@ struct CivilStatusEntry {
     QString CivilStatus;
 };
 
+// The unit price of an exam or a service at each rate class "A" to "I" (a price the catalogue leaves empty is 0).
+struct RateEntry {
+    double ratea = 0;
+    double RateB = 0;
+    double RateC = 0;
+    double RateD = 0;
+    double RateE = 0;
+    double RateF = 0;
+    double RateG = 0;
+    double RateH = 0;
+    double RateI = 0;
+    // The price at the rate class (one letter, "A" to "I", either case, blanks around it ignored); nullopt for any
+    // other class, which reads no rate.
+    std::optional<double> Rate(const QString& rateClass) const;
+};
+
+// Kind 18: a laboratory exam and the laboratory section that performs it.
+struct LabExamEntry : RateEntry {
+    QString ResultCode;
+    QString LabExam;
+    QString LabSectionID;
+};
+
 // Kind 21: an item of the department named by OtherSectionID.
-struct OtherRevenueEntry {
+struct OtherRevenueEntry : RateEntry {
     QString ResultCode;
     QString OtherRevenue;
+};
+
+// Kind 27.
+struct UltrasoundEntry : RateEntry {
+    QString ResultCode;
+    QString UltraExam;
+};
+
+// Kind 29.
+struct XrayExamEntry : RateEntry {
+    QString ResultCode;
+    QString XrayExam;
 };
 
 // The pick list of the code look-up: one row per candidate, OK or Enter or a double-click takes the current row,
@@ -115,7 +152,10 @@ public:
     static constexpr int NationalityKind = 7;
     static constexpr int ServiceKind = 9;
     static constexpr int CivilStatusKind = 13;
+    static constexpr int LabExamKind = 18;
     static constexpr int OtherRevenueKind = 21;
+    static constexpr int UltrasoundKind = 27;
+    static constexpr int XrayExamKind = 29;
 
     // Without a connection until setConnection gives it one; a search before that throws db::Error.
     clsCodeSearch();
@@ -156,11 +196,15 @@ public:
     const ServiceEntry& ServiceRecord() const { return service_; }
     const CivilStatusEntry& CivilStatusRecord() const { return civilStatus_; }
     const OtherRevenueEntry& OtherRevenueRecord() const { return otherRevenue_; }
+    const LabExamEntry& LabExamRecord() const { return labExam_; }
+    const UltrasoundEntry& UltrasoundRecord() const { return ultrasound_; }
+    const XrayExamEntry& xrayexamrecord() const { return xrayExam_; }
 
 private:
     struct CodeTable;
     bool SearchDoctor(const QString& text);
-    // The code and the name columns of the entry found in a code table, nullopt when none was found or picked.
+    // The code, the name columns and the further columns of the entry found in a code table, nullopt when none was
+    // found or picked.
     std::optional<QStringList> SearchTable(const CodeTable& table, const QString& text);
     db::Connection& Conn() const
     {
@@ -184,6 +228,9 @@ private:
     ServiceEntry service_;
     CivilStatusEntry civilStatus_;
     OtherRevenueEntry otherRevenue_;
+    LabExamEntry labExam_;
+    UltrasoundEntry ultrasound_;
+    XrayExamEntry xrayExam_;
 };
 
 } // namespace components
