@@ -14,6 +14,9 @@ namespace exams {
 // The coded request grid.
 
 // The laboratory request-form reprints and the print confirmation.
+core::WindowValues ShowReprintLabForm(const core::WindowValues& values);
+core::WindowValues ShowReprintLabFormBALQ(const core::WindowValues& values);
+core::WindowValues ShowPrintRequestForm(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -24,6 +27,9 @@ void RegisterWindows()
     // The coded request grid.
 
     // The laboratory request-form reprints and the print confirmation.
+    core::RegisterWindow(core::windows::frmReprintLabForm, {ShowReprintLabForm, {}});
+    core::RegisterWindow(core::windows::frmReprintLabFormBALQ, {ShowReprintLabFormBALQ, {}});
+    core::RegisterWindow(core::windows::frmPrintRequestForm, {ShowPrintRequestForm, {}});
 }
 
 } // namespace exams
