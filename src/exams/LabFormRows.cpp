@@ -5,8 +5,14 @@
 #include "platform/components/clsPatientSearch.h"
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/DateTime.h"
+
+#include <QWidget>
+
+#include <algorithm>
 
 namespace exams::labforms {
 
@@ -52,5 +58,13 @@ QString ChartBox(const QString& boxName)
 }
 
 bool ChartOpen() { return core::OpenChartRequestEntry() != nullptr; }
+
+void SizeWithinScreen(QWidget* window, int widthTwips, int heightTwips)
+{
+    const QRect area = ui::AvailableArea(window);
+    // Room for the title bar and the borders.
+    window->resize(std::min(ui::TwipsToPixelsX(widthTwips), area.width() - 16),
+                   std::min(ui::TwipsToPixelsY(heightTwips), area.height() - 40));
+}
 
 } // namespace exams::labforms

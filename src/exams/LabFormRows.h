@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace exams::labforms {
 
 // The text of a field that the form cannot do without; a Null is an error (db::Error "Invalid use of Null").
@@ -32,5 +34,8 @@ ChartPatient ReadChartPatient(const QString& idNum, const QString& hospNum);
 QString ChartBox(const QString& boxName);
 // True while a chart is open.
 bool ChartOpen();
+
+// Gives a list window its size in twips, no larger than the screen's available area (the list then scrolls).
+void SizeWithinScreen(QWidget* window, int widthTwips, int heightTwips);
 
 } // namespace exams::labforms

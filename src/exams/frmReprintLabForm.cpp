@@ -53,8 +53,7 @@ frmReprintLabForm::frmReprintLabForm(QWidget* parent) : QDialog(parent)
     auto* layout = ui::Column(this);
     layout->addWidget(mshflexLabList, 1);
     layout->addLayout(buttons);
-    ui::SetSizeTwips(this, 15600, 6000);
-    ui::FitToScreen(this);
+    labforms::SizeWithinScreen(this, 15600, 6000);
 }
 
 void frmReprintLabForm::Form_Load()

@@ -59,8 +59,7 @@ frmReprintLabFormBALQ::frmReprintLabFormBALQ(QWidget* parent) : QDialog(parent)
     auto* layout = ui::Column(this);
     layout->addWidget(mshflexLabList, 1);
     layout->addLayout(buttons);
-    ui::SetSizeTwips(this, 15600, 6000);
-    ui::FitToScreen(this);
+    labforms::SizeWithinScreen(this, 15600, 6000);
 }
 
 bool frmReprintLabFormBALQ::Form_Load()

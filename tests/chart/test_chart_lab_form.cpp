@@ -222,6 +222,10 @@ TEST_F(ChartLabForm, NoRecordedRowWritesAndPrintsNothing)
 
 TEST_F(ChartLabForm, PrintGroupsAreStampedOnlyWithTheReprintInUse)
 {
+    // The demo station offers the reprint; this one does not at first.
+    Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ShowReprintLab'"));
+    core::AppParams = core::clsParameters{};
+    core::AppParams.LoadParameters();
     {
         chart::frmFinal& w = OpenOn(chart::frmFinal::TabRequests);
         Saved(kIdNum, kHospNum, {{"HEMA", "Y", "LB001", "BL", "LB00000931"}, {"CHEM", "N", "LB012", "SE", "LB00000932"}});

@@ -7,3 +7,6 @@ UPDATE TBNURSECOMMUNICATIONFILE SET PRINTGROUP = '000080001NURSE1DEMO-2', Doctor
  WHERE RequestNum = 'LB00000112';
 UPDATE TBNURSECOMMUNICATIONFILE SET PRINTGROUP = '000080001NURSE1DEMO-3', DoctorName = 'VILLANUEVA, CARMEN ORTIZ'
  WHERE RequestNum = 'LB00000113';
+
+-- The demo station offers the laboratory request-form reprint (its menus), so the request saves stamp print groups.
+INSERT INTO tbNurseSetup (Field, value, status) VALUES ('ShowReprintLab', '1', '1');
