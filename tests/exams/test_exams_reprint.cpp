@@ -301,6 +301,23 @@ TEST_F(LabFormReprints, PostedExamsNeedAnOpenChartAndShowAnEmptyListDisabled)
     EXPECT_TRUE(printed.isEmpty());
 }
 
+TEST_F(LabFormReprints, APostedExamWithoutSpecimenEndsTheFillWithTheErrorBoxAndClosesTheWindow)
+{
+    ErVisitChart();
+    session_.Conn().Execute(QStringLiteral("UPDATE LABORATORY..tbLBPostedExam SET Specimen = NULL "
+                                           "WHERE RequestNum = 'LB00000111'"));
+    bool open = true;
+    Show<exams::frmReprintLabFormBALQ>(core::windows::frmReprintLabFormBALQ, {},
+                                       [&](exams::frmReprintLabFormBALQ& w) {
+                                           w.cmdOption[0]->click();
+                                           open = w.isVisible();
+                                       });
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(printed.isEmpty());
+    ASSERT_EQ(testsupport::Messages(prompts_).size(), 1u);
+    EXPECT_TRUE(testsupport::Messages(prompts_)[0].text.startsWith(QStringLiteral("Invalid use of Null")));
+}
+
 // ---- The print confirmation after a save
 
 TEST_F(LabFormReprints, ConfirmationOkTouchesNothingAndReprintPrintsTheSavesGroupOnce)
