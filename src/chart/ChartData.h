@@ -272,4 +272,23 @@ void InsertORTag(db::Connection& c, const QString& idNum, const QString& remarks
 
 // ---- Request entry: the laboratory request form (ChartData_LabForm.cpp).
 
+// One laboratory row of the user's latest save as STATION..sp_Nurse__GetLabStatRequest_RequestNumber gives it (Null
+// as "").
+struct LabStatRequestRow {
+    QString SectionID;
+    QString Stat;
+    QString ExamID;
+    QString SpecimenID;
+    QString RequestNum;
+};
+// The rows for the visit (trimmed), the user (trimmed) and the laboratory reference number (trimmed), in the order the
+// procedure gives them.
+std::vector<LabStatRequestRow> LabStatRequests(db::Connection& c, const QString& idNum, const QString& userId,
+                                               const QString& referenceNum);
+// Stamps the print group on the laboratory request of that number (STATION..tbNurseCommunicationFile, department
+// "LB").
+void SetLabPrintGroup(db::Connection& c, const QString& requestNum, const QString& printGroup);
+// The number of the user's laboratory work rows (STATION..tbNurse_StatRequest) of the latest save.
+int LabStatRequestCount(db::Connection& c, const QString& userId);
+
 } // namespace chart::data

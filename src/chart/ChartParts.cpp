@@ -31,6 +31,7 @@ std::unique_ptr<ChartPart> MakeSopButton(frmFinal& chart);
 // Request entry: the save, the revoke and cancel.
 
 // Request entry: the laboratory request form.
+std::unique_ptr<ChartPart> MakeLabRequestForm(frmFinal& chart);
 
 // The results.
 
@@ -66,6 +67,7 @@ std::vector<ChartPartFactory> ChartParts()
     // Request entry: the save, the revoke and cancel.
 
     // Request entry: the laboratory request form.
+    parts.push_back(MakeLabRequestForm);
 
     // The results.
 

@@ -24,6 +24,9 @@ void RegisterChecklistList(const QString& window);
 core::WindowValues ShowRequest(const core::WindowValues& values);
 
 // The laboratory request-form reprints and the print confirmation.
+core::WindowValues ShowReprintLabForm(const core::WindowValues& values);
+core::WindowValues ShowReprintLabFormBALQ(const core::WindowValues& values);
+core::WindowValues ShowPrintRequestForm(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -46,6 +49,9 @@ void RegisterWindows()
     core::RegisterWindow(core::windows::frmRequest, {ShowRequest, {}});
 
     // The laboratory request-form reprints and the print confirmation.
+    core::RegisterWindow(core::windows::frmReprintLabForm, {ShowReprintLabForm, {}});
+    core::RegisterWindow(core::windows::frmReprintLabFormBALQ, {ShowReprintLabFormBALQ, {}});
+    core::RegisterWindow(core::windows::frmPrintRequestForm, {ShowPrintRequestForm, {}});
 }
 
 } // namespace exams

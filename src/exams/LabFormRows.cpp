@@ -1,0 +1,70 @@
+#include "exams/LabFormRows.h"
+
+#include "core/OrderBasket.h"
+#include "core/ProgramState.h"
+#include "platform/components/clsPatientSearch.h"
+#include "platform/db/Error.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/Window.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/DateTime.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace exams::labforms {
+
+QString Required(const db::Recordset& rs, const QString& field)
+{
+    if (rs.IsNull(field))
+        throw db::Error(QStringLiteral("Invalid use of Null"));
+    return rs.Text(field);
+}
+
+QString DateDefaultText(const QVariant& value)
+{
+    if (db::IsNull(value))
+        return {};
+    const int type = value.metaType().id();
+    if (type == QMetaType::QDateTime || type == QMetaType::QDate)
+        return vb::CStr(QVariant(value.toDateTime()));
+    if (const std::optional<QDateTime> date = vb::TryCDate(value.toString()))
+        return vb::CStr(QVariant(*date));
+    return value.toString();
+}
+
+ChartPatient ReadChartPatient(const QString& idNum, const QString& hospNum)
+{
+    components::clsPatientSearch search;
+    QString server;
+    search.InitConnection(core::Conn(), server);
+    if (!search.ValidatePatient(hospNum))
+        throw db::Error(QStringLiteral("Invalid use of Null"));
+    ChartPatient patient;
+    patient.AccountNumber = search.PatientMaster.Account.AccountNumber;
+    if (!components::IsOutPatientVisit(idNum) && search.ValidateAdmission(idNum)) {
+        patient.AttendingDoctorCode = search.Admission.AttendingDoctor1.Code;
+        patient.Accommodation = search.Admission.Room.Accomodation.Description;
+    }
+    return patient;
+}
+
+QString ChartBox(const QString& boxName)
+{
+    const core::ChartRequestEntry* entry = core::OpenChartRequestEntry();
+    return entry && entry->HeaderText ? entry->HeaderText(boxName) : QString();
+}
+
+bool ChartOpen() { return core::OpenChartRequestEntry() != nullptr; }
+
+void SizeWithinScreen(QWidget* window, int widthTwips, int heightTwips)
+{
+    const QRect area = ui::AvailableArea(window);
+    // Room for the title bar and the borders.
+    window->resize(std::min(ui::TwipsToPixelsX(widthTwips), area.width() - 16),
+                   std::min(ui::TwipsToPixelsY(heightTwips), area.height() - 40));
+}
+
+} // namespace exams::labforms
