@@ -64,8 +64,11 @@ namespace keys {
 inline const QString AdmNum = QStringLiteral("AdmNum");
 inline const QString Caption = QStringLiteral("Caption");
 inline const QString Check_OPDExist = QStringLiteral("Check_OPDExist");
+inline const QString Department = QStringLiteral("Department"); // the coded request grid's department
 inline const QString Departments = QStringLiteral("Departments");
+inline const QString DeptID = QStringLiteral("DeptID"); // the request details' department
 inline const QString ERNum = QStringLiteral("ERNum");
+inline const QString ExamID = QStringLiteral("ExamID"); // the request details' laboratory exam
 inline const QString HospNum = QStringLiteral("HospNum");
 inline const QString IdNum = QStringLiteral("IdNum");
 inline const QString lblDeptCode = QStringLiteral("lblDeptCode");
@@ -75,9 +78,20 @@ inline const QString PxName = QStringLiteral("PxName");
 inline const QString SetHospNum = QStringLiteral("SetHospNum");
 inline const QString SetIDNum = QStringLiteral("SetIDNum");
 inline const QString SetSex = QStringLiteral("SetSex");
+// The request details' specimen label and button enabled (false: disabled before the dialog shows).
+inline const QString SpecimenEnabled = QStringLiteral("SpecimenEnabled");
 inline const QString Tab = QStringLiteral("Tab");
+// The department boxes of the department checklists, and the coded request grid's.
+inline const QString txtAUDept = QStringLiteral("txtAUDept");
+inline const QString txtCtdept = QStringLiteral("txtCtdept");
+inline const QString txtDept = QStringLiteral("txtDept");
+inline const QString txtHSDept = QStringLiteral("txtHSDept");
 inline const QString txtId = QStringLiteral("txtId");
+inline const QString txtNEDept = QStringLiteral("txtNEDept");
+inline const QString txtNUDept = QStringLiteral("txtNUDept");
 inline const QString txtPno = QStringLiteral("txtPno");
+inline const QString txtPtDept = QStringLiteral("txtPtDept");
+inline const QString txtRTdept = QStringLiteral("txtRTdept");
 inline const QString Valid = QStringLiteral("Valid");
 
 // ---- The chart's doors (the charge, assessment, ward-order and request windows the chart opens).
