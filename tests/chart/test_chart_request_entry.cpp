@@ -5,6 +5,7 @@
 
 #include "ChartFixture.h"
 
+#include "chart/ChartData.h"
 #include "chart/RequestEntry.h"
 #include "core/OrderBasket.h"
 #include "core/modPatientLookups.h"
@@ -12,14 +13,18 @@
 #include "core/modRequestValues.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/SortedCheckList.h"
+#include "support/SmallScreen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -502,6 +507,35 @@ TEST_F(RequestEntryTest, PicksFillTheBasketRowsAsTheListsWriteThem)
     EXPECT_EQ(core::RequestSpecimen, "0");
 }
 
+TEST_F(RequestEntryTest, TheExamPriceIsTheClassRateOfTheDepartmentsExamOrNone)
+{
+    struct Case {
+        const char *dept, *priceClass, *code;
+        std::optional<double> amount;
+    } cases[] = {
+        {"LB", "A", "101", 120},  {"LB", " f ", " 101", 100}, {"XR", "B", "21", 570},   {"US", "E", "403", 1500},
+        {"PT", "G", "501", 450},  {"CT", "D", "601", 5100},   {"PA", "F", "701", 220},  {"AU", "C", "801", 760},
+        {"HS", "H", "901", 440},  {"NE", "I", "952", 3300},   {"NU", "A", "981", 3200},
+        // No rate of that class, another department's code, an unknown department or exam: no row.
+        {"LB", "G", "101", std::nullopt}, {"XR", "A", "101", std::nullopt}, {"ZZ", "A", "101", std::nullopt},
+        {"LB", "A", "999", std::nullopt},
+    };
+    for (const Case& k : cases) {
+        const std::optional<QVariant> amount = chart::data::ExamAmount(
+            session_.Conn(), QString::fromLatin1(k.dept), QString::fromLatin1(k.priceClass), QString::fromLatin1(k.code));
+        ASSERT_EQ(amount.has_value(), k.amount.has_value()) << k.dept << " " << k.priceClass << " " << k.code;
+        if (amount)
+            EXPECT_EQ(amount->toDouble(), *k.amount) << k.dept << " " << k.priceClass << " " << k.code;
+    }
+
+    // A pick without a price has an empty amount.
+    frmFinal& w = OpenChart();
+    core::PatientRoomClass = QStringLiteral("G");
+    Click(*w.lstListLaboratory, QStringLiteral("Hemoglobin"));
+    ASSERT_EQ(Orders(w), (QStringList{"LB 101"}));
+    EXPECT_EQ(w.mshflexOrders->TextMatrix(1, basket::Amount), "");
+}
+
 TEST_F(RequestEntryTest, RemovingAnOrderGivesItsItemBackUntickedAtItsPlace)
 {
     frmFinal& w = OpenChart();
@@ -667,6 +701,50 @@ TEST_F(RequestEntryTest, TheChartsListsAndBasketAreReachedByThePickersWhileItLiv
     w.close();
     EXPECT_EQ(core::OpenChartRequestEntry(), nullptr);
     EXPECT_EQ(core::ExamList(QStringLiteral("lstListXray")), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// On a 1366 x 768 screen at 150 % the requests tab keeps every list, search button, the basket and its buttons at a
+// usable size, each scrolled into view when it takes the focus.
+TEST(RequestEntryScreenFit, TheRequestsTabFitsASmallScreenWithEveryControlReachable)
+{
+    if (testsupport::RanOnSmallScreen("RequestEntryScreenFit.*"))
+        return;
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    mainwindow::mdiERMenu main;
+    main.show();
+    chart::RegisterWindows();
+    core::InOutPatient = QStringLiteral("I");
+    core::ShowWindow(windows::frmFinal, {{keys::txtPno, kHospNum}, {keys::txtId, kIdNum}, {keys::Tab, 0}});
+    chart::frmFinal* w = chart::OpenChart();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    w->tabSSTab1->setEnabled(true);
+    w->tabSSTab1->setCurrentIndex(frmFinal::TabRequests);
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())));
+    QWidget* controls[] = {w->lstListLaboratory, w->lstListXray, w->lstListUltra, w->lstListOthers, w->cmdLabMore,
+                           w->cmdXrayMore, w->cmdUltraMore, w->mshflexOrders, w->cmdSave, w->cmdDelete};
+    for (QWidget* control : controls) {
+        EXPECT_GE(control->width(), 60) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), 20) << control->objectName().toStdString();
+        control->setFocus();
+        QApplication::processEvents();
+        const QRect shownAt(control->mapTo(w, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(w->rect().intersects(shownAt)) << control->objectName().toStdString() << " is scrolled into view";
+    }
+    // The search buttons' captions are not cut.
+    for (QPushButton* search : {w->cmdLabMore, w->cmdXrayMore, w->cmdUltraMore})
+        EXPECT_GE(search->width(), search->fontMetrics().horizontalAdvance(search->text()))
+            << search->text().toStdString();
+    delete w;
+    core::UnregisterWindow(windows::frmFinal);
 }
 
 } // namespace
