@@ -576,6 +576,59 @@ TEST_F(RequestEntryTest, RemovingAnOrderGivesItsItemBackUntickedAtItsPlace)
     EXPECT_TRUE(prompts_.Shown().empty());
 }
 
+TEST_F(RequestEntryTest, RemovingAChecklistsRowUnticksItInItsHiddenListAndACodedRowUnticksNothing)
+{
+    ui::SortedCheckList ct; // the CT checklist's list, its window hidden
+    core::RegisterExamList(QStringLiteral("lstListCT"), [&ct] { return &ct; });
+    frmFinal& w = OpenChart();
+    ASSERT_EQ(ct.ListCount(), 2);
+    const QString head = ct.List(1);
+    ct.SetSelected(1, true);
+    ct.SetSelected(0, true);
+    basket::Row fromChecklist{};
+    fromChecklist[basket::Dept] = QStringLiteral("CT");
+    fromChecklist[basket::Code] = QStringLiteral("601");
+    fromChecklist[basket::List] = QStringLiteral("lstListCT");
+    fromChecklist[basket::String] = head;
+    fromChecklist[basket::Index] = QStringLiteral("1");
+    basket::Add(*w.mshflexOrders, fromChecklist);
+    basket::Row coded{};
+    coded[basket::Dept] = QStringLiteral("LB");
+    coded[basket::Code] = QStringLiteral("101");
+    basket::Add(*w.mshflexOrders, coded);
+    Click(*w.lstListLaboratory, QStringLiteral("Fecalysis"));
+    ASSERT_EQ(Orders(w), (QStringList{"CT 601", "LB 101", "LB 120"}));
+
+    w.mshflexOrders->setRow(1);
+    w.cmdDelete->click();
+    EXPECT_EQ(ct.List(1), head);
+    EXPECT_FALSE(ct.Selected(1));
+    EXPECT_TRUE(ct.Selected(0)) << "the list's other ticks stay";
+    w.mshflexOrders->setRow(1);
+    w.cmdDelete->click();
+    EXPECT_EQ(Orders(w), (QStringList{"LB 120"}));
+    EXPECT_TRUE(Ticked(*w.lstListLaboratory, QStringLiteral("Fecalysis")));
+    EXPECT_TRUE(ct.Selected(0));
+    core::RegisterExamList(QStringLiteral("lstListCT"), {});
+}
+
+TEST_F(RequestEntryTest, AnExamProcessedTodayIsPickedOnlyWhenTheNurseRepeatsIt)
+{
+    frmFinal& w = OpenChart();
+    Exec(QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IDNUM, RevenueID, ItemID, RequestNum, "
+                        "RECORDSTATUS, ProcessDate) VALUES (?, 'US', '402', '901', 'X', GETDATE())"),
+         {kIdNum});
+    prompts_.Answer(ui::Answer::No).Answer(ui::Answer::Yes);
+    Click(*w.lstListUltra, QStringLiteral("Hepatobiliary"));
+    EXPECT_TRUE(prompts_.LastText().startsWith("This request has been PROCESSED TODAY AT "));
+    EXPECT_FALSE(Ticked(*w.lstListUltra, QStringLiteral("Hepatobiliary")));
+    EXPECT_TRUE(basket::IsEmpty(*w.mshflexOrders));
+    Click(*w.lstListUltra, QStringLiteral("Hepatobiliary"));
+    EXPECT_TRUE(Ticked(*w.lstListUltra, QStringLiteral("Hepatobiliary")));
+    EXPECT_EQ(Orders(w), (QStringList{"US 402"}));
+    EXPECT_EQ(prompts_.Pending(), 0);
+}
+
 TEST_F(RequestEntryTest, ARefusedUntickTicksTheItemAgainAndTheRowStays)
 {
     frmFinal& w = OpenChart();
