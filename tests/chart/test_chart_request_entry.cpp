@@ -516,6 +516,8 @@ TEST_F(RequestEntryTest, TheExamPriceIsTheClassRateOfTheDepartmentsExamOrNone)
         {"LB", "A", "101", 120},  {"LB", " f ", " 101", 100}, {"XR", "B", "21", 570},   {"US", "E", "403", 1500},
         {"PT", "G", "501", 450},  {"CT", "D", "601", 5100},   {"PA", "F", "701", 220},  {"AU", "C", "801", 760},
         {"HS", "H", "901", 440},  {"NE", "I", "952", 3300},   {"NU", "A", "981", 3200},
+        // A room class prices at its rate letter (ward "B", private "D").
+        {"LB", "W", "101", 130},  {"US", "P", "403", 1450},
         // No rate of that class, another department's code, an unknown department or exam: no row.
         {"LB", "G", "101", std::nullopt}, {"XR", "A", "101", std::nullopt}, {"ZZ", "A", "101", std::nullopt},
         {"LB", "A", "999", std::nullopt},
@@ -739,6 +741,29 @@ TEST_F(RequestEntryTest, AProfileTakesItsMembersOutAndRefusesThemBesideIt)
     EXPECT_TRUE(w.mshflexProfileList->TextMatrix(1, 1).isEmpty());
     Click(lab, QStringLiteral("Hdl cholesterol"));
     EXPECT_EQ(Orders(w), (QStringList{"LB 101", "LB 133"}));
+}
+
+// The demo's second admission: its X-ray charges are on cash basis (the X-ray list is closed), every other list takes
+// priced picks.
+TEST_F(RequestEntryTest, TheDemosSecondAdmissionTakesPricedPicksFromItsOpenLists)
+{
+    StandIn(windows::frmRequest);
+    frmFinal& w = Open(QStringLiteral("00001007"), QStringLiteral("000080002"));
+    Settle();
+    prompts_.Clear();
+    for (QWidget* entry : std::initializer_list<QWidget*>{w.lstListLaboratory, w.lstListUltra, w.lstListOthers,
+                                                          w.cmdLabMore, w.cmdUltraMore})
+        EXPECT_TRUE(entry->isEnabled()) << entry->objectName().toStdString();
+    EXPECT_FALSE(w.lstListXray->isEnabled());
+    Click(*w.lstListLaboratory, QStringLiteral("Pregnancy test"));
+    Click(*w.lstListUltra, QStringLiteral("Kidneys and urinary bladder"));
+    EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
+    ASSERT_EQ(Orders(w), (QStringList{"LB 121", "US 401"}));
+    for (int row = 1; row <= 2; ++row)
+        EXPECT_FALSE(w.mshflexOrders->TextMatrix(row, basket::Amount).trimmed().isEmpty()) << row;
+    Click(*w.lstListOthers, w.lstListOthers->FindExact(OtherItem(w, QStringLiteral("WC"))));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].second.value(keys::Department).toString(), "WC");
 }
 
 TEST_F(RequestEntryTest, TheChartsListsAndBasketAreReachedByThePickersWhileItLives)

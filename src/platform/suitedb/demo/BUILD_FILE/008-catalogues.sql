@@ -45,3 +45,6 @@ INSERT INTO tbCoNeuroExam (NeuroExamID, NeuroExam, RateA, RateB, RateC, RateD, R
 INSERT INTO tbCoNeuroExam (NeuroExamID, NeuroExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('952', 'NERVE CONDUCTION VELOCITY', 3000, 3100, 3200, 3300, 3400, 2700, 3500, 3200, 3300);
 INSERT INTO tbCoNucExam (NucExamID, NucExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('981', 'THYROID SCAN', 3200, 3300, 3400, 3500, 3600, 2900, 3700, 3400, 3500);
 INSERT INTO tbCoNucExam (NucExamID, NucExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES ('982', 'WHOLE BODY BONE SCAN', 6500, 6700, 6900, 7100, 7300, 5800, 7500, 6900, 7100);
+UPDATE tbCoRoomClass SET ExamRate = 'B' WHERE RoomClassID = 'W';
+UPDATE tbCoRoomClass SET ExamRate = 'C' WHERE RoomClassID = 'S';
+UPDATE tbCoRoomClass SET ExamRate = 'D' WHERE RoomClassID = 'P';

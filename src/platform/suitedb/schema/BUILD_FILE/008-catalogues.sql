@@ -53,3 +53,5 @@ CREATE TABLE tbCoNucExam (
     RateF NUMERIC(12, 2), RateG NUMERIC(12, 2), RateH NUMERIC(12, 2), RateI NUMERIC(12, 2),
     Status CHAR(1) DEFAULT 'A'
 );
+-- The rate letter ("A" to "I") at which the exams of a room class are priced.
+ALTER TABLE tbCoRoomClass ADD COLUMN ExamRate CHAR(1);
