@@ -268,6 +268,24 @@ void InsertORTag(db::Connection& c, const QString& idNum, const QString& remarks
 
 // ---- Request entry: the catalogues, the basket, the gate and the picks (ChartData_RequestEntry.cpp).
 
+// The station's active reports (STATION..tbNurse_ReportList, RecordStatus 1) by report name: the report type, an
+// empty text and the name, as the report list shows them.
+std::vector<QStringList> ActiveReports(db::Connection& c);
+
+// One row of an exam catalogue, as read whole by the catalogue's name; a missing column or a NULL reads as a null
+// QVariant.
+struct CatalogueRow {
+    QVariant Status, Description, Code, sectioncode, Common; // the exam catalogues
+    QVariant RevenueID, ItemName;                            // "Other Departments"
+};
+// Every row of the catalogue object (STATION..LaboratoryExams ...), in the order the server gives.
+std::vector<CatalogueRow> ReadCatalogue(db::Connection& c, const QString& catalogue);
+
+// STATION..Nurse_GetExamAmount (department, price class, exam code): the first row's Amount, as stored (a NULL as
+// a null QVariant); nullopt when no row comes back.
+std::optional<QVariant> ExamAmount(db::Connection& c, const QString& dept, const QString& priceClass,
+                                   const QString& examCode);
+
 // ---- Request entry: the save, the revoke and cancel (ChartData_RequestSave.cpp).
 
 // ---- Request entry: the laboratory request form (ChartData_LabForm.cpp).

@@ -27,6 +27,7 @@ std::unique_ptr<ChartPart> MakePrecautions(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeSopButton(frmFinal& chart);
 
 // Request entry: the catalogues, the basket, the gate and the picks.
+std::unique_ptr<ChartPart> MakeRequestEntry(frmFinal& chart);
 
 // Request entry: the save, the revoke and cancel.
 
@@ -63,6 +64,7 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeSopButton);
 
     // Request entry: the catalogues, the basket, the gate and the picks.
+    parts.push_back(MakeRequestEntry);
 
     // Request entry: the save, the revoke and cancel.
 

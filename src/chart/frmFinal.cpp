@@ -259,20 +259,45 @@ void frmFinal::BuildTabs()
     mshflexOrders->setFixedCols(1);
     cmdSave = Button(Frame2, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdDelete = Button(Frame2, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdLabMore = Button(Frame2, QStringLiteral("cmdLabMore"), QStringLiteral("Search Laboratory Exams"));
+    cmdXrayMore = Button(Frame2, QStringLiteral("cmdXrayMore"), QStringLiteral("Search Xray Exams"));
+    cmdUltraMore = Button(Frame2, QStringLiteral("cmdUltraMore"), QStringLiteral("Search Ultrasound Exams"));
     {
+        // Four lists side by side, each with its search button under it, then the basket across the frame. The
+        // lists and the basket share the height the tab has and keep a small minimum, so that the tab fits a small
+        // screen at a large scale (the lists scroll their fixed-column items sideways).
         auto* grid = ui::Grid(Frame2);
+        grid->setContentsMargins(6, 4, 6, 4);
+        grid->setVerticalSpacing(3);
         const char* const listCaptions[4] = {"Laboratory", "Xray", "Ultrasound", "Other Departments"};
         QListWidget* lists[4] = {lstListLaboratory, lstListXray, lstListUltra, lstListOthers};
+        QPushButton* searches[3] = {cmdLabMore, cmdXrayMore, cmdUltraMore};
         for (int i = 0; i < 4; ++i) {
-            grid->addWidget(ui::NewLabel(Frame2, QString::fromLatin1(listCaptions[i])), 0, i);
+            QLabel* caption = ui::NewLabel(Frame2, QString::fromLatin1(listCaptions[i]));
+            caption->setBuddy(lists[i]);
+            grid->addWidget(caption, 0, i);
+            lists[i]->setMinimumSize(ui::TwipsToPixelsX(1500), ui::TwipsToPixelsY(1000));
             grid->addWidget(lists[i], 1, i);
+            grid->setColumnStretch(i, 1);
+            if (i < 3)
+                grid->addWidget(searches[i], 2, i);
         }
-        grid->addWidget(ui::NewLabel(Frame2, QStringLiteral("Orders:            Examination's Name")), 2, 0, 1, 4);
-        grid->addWidget(mshflexOrders, 3, 0, 1, 4);
-        grid->addLayout(ui::Cell({cmdSave, cmdDelete}), 4, 0, 1, 4, Qt::AlignRight);
+        QLabel* orders = ui::NewLabel(Frame2, QStringLiteral("Orders:            Examination's Name"));
+        orders->setBuddy(mshflexOrders);
+        grid->addWidget(orders, 3, 0, 1, 4);
+        mshflexOrders->setMinimumHeight(ui::TwipsToPixelsY(1000));
+        grid->addWidget(mshflexOrders, 4, 0, 1, 4);
+        grid->addLayout(ui::Cell({cmdSave, cmdDelete}), 5, 0, 1, 4, Qt::AlignRight);
         grid->setRowStretch(1, 3);
-        grid->setRowStretch(3, 2);
-        ui::Column(page)->addWidget(Frame2);
+        grid->setRowStretch(4, 2);
+        auto* column = ui::Column(page);
+        column->setContentsMargins(2, 2, 2, 2);
+        column->addWidget(Frame2);
+        // Keyboard order: each list, then its search button, then the basket and its buttons.
+        QWidget* order[] = {lstListLaboratory, cmdLabMore, lstListXray, cmdXrayMore, lstListUltra, cmdUltraMore,
+                            lstListOthers, mshflexOrders, cmdSave, cmdDelete};
+        for (std::size_t k = 1; k < std::size(order); ++k)
+            QWidget::setTabOrder(order[k - 1], order[k]);
     }
 
     // Tab 1: the request status lists, the assessments entered, the report list.

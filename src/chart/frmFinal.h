@@ -253,6 +253,9 @@ public:
     ui::FlexGrid* mshflexProfileList = nullptr; // hidden: the members of the laboratory profiles in the basket
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdLabMore = nullptr;   // "Search Laboratory Exams": the coded request grid of the laboratory
+    QPushButton* cmdXrayMore = nullptr;  // "Search Xray Exams"
+    QPushButton* cmdUltraMore = nullptr; // "Search Ultrasound Exams"
 
     // Tab 1 "Nurses Activity Request": 0 processed, 1 pending, 2 exams with results (3 is the vital-signs history of
     // tab 3).

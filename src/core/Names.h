@@ -81,11 +81,20 @@ inline const QString SendPendingRequests = QStringLiteral("SendPendingRequests")
 inline const QString SetHospNum = QStringLiteral("SetHospNum");
 inline const QString SetIDNum = QStringLiteral("SetIDNum");
 inline const QString SetSex = QStringLiteral("SetSex");
-inline const QString SpecimenEnabled = QStringLiteral("SpecimenEnabled"); // frmRemarks: the specimen row usable
+// The request details' specimen label and button enabled (false: disabled before the dialog shows).
+inline const QString SpecimenEnabled = QStringLiteral("SpecimenEnabled");
 inline const QString Tab = QStringLiteral("Tab");
+// The department boxes of the department checklists, and the coded request grid's.
+inline const QString txtAUDept = QStringLiteral("txtAUDept");
+inline const QString txtCtdept = QStringLiteral("txtCtdept");
 inline const QString txtDept = QStringLiteral("txtDept");
+inline const QString txtHSDept = QStringLiteral("txtHSDept");
 inline const QString txtId = QStringLiteral("txtId");
+inline const QString txtNEDept = QStringLiteral("txtNEDept");
+inline const QString txtNUDept = QStringLiteral("txtNUDept");
 inline const QString txtPno = QStringLiteral("txtPno");
+inline const QString txtPtDept = QStringLiteral("txtPtDept");
+inline const QString txtRTdept = QStringLiteral("txtRTdept");
 inline const QString Valid = QStringLiteral("Valid");
 
 // ---- The chart's doors (the charge, assessment, ward-order and request windows the chart opens).

@@ -5,11 +5,9 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
-
-#include <QListWidget>
+#include "platform/ui/SortedCheckList.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace core {
 
@@ -28,42 +26,41 @@ bool IsMember(const ui::FlexGrid& profileGrid, const QString& code)
     return false;
 }
 
+// A row of the order grid that can stand for a profile member: in the chart's basket its laboratory rows only.
+bool IsMemberRow(const ui::FlexGrid& orderGrid, int row, int codeColumn)
+{
+    return codeColumn != ChartBasketCodeColumn || Cell(orderGrid, row, ChartBasketDeptColumn) == ProfileDepartment;
+}
+
 // The list item a basket row came from: the one at the index the row keeps while it still carries the row's
-// text, else the item with that text (a ticked or selected one first). The index alone is not to be trusted: it
-// goes stale as soon as an item before it has been given back.
-QListWidgetItem* FindListItem(QListWidget& list, const QString& text, const QString& indexText)
+// text, else the item with that text (a ticked one first); -1 for none. The index alone is not to be trusted: it
+// goes stale when the list has changed since the pick.
+int FindListItem(const ui::SortedCheckList& list, const QString& text, const QString& indexText)
 {
     bool ok = false;
     const int index = indexText.trimmed().toInt(&ok);
-    if (ok && index >= 0 && index < list.count() && list.item(index)->text() == text)
-        return list.item(index);
-    QListWidgetItem* first = nullptr;
-    for (int i = 0; i < list.count(); ++i) {
-        QListWidgetItem* item = list.item(i);
-        if (item->text() != text)
+    if (ok && index >= 0 && index < list.ListCount() && list.List(index) == text)
+        return index;
+    int first = -1;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.List(i) != text)
             continue;
-        const bool ticked = (item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Unchecked;
-        if (ticked || item->isSelected())
-            return item;
-        if (!first)
-            first = item;
+        if (list.Selected(i))
+            return i;
+        if (first < 0)
+            first = i;
     }
     return first;
 }
 
-// Takes the item out of the laboratory list and adds it again at the end, unticked and unselected.
-void GiveBackToList(QListWidget& list, const QString& text, const QString& indexText)
+// Gives the item back to the laboratory list, unticked at its sorted place.
+void GiveBackToList(ui::SortedCheckList& list, const QString& text, const QString& indexText)
 {
-    std::unique_ptr<QListWidgetItem> item;
-    if (QListWidgetItem* old = FindListItem(list, text, indexText))
-        item.reset(list.takeItem(list.row(old)));
+    const int index = FindListItem(list, text, indexText);
+    if (index >= 0)
+        list.Untick(index);
     else
-        item = std::make_unique<QListWidgetItem>(text);
-    if (item->flags() & Qt::ItemIsUserCheckable)
-        item->setCheckState(Qt::Unchecked);
-    QListWidgetItem* added = item.get();
-    list.addItem(item.release());
-    added->setSelected(false);
+        list.AddItem(text);
     list.viewport()->update();
 }
 
@@ -90,6 +87,8 @@ bool LoadProfileList(const QString& examCode, ui::FlexGrid& profileGrid)
 bool IsOrderInProfile(const ui::FlexGrid& profileGrid, const ui::FlexGrid& orderGrid, int codeColumn)
 {
     for (int i = 1; i <= orderGrid.Rows() - 1; ++i) {
+        if (!IsMemberRow(orderGrid, i, codeColumn))
+            continue;
         const QString code = Cell(orderGrid, i, codeColumn);
         for (int j = 1; j <= profileGrid.Rows() - 1; ++j) {
             if (code == Cell(profileGrid, j, 1)) {
@@ -104,7 +103,7 @@ bool IsOrderInProfile(const ui::FlexGrid& profileGrid, const ui::FlexGrid& order
 }
 
 void RemoveProfileExamsFromOrders(const ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, int codeColumn,
-                                  QListWidget* lstListLaboratory)
+                                  ui::SortedCheckList* lstListLaboratory)
 {
     bool rescan = true;
     while (rescan) {
@@ -112,7 +111,7 @@ void RemoveProfileExamsFromOrders(const ui::FlexGrid& profileGrid, ui::FlexGrid&
         if (IsEmptyGrid(orderGrid))
             return;
         for (int i = 1; i <= orderGrid.Rows() - 1; ++i) {
-            if (!IsMember(profileGrid, Cell(orderGrid, i, codeColumn)))
+            if (!IsMemberRow(orderGrid, i, codeColumn) || !IsMember(profileGrid, Cell(orderGrid, i, codeColumn)))
                 continue;
             if (codeColumn == ChartBasketCodeColumn && lstListLaboratory &&
                 !Cell(orderGrid, i, ChartBasketItemIndexColumn).isEmpty())

@@ -12,11 +12,10 @@
 
 #include <QString>
 
-class QListWidget;
-
 namespace ui {
 class FlexGrid;
-}
+class SortedCheckList;
+} // namespace ui
 
 namespace core {
 
@@ -27,24 +26,29 @@ inline const QString ProfileGridFormatString =
 // The basket column of the chart's order basket that holds the exam code; with it, a removed row gives its item
 // back to the chart's laboratory list.
 inline constexpr int ChartBasketCodeColumn = 2;
-// Columns of the chart's basket: the text of the laboratory list item a row came from, and that item's index.
+// Columns of the chart's basket: the department, the text of the laboratory list item a row came from, and that
+// item's index.
+inline constexpr int ChartBasketDeptColumn = 1;
 inline constexpr int ChartBasketItemTextColumn = 10;
 inline constexpr int ChartBasketItemIndexColumn = 11;
+// A profile and its members are laboratory exams: in the chart's basket only the laboratory rows ("LB") are compared
+// with the members (the same code in another department is another exam).
+inline const QString ProfileDepartment = QStringLiteral("LB");
 
 // Adds the members of the exam to the profile grid (STATION..sp_Nurse_Get_ProfileList); True when the exam is a
 // profile. The grid is never emptied here. A database error reaches the caller.
 bool LoadProfileList(const QString& examCode, ui::FlexGrid& profileGrid);
 
 // True (after "The Exam ... in the ORDER LIST is included in this Profile(...)") when a basket row is a member of a
-// profile in the profile grid.
+// profile in the profile grid. In the chart's basket (code column 2) only its laboratory rows count.
 bool IsOrderInProfile(const ui::FlexGrid& profileGrid, const ui::FlexGrid& orderGrid, int codeColumn);
 
 // Takes every member row out of the basket; a basket reduced to its last row has that row's cells emptied instead.
-// With code column 2 (the chart's basket) each removed row that came from the laboratory list (column 11 not empty)
-// gives its item back to lstListLaboratory: the item is found by its text (column 10), taken out and added again
-// at the end, unticked.
+// In the chart's basket (code column 2) only its laboratory rows are members, and each removed row that came from
+// the laboratory list (column 11 not empty) gives its item back to lstListLaboratory: the item (found by its text,
+// column 10) is taken out and added again, unticked at its sorted place.
 void RemoveProfileExamsFromOrders(const ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, int codeColumn,
-                                  QListWidget* lstListLaboratory = nullptr);
+                                  ui::SortedCheckList* lstListLaboratory = nullptr);
 
 // True (after "This Exam ... is included in this Profile(...)") when the exam is a member of a profile in the
 // grid. The exam code is compared exactly as given.

@@ -319,7 +319,12 @@ core::WindowValues ShowChecklist(const QString& window, const core::WindowValues
     frmChecklist* checklist = Checklist(window);
     if (!checklist)
         return {};
-    if (values.contains(core::keys::txtDept))
+    // The chart hands the "Other Departments" entry under the window's own box name ("txtPtDept" ...); "txtDept"
+    // is taken as well.
+    const QString box = QString::fromLatin1(FindChecklistSetup(window)->deptBox);
+    if (values.contains(box))
+        checklist->txtDept->setText(values.value(box).toString());
+    else if (values.contains(core::keys::txtDept))
         checklist->txtDept->setText(values.value(core::keys::txtDept).toString());
     ui::CenterOnWindow(checklist, checklist->parentWidget());
     checklist->lstList->setFocus();

@@ -3,8 +3,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
-
-#include <QListWidget>
+#include "platform/ui/SortedCheckList.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +30,15 @@ protected:
         basket_.setCols(cols);
         basket_.setRows(2);
     }
-    void AddBasketRow(const QString& code, const QString& itemText, const QString& index)
+    void AddBasketRow(const QString& code, const QString& itemText, const QString& index,
+                      const QString& dept = QStringLiteral("LB"))
     {
         int row = 1;
         if (!basket_.TextMatrix(1, 1).isEmpty()) {
             basket_.setRows(basket_.Rows() + 1);
             row = basket_.Rows() - 1;
         }
-        basket_.setTextMatrix(row, 1, QStringLiteral("LB"));
+        basket_.setTextMatrix(row, 1, dept);
         basket_.setTextMatrix(row, 2, code);
         basket_.setTextMatrix(row, 3, itemText);
         basket_.setTextMatrix(row, 10, itemText);
@@ -51,21 +51,18 @@ protected:
             codes << basket_.TextMatrix(r, 2);
         return codes.join(" / ").toStdString();
     }
-    // The chart's laboratory list; ticked items are in the basket.
+    // The chart's laboratory list (sorted); ticked items are in the basket.
     void FillList(const QStringList& texts, const QStringList& ticked)
     {
-        for (const QString& t : texts) {
-            auto* item = new QListWidgetItem(t, &list_);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(ticked.contains(t) ? Qt::Checked : Qt::Unchecked);
-        }
+        for (const QString& t : texts)
+            list_.SetSelected(list_.AddItem(t), ticked.contains(t));
     }
     // The list's items in order, a ticked one marked with "*".
     std::string ListState() const
     {
         QStringList out;
-        for (int i = 0; i < list_.count(); ++i)
-            out << list_.item(i)->text() + (list_.item(i)->checkState() == Qt::Checked ? "*" : "");
+        for (int i = 0; i < list_.ListCount(); ++i)
+            out << list_.List(i) + (list_.Selected(i) ? "*" : "");
         return out.join(" / ").toStdString();
     }
     std::string ProfileRows() const
@@ -83,7 +80,7 @@ protected:
     ui::ScopedPrompts scope_;
     ui::FlexGrid profile_;
     ui::FlexGrid basket_;
-    QListWidget list_;
+    ui::SortedCheckList list_;
 };
 
 TEST_F(ExamProfiles, LoadingAddsTheMembersOfEveryProfilePicked)
@@ -120,10 +117,10 @@ TEST_F(ExamProfiles, PickingAProfileTakesItsMembersOutOfTheBasketAndGivesTheirIt
 
     core::RemoveProfileExamsFromOrders(profile_, basket_, 2, &list_);
     EXPECT_EQ(BasketCodes(), " URI ");
-    // Both member items are back, unticked, at the end; the other items are untouched. (The index kept for the
-    // second member went stale with the first give-back: trusting it would take out URINALYSIS instead.)
+    // Both member items are back, unticked at their sorted places; the other items are untouched. (The indexes the
+    // rows keep are stale: trusting them would untick COMPLETE BLOOD COUNT and CREATININE instead.)
     EXPECT_EQ(ListState(),
-              "COMPLETE BLOOD COUNT / URINALYSIS* / CREATININE / FASTING BLOOD SUGAR / BLOOD UREA NITROGEN");
+              "BLOOD UREA NITROGEN / COMPLETE BLOOD COUNT / CREATININE / FASTING BLOOD SUGAR / URINALYSIS*");
     EXPECT_EQ(prompts_.Shown().size(), 1u);
 }
 
@@ -184,6 +181,27 @@ TEST_F(ExamProfiles, RowsFromElsewhereAndTheCodedGridGiveNothingBack)
     EXPECT_EQ(coded.TextMatrix(1, 1), "");
     EXPECT_EQ(coded.TextMatrix(1, 3), "");
     EXPECT_EQ(ListState(), before);
+}
+
+TEST_F(ExamProfiles, AMembersCodeInAnotherDepartmentIsAnotherExam)
+{
+    FillList({"BLOOD UREA NITROGEN", "FASTING BLOOD SUGAR"}, {"BLOOD UREA NITROGEN", "FASTING BLOOD SUGAR"});
+    LayOutChartBasket();
+    AddBasketRow("FBS", "FASTING BLOOD SUGAR", "1", QStringLiteral("XR"));
+    AddBasketRow("BUN", "BLOOD UREA NITROGEN", "0");
+    ASSERT_TRUE(core::LoadProfileList("P1", profile_));
+
+    EXPECT_TRUE(core::IsOrderInProfile(profile_, basket_, 2));
+    EXPECT_EQ(prompts_.LastText(), "The Exam BLOOD UREA NITROGEN in the ORDER LIST is included in this Profile(CHEM PROFILE)");
+    core::RemoveProfileExamsFromOrders(profile_, basket_, 2, &list_);
+    EXPECT_EQ(BasketCodes(), "FBS");
+    EXPECT_EQ(basket_.TextMatrix(1, 1), "XR");
+    EXPECT_EQ(ListState(), "BLOOD UREA NITROGEN / FASTING BLOOD SUGAR*");
+
+    // Only the other department's row left: no member in the basket.
+    prompts_.Clear();
+    EXPECT_FALSE(core::IsOrderInProfile(profile_, basket_, 2));
+    EXPECT_TRUE(prompts_.Shown().empty());
 }
 
 TEST_F(ExamProfiles, NoMemberInTheBasketIsNoWarning)

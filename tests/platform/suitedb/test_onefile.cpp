@@ -108,6 +108,10 @@ void SplitIntoSeparateFiles(const QString& folder, const QString& sourceRoot)
                 raw.Exec(QStringLiteral("DROP TABLE \"%1\"").arg(table));
         }
         raw.Exec(QStringLiteral("DELETE FROM er_schema_version WHERE DatabaseName NOT IN ('%1')").arg(databases.join("', '")));
+        // The views (the station's exam catalogues) stay in the station's file only.
+        if (!databases.contains("STATION"))
+            for (const QString& view : raw.Column("SELECT name FROM sqlite_master WHERE type = 'view'"))
+                raw.Exec(QStringLiteral("DROP VIEW \"%1\"").arg(view));
     }
     ASSERT_TRUE(QFile::remove(one));
 }

@@ -1,0 +1,20 @@
+-- The departments of "Other Departments" and the station's report list.
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('PT', 'PHYSICAL THERAPY');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('CT', 'CT-SCAN');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('PA', 'PULMONARY');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('AU', 'AUDIOMETRY');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('HS', 'HEART STATION');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('NE', 'NEUROLOGY');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('NU', 'NUCLEAR MEDICINE');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('MI', 'MAGNETIC RESONANCE IMAGING');
+INSERT INTO OtherExams (RevenueID, ItemName) VALUES ('WC', 'CENTRE FOR WOMEN');
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('0', 'Diet List', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('1', 'Census Report by Station', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('2', 'Discharged List', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('3', 'List of Request and Orders', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('4', 'Posted Medicines', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('5', 'Posted Supplies', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('6', 'List of Processed Requests', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('7', 'Patient Discharge Notice Status', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('8', 'Income Report (Detailed)', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES ('9', 'Income Report (Summary)', 1);
