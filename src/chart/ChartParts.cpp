@@ -29,6 +29,8 @@ std::unique_ptr<ChartPart> MakeSopButton(frmFinal& chart);
 // Request entry: the catalogues, the basket, the gate and the picks.
 
 // Request entry: the save, the revoke and cancel.
+std::unique_ptr<ChartPart> MakeRequestSave(frmFinal& chart);
+std::unique_ptr<ChartPart> MakeRequestRevoke(frmFinal& chart);
 
 // Request entry: the laboratory request form.
 
@@ -64,6 +66,8 @@ std::vector<ChartPartFactory> ChartParts()
     // Request entry: the catalogues, the basket, the gate and the picks.
 
     // Request entry: the save, the revoke and cancel.
+    parts.push_back(MakeRequestSave);
+    parts.push_back(MakeRequestRevoke);
 
     // Request entry: the laboratory request form.
 
