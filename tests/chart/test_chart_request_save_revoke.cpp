@@ -112,6 +112,12 @@ TEST_F(RequestRevokeTest, RevokeTakesTheTickedRowsAndSkipsWhatTheChecksRefuse)
     ClickCell(w, "RV0000003", 0); // twice: empty again
     EXPECT_EQ(Grid(w).TextMatrix(RowOf(w, "RV0000001"), 0), QString(ui::kTickTicked));
     EXPECT_EQ(Grid(w).TextMatrix(RowOf(w, "RV0000003"), 0), QString(ui::kTickEmpty));
+    // From the keyboard: Space ticks the current row and ticks it off again.
+    Grid(w).setRow(RowOf(w, "RV0000003"));
+    Press(&Grid(w), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(Grid(w).TextMatrix(RowOf(w, "RV0000003"), 0), QString(ui::kTickTicked));
+    Press(&Grid(w), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(Grid(w).TextMatrix(RowOf(w, "RV0000003"), 0), QString(ui::kTickEmpty));
 
     prompts_.Answer(ui::Answer::Yes);
     QueueCancelSignIn();
