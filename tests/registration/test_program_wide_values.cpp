@@ -5,6 +5,7 @@
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
 #include "core/modRequestChecks.h"
+#include "core/modRequestValues.h"
 #include "core/modServices.h"
 #include "core/modValidation.h"
 #include "registration/RegistrationState.h"
@@ -158,6 +159,19 @@ std::vector<Value> ProgramWideValues()
         VALUE(core::ReportHeaderLine3, QStringLiteral("changed"), QString()),
         VALUE(core::SlipNumberDrawn, true, false),
         VALUE(core::StatHolidayAnswer, QStringLiteral("changed"), QString()),
+        // The request values (core/modRequestValues.h).
+        VALUE(core::RequestCancelled, true, false),
+        VALUE(core::RequestStat, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestRemarks, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestReason, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestAMPickUp, true, false),
+        VALUE(core::RequestPortable, true, false),
+        VALUE(core::RequestIncludePrevSample, true, false),
+        VALUE(core::ExamAmount, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestingDoctorCode, QStringLiteral("changed"), QString()),
+        VALUE(core::RequestingDoctorName, QStringLiteral("changed"), QString()),
+        VALUE(core::LabRequestNum, QStringLiteral("changed"), QString()),
+        VALUE(core::LabReferenceNum, QStringLiteral("changed"), QString()),
         VALUE(core::SupervisorName, QStringLiteral("changed"), QString()),
         VALUE(core::ValidationReasonPending, true, false),
         VALUE(registration::RegLoadedFromMaster, true, false),
