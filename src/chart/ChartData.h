@@ -288,6 +288,71 @@ std::optional<QVariant> ExamAmount(db::Connection& c, const QString& dept, const
 
 // ---- Request entry: the save, the revoke and cancel (ChartData_RequestSave.cpp).
 
+// STATION..Nurse_CheckPatientRoom of the visit, the hospital number and the room the chart shows: the admission's
+// room and station when the patient was moved (NULL read as ""); nullopt while the patient is still there.
+struct PatientRoomRow {
+    QString RoomID;
+    QString StationID;
+};
+std::optional<PatientRoomRow> CheckPatientRoom(db::Connection& c, const QString& idNum, const QString& hospNum,
+                                               const QString& room);
+// ADMDiagnosis of the admission's PATIENT_DATA..tbPatientHistory row ("" for a NULL or no row).
+QString AdmittingDiagnosis(db::Connection& c, const QString& idNum);
+// HMOApprovalNum of the out-patient visit (read as ApprovalNo, "" for a NULL); nullopt without a row.
+std::optional<QString> HMOApprovalNo(db::Connection& c, const QString& idNum);
+void UpdateHMOApprovalNo(db::Connection& c, const QString& idNum, const QString& approvalNo);
+
+// Empties the user's rows of this connection in the two work tables of the request save (laboratory rows,
+// direct charging). Another station's rows, also of the same user, stay.
+void DeleteRequestWorkRows(db::Connection& c, const QString& userId);
+
+// One request for STATION..Nurse_AppendNurseLogBook, the members in the procedure's order.
+struct LogBookRow {
+    QString HospNum, IdNum, PatientKind, ItemID, Amount, Quantity, Dosage, Section, RequestDate, RevenueID,
+        DoctorID, Fixed12, UserID, Remarks, Description, StationID, Stat, Fixed18, Specimen, TransplantFlag,
+        DialysisFlag;
+    int AMPickUp = 0;
+    QString DoctorName;
+    int Portable = 0;
+    QString Reason, Extra;
+    QString IncludePrevSample; // sent only with the five arguments of the long form
+};
+// Writes the request (26 arguments; 31 with the long form) and returns the request number the procedure drew.
+QString AppendNurseLogBook(db::Connection& c, const LogBookRow& row, bool longForm);
+
+// STATION..sp_Nurse_SaveStatRequest: one laboratory row of the save into the user's work table.
+struct StatRequestRow {
+    QString ItemID, SpecimenID, SectionID, UserID, Stat, StationID, RequestDate;
+};
+void SaveStatRequest(db::Connection& c, const StatRequestRow& row);
+// The request is flagged "To Include (Previous Sample)". Errors reach the caller.
+bool RequestIsToInclude(db::Connection& c, const QString& requestNum);
+
+// STATION..sp_Nurse_Append_tbBillAdjustInfo: one bill adjustment a supervisor allowed.
+struct BillAdjustRow {
+    QString IdNum, RevenueID, ItemID;
+    double Amount = 0;
+    QString SupervisorID;
+    double Quantity = 1;
+    QString RefNum, Remarks;
+};
+void AppendBillAdjustInfo(db::Connection& c, const BillAdjustRow& row);
+
+// STATION..sp_Nurse_Get_RequestNum_ReferenceNum: the laboratory request number of the user's save (empty request
+// number and flag) and the reference it was charged under (flag "X"); nullopt without a row.
+std::optional<QString> LabSaveRequestNum(db::Connection& c, const QString& idNum, const QString& userId);
+std::optional<QString> LabSaveReferenceNum(db::Connection& c, const QString& idNum, const QString& userId,
+                                           const QString& requestNum);
+// The direct charging: LABORATORY..Lab_NurseCharging2 of the visit, and the procedure of another department ("XR",
+// "US", "CT", "HS") with the visit and the user.
+void LabNurseCharging(db::Connection& c, const QString& idNum);
+void DepartmentCharging(db::Connection& c, const QString& department, const QString& idNum, const QString& userId);
+// The user has laboratory rows of this connection's latest save in the work table.
+bool HasLabStatRequests(db::Connection& c, const QString& userId);
+
+// STATION..sp_Nurse_Revoke_Request: the pending request revoked by the user, with the reason.
+void RevokeRequest(db::Connection& c, const QString& requestNum, const QString& userId, const QString& reason);
+
 // ---- Request entry: the laboratory request form (ChartData_LabForm.cpp).
 
 // One laboratory row of the user's latest save as STATION..sp_Nurse__GetLabStatRequest_RequestNumber gives it (Null

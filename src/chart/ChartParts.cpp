@@ -30,6 +30,8 @@ std::unique_ptr<ChartPart> MakeSopButton(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeRequestEntry(frmFinal& chart);
 
 // Request entry: the save, the revoke and cancel.
+std::unique_ptr<ChartPart> MakeRequestSave(frmFinal& chart);
+std::unique_ptr<ChartPart> MakeRequestRevoke(frmFinal& chart);
 
 // Request entry: the laboratory request form.
 std::unique_ptr<ChartPart> MakeLabRequestForm(frmFinal& chart);
@@ -67,6 +69,8 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeRequestEntry);
 
     // Request entry: the save, the revoke and cancel.
+    parts.push_back(MakeRequestSave);
+    parts.push_back(MakeRequestRevoke);
 
     // Request entry: the laboratory request form.
     parts.push_back(MakeLabRequestForm);

@@ -86,7 +86,7 @@ RequestStatusTab::RequestStatusTab(frmFinal& chart) : ChartPart(chart)
         frame->insertWidget(0, txtMessage);
 
     chart.cmdView[0]->setText(QStringLiteral("Refresh"));
-    // Revoke shows with multi-revoke on; revoking the ticked rows is not built yet, so the button does nothing.
+    // Revoke shows with multi-revoke on (the revoke of the ticked rows: RequestRevoke).
     chart.cmdRevoke->setVisible(false);
 
     auto* layout = ui::Grid(page);

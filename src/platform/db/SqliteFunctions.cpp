@@ -2,11 +2,13 @@
 
 #include "platform/db/Error.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -655,6 +657,21 @@ void HostNameFn(sqlite3_context* ctx, int, sqlite3_value**)
 {
     static const QByteArray name = HostName().toUtf8();
     ResultText(ctx, std::string_view(name.constData(), static_cast<size_t>(name.size())));
+}
+
+// @@SPID: the number of the connection the statement runs on (its user data), fixed when the connection opens.
+void SpidFn(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    sqlite3_result_int64(ctx, *static_cast<const sqlite3_int64*>(sqlite3_user_data(ctx)));
+}
+
+// The next connection's number: distinct for every connection of this process and, through the process ID, from
+// the connections other processes on the machine open to the same file.
+sqlite3_int64 NextSessionNumber()
+{
+    static std::atomic<sqlite3_int64> opened{0};
+    static const sqlite3_int64 process = static_cast<sqlite3_int64>(QCoreApplication::applicationPid()) % 1000000;
+    return process * 100000 + (++opened % 100000);
 }
 
 void LenFn(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -1355,6 +1372,12 @@ void RegisterServerFunctions(sqlite3* handle)
         if (rc != SQLITE_OK)
             throw Error(QString::fromUtf8(sqlite3_errmsg(handle)), rc);
     }
+    auto* session = new sqlite3_int64(NextSessionNumber());
+    const int rc = sqlite3_create_function_v2(handle, "er_spid", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, session, SpidFn,
+                                              nullptr, nullptr,
+                                              [](void* p) { delete static_cast<sqlite3_int64*>(p); });
+    if (rc != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(handle)), rc);
 }
 
 Clock SetServerClock(Clock clock)

@@ -989,10 +989,13 @@ private:
                 ++i;
                 continue;
             case Kind::SysVariable:
-                if (Text(i).compare(QLatin1String("@@IDENTITY"), Qt::CaseInsensitive) != 0)
+                if (Text(i).compare(QLatin1String("@@IDENTITY"), Qt::CaseInsensitive) == 0)
+                    out.text += QLatin1String("last_insert_rowid()");
+                else if (Text(i).compare(QLatin1String("@@SPID"), Qt::CaseInsensitive) == 0)
+                    out.text += QLatin1String("er_spid()"); // the connection's own number
+                else
                     throw Error(QStringLiteral("The system variable %1 is not supported by the embedded database.")
                                     .arg(Text(i).toString()));
-                out.text += QLatin1String("last_insert_rowid()");
                 ++i;
                 continue;
             case Kind::Punct:

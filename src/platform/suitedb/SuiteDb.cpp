@@ -721,6 +721,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
     InstallNativePatientList(catalog);
     InstallNativeRegistration(catalog);
     InstallNativeRevoke(catalog);
+    InstallNativeRequestSave(catalog);
 }
 
 } // namespace

@@ -203,6 +203,22 @@ TEST_F(ConnectionTest, TwoConnectionsDrawingACounterNeverShareANumber)
     EXPECT_EQ(conn().OpenRecordset("SELECT Counter FROM PATIENT_DATA..tbCounter").Value(0).toInt(), 2 * perStation);
 }
 
+// A station's work rows are keyed by its connection's @@SPID: two connections to the same file never share one,
+// and a connection keeps its own for as long as it is open.
+TEST_F(ConnectionTest, EachConnectionReadsItsOwnSpid)
+{
+    auto other = suitedb::Open(suite->Folder());
+    const QVariant mine = conn().OpenRecordset("SELECT @@SPID AS Spid").Value(0);
+    const QVariant theirs = other->OpenRecordset("SELECT @@spid").Value(0);
+    ASSERT_FALSE(db::IsNull(mine));
+    EXPECT_GT(mine.toLongLong(), 0);
+    EXPECT_NE(mine.toLongLong(), theirs.toLongLong());
+    EXPECT_EQ(conn().OpenRecordset("SELECT @@SPID").Value(0).toLongLong(), mine.toLongLong());
+    conn().Execute("INSERT INTO STATION..tbScratch (Code, Amount) VALUES (?, @@SPID)", {"S"});
+    EXPECT_EQ(other->OpenRecordset("SELECT COUNT(*) FROM STATION..tbScratch WHERE Amount = @@SPID").Value(0).toInt(), 0);
+    EXPECT_EQ(conn().OpenRecordset("SELECT COUNT(*) FROM STATION..tbScratch WHERE Amount = @@SPID").Value(0).toInt(), 1);
+}
+
 TEST_F(ConnectionTest, TypedDateArgumentIsStoredAsIsoText)
 {
     const QDateTime when(QDate(2026, 3, 7), QTime(14, 5, 9));

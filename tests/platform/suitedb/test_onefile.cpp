@@ -246,7 +246,8 @@ TEST(OneFile, ADatabaseThatLostItsTablesOrAnEmptyFileIsReported)
         {"BILLING's tables dropped",
          [](const QString& path) {
              Raw raw(path);
-             for (const char* t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance"})
+             for (const char* t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance",
+                                   "tbBillAdjustInfo"})
                  raw.Exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
          },
          "BILLING"},
