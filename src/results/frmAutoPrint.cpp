@@ -224,6 +224,7 @@ void frmAutoPrint::Form_Load()
 
 void frmAutoPrint::RefreshLists()
 {
+    loadFailed_ = false;
     LoadLabList();
     for (const RadiologySection& r : kRadiology)
         LoadRadiologyList(r.type);
@@ -241,23 +242,25 @@ void frmAutoPrint::SetListColumnWidths()
 
 void frmAutoPrint::LoadLabList()
 {
-    core::Guarded([&] {
-        const db::Recordset rs = LabAutoPrintList(core::Conn(), core::StationCode);
-        hasRows_[Laboratory] = FillList(*grdResults, rs);
-        SetListColumnWidths();
-        tabViewResults->setTabEnabled(Laboratory, hasRows_[Laboratory]);
-    });
+    if (!core::Guarded([&] {
+            const db::Recordset rs = LabAutoPrintList(core::Conn(), core::StationCode);
+            hasRows_[Laboratory] = FillList(*grdResults, rs);
+            SetListColumnWidths();
+            tabViewResults->setTabEnabled(Laboratory, hasRows_[Laboratory]);
+        }))
+        loadFailed_ = true;
 }
 
 void frmAutoPrint::LoadRadiologyList(int radiologyType)
 {
     const Section section = Section(radiologyType);
-    core::Guarded([&] {
-        const db::Recordset rs = RadiologyAutoPrintList(core::Conn(), core::StationCode, radiologyType);
-        hasRows_[section] = FillList(*Grid(section), rs);
-        SetListColumnWidths();
-        tabViewResults->setTabEnabled(section, hasRows_[section]);
-    });
+    if (!core::Guarded([&] {
+            const db::Recordset rs = RadiologyAutoPrintList(core::Conn(), core::StationCode, radiologyType);
+            hasRows_[section] = FillList(*Grid(section), rs);
+            SetListColumnWidths();
+            tabViewResults->setTabEnabled(section, hasRows_[section]);
+        }))
+        loadFailed_ = true;
 }
 
 void frmAutoPrint::SetResultTabs()
@@ -268,7 +271,9 @@ void frmAutoPrint::SetResultTabs()
         tabViewResults->setTabEnabled(Laboratory, true);
     if (std::none_of(hasRows_.begin(), hasRows_.end(), [](bool b) { return b; })) {
         nothingLeft_ = true;
-        core::Notify(QString::fromLatin1(kNothingToPrint));
+        // After a list failed to load (the error box said so) nothing is known to be left: no such notice.
+        if (!loadFailed_)
+            core::Notify(QString::fromLatin1(kNothingToPrint));
         close();
         return;
     }

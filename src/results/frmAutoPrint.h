@@ -86,7 +86,7 @@ public:
 
     // The section's list held at least one result at its last load.
     bool HasRows(Section section) const { return hasRows_[section]; }
-    // A full refresh found nothing left to print: the message was shown and the window closed (or never opens).
+    // A full refresh found nothing left to print (or no list could be read): the window closed, or never opens.
     bool NothingLeft() const { return nothingLeft_; }
     // The section's grid.
     ui::FlexGrid* Grid(Section section) const;
@@ -108,6 +108,7 @@ private:
     bool printAll_ = false;    // the laboratory's print-all flag
     bool printing_ = false;    // a print moves the current row: no pick
     bool nothingLeft_ = false;
+    bool loadFailed_ = false;  // a list of the last refresh failed to load
     QStringList notFound_;     // radiology results a print found no department result for
 };
 

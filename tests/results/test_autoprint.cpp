@@ -157,6 +157,27 @@ TEST_F(AutoPrint, WithNothingToPrintTheAlertShowsTheNoticeAndNoWindow)
     EXPECT_EQ(prompts_.Shown()[0].icon, ui::Icon::Information);
 }
 
+TEST_F(AutoPrint, AListThatFailsToLoadShowsTheErrorBoxAndTheOtherListsStay)
+{
+    session_.Conn().ExecuteNative(QString("DROP TABLE \"%1\".tbCTResult").arg(session_.Conn().SchemaName("RADIOLOGY")));
+    {
+        frmAutoPrint w;
+        EXPECT_EQ(Messages().size(), 3u) << "one error box per radiology list";
+        EXPECT_TRUE(Messages()[0].text.endsWith("Please notify your IT department."));
+        EXPECT_FALSE(w.NothingLeft());
+        EXPECT_TRUE(w.tabViewResults->isTabEnabled(0));
+        EXPECT_FALSE(w.tabViewResults->isTabEnabled(1));
+    }
+    // With the laboratory's results printed nothing is left to show, but nothing claims there is nothing to print.
+    prompts_.Clear();
+    Exec("UPDATE LABORATORY..tbLBResultMaster SET PrintedDate = GETDATE()");
+    frmAutoPrint w;
+    EXPECT_TRUE(w.NothingLeft());
+    EXPECT_EQ(Messages().size(), 3u);
+    for (const ui::Prompt& m : Messages())
+        EXPECT_NE(m.text, "No results are available for printing.");
+}
+
 TEST_F(AutoPrint, TheAlertButtonOpensTheWindowModally)
 {
     results::RegisterWindows();
