@@ -15,9 +15,13 @@
 #include "results/ResultsState.h"
 #include "results/frmAutoPrint.h"
 #include "support/MainWindowTest.h"
+#include "support/SmallScreen.h"
 #include "support/TestHelpers.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -469,6 +473,32 @@ TEST_F(AutoPrint, PrintAllOfAnEmptyListPrintsNothingAndReloads)
     EXPECT_TRUE(printed.empty());
     EXPECT_FALSE(Printed("RADIOLOGY..tbUlResult", "US9000199"));
     EXPECT_EQ(Column(*w.mshflexRadiology[2], 5), QStringList({"US9000199"})) << "all lists reloaded";
+}
+
+TEST(AutoPrintScreenFit, TheWindowAndItsButtonsFitTheSmallScreen)
+{
+    if (testsupport::RanOnSmallScreen("AutoPrintScreenFit.*"))
+        return;
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frmAutoPrint w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    for (int s = 0; s < 4; ++s) {
+        w.tabViewResults->setCurrentIndex(s);
+        QApplication::processEvents();
+        const QWidget* grid = w.Grid(frmAutoPrint::Section(s));
+        EXPECT_GE(grid->height(), 60) << s;
+        for (QPushButton* b : w.tabViewResults->currentWidget()->findChildren<QPushButton*>()) {
+            const QRect shown(b->mapTo(&w, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(w.rect().contains(shown)) << b->objectName().toStdString();
+            EXPECT_GE(b->height(), b->minimumSizeHint().height()) << b->objectName().toStdString();
+            EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace
