@@ -10,6 +10,9 @@ namespace results {
 // The panic values.
 void ShowPanicValues(); // frmPanicValues.cpp
 
+// The verified results to print.
+void ShowAutoPrint(); // frmAutoPrint.cpp
+
 void RegisterWindows()
 {
     // The panic values.
@@ -18,6 +21,13 @@ void RegisterWindows()
                                                              return core::WindowValues();
                                                          },
                                                          {}});
+
+    // The verified results to print.
+    core::RegisterWindow(core::windows::frmAutoPrint, {[](const core::WindowValues&) {
+                                                           ShowAutoPrint();
+                                                           return core::WindowValues();
+                                                       },
+                                                       {}});
 }
 
 } // namespace results

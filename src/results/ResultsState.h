@@ -1,6 +1,6 @@
 #pragma once
 
-// The result windows the main window opens from its alerts: the panic values and the laboratory result viewer.
+// The result windows the main window opens from its alerts: the panic values and the verified results to print.
 
 namespace results {
 

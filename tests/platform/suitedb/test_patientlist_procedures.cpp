@@ -333,7 +333,7 @@ TEST(PatientListDemo, TheDemoDatabaseShowsEveryStateAndAlert)
     db::Recordset in = c.OpenProcedure("PATIENT_DATA..sp_Get_ER_PatientList_New", {"A", "", "", ""});
     EXPECT_GE(in.RecordCount(), 3);
     EXPECT_EQ(c.OpenProcedure("STATION..GetLBAbnormalResult").RecordCount(), 3);
-    EXPECT_EQ(c.OpenProcedure("Station..sp_Nurse_Get_ResultsAutoPrint", {"ER"}).RecordCount(), 1);
+    EXPECT_EQ(c.OpenProcedure("Station..sp_Nurse_Get_ResultsAutoPrint", {"ER"}).RecordCount(), 6);
     EXPECT_EQ(c.ExecuteProcedure("PATIENT_DATA..spER_LoadDischargeNoticeCount").Value("RecCount").toInt(), 1);
 }
 

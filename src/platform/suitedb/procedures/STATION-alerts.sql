@@ -19,8 +19,9 @@ SELECT r.HospNum, r.IdNum, m.LastName, m.FirstName, m.MiddleName, r.RefNum,
  ORDER BY r.ResultDate DESC, r.RequestNum, d.LineNum;
 GO
 
--- The verified results of the station's requests that the station has not printed yet, oldest first. Columns:
--- department ("LB"), request number, visit number, hospital number, patient's name, exam, verification date.
+-- The verified results of the station's requests that the station has not printed yet, oldest first: laboratory,
+-- X-ray, CT and ultrasound. Columns: department ("LB", "XR", "CT", "US"), request number, visit number, hospital
+-- number, patient's name, exam, verification date.
 CREATE PROCEDURE sp_Nurse_Get_ResultsAutoPrint @StationCode
 AS
 SELECT 'LB' AS DepartmentID, r.RequestNum, r.IdNum, r.HospNum,
@@ -31,5 +32,17 @@ SELECT 'LB' AS DepartmentID, r.RequestNum, r.IdNum, r.HospNum,
   LEFT JOIN BUILD_FILE..tbCoLabExam x ON x.LabExamID = r.LabExamID
  WHERE r.Status = 'V' AND r.PrintedDate IS NULL
    AND r.StationID = LTRIM(RTRIM(@StationCode))
- ORDER BY r.VerifiedDate, r.RequestNum;
+UNION ALL
+SELECT x.DepartmentID, x.RequestNum, x.IdNum, x.HospNum,
+       RTRIM(CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName)), x.Description, x.VerifiedDate
+  FROM (SELECT 'XR' AS DepartmentID, RequestNum, IdNum, HospNum, Description, VerifiedDate FROM RADIOLOGY..tbXRResult
+         WHERE Status = 'V' AND PrintedDate IS NULL AND StationID = LTRIM(RTRIM(@StationCode))
+        UNION ALL
+        SELECT 'CT', RequestNum, IdNum, HospNum, Description, VerifiedDate FROM RADIOLOGY..tbCTResult
+         WHERE Status = 'V' AND PrintedDate IS NULL AND StationID = LTRIM(RTRIM(@StationCode))
+        UNION ALL
+        SELECT 'US', RequestNum, IdNum, HospNum, Description, VerifiedDate FROM RADIOLOGY..tbUlResult
+         WHERE Status = 'V' AND PrintedDate IS NULL AND StationID = LTRIM(RTRIM(@StationCode))) x
+  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = x.HospNum
+ ORDER BY 7, 2;
 GO
