@@ -371,7 +371,5 @@ std::vector<LabStatRequestRow> LabStatRequests(db::Connection& c, const QString&
 // Stamps the print group on the laboratory request of that number (STATION..tbNurseCommunicationFile, department
 // "LB").
 void SetLabPrintGroup(db::Connection& c, const QString& requestNum, const QString& printGroup);
-// The number of the user's laboratory work rows (STATION..tbNurse_StatRequest) of the latest save.
-int LabStatRequestCount(db::Connection& c, const QString& userId);
 
 } // namespace chart::data

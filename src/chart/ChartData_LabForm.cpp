@@ -25,13 +25,4 @@ void SetLabPrintGroup(db::Connection& c, const QString& requestNum, const QStrin
               {printGroup, requestNum});
 }
 
-int LabStatRequestCount(db::Connection& c, const QString& userId)
-{
-    return c.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Exams FROM STATION..tbNurse_StatRequest "
-                                          "WHERE UserID = ? AND SessionID = 0"),
-                           {userId})
-        .Value(QStringLiteral("Exams"))
-        .toInt();
-}
-
 } // namespace chart::data

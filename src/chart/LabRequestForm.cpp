@@ -36,7 +36,7 @@ void LabRequestForm::BuildLabRequestForm()
     if (!core::AtSite(u"BALQ"))
         return;
     core::Guarded([] {
-        if (data::LabStatRequestCount(core::Conn(), core::ValidatedUserID) > 0)
+        if (data::HasLabStatRequests(core::Conn(), core::ValidatedUserID))
             core::ShowWindow(core::windows::frmPrintRequestForm);
     });
 }

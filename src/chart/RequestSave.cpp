@@ -321,13 +321,9 @@ bool RequestSave::SaveRequests()
     for (const QString& text : errors)
         core::ShowErrorBox(text);
 
-    if (labRecorded) {
+    // The laboratory request form (which, at BALQ, also offers its reprint while the user has work rows).
+    if (labRecorded)
         core::Guarded([&] { Call(chart.procs.BuildLabRequestForm); });
-        core::Guarded([&] {
-            if (balq && data::HasLabStatRequests(c, user) && core::IsWindowBuilt(core::windows::frmPrintRequestForm))
-                core::ShowWindow(core::windows::frmPrintRequestForm);
-        });
-    }
     return true;
 }
 

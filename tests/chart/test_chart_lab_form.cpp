@@ -58,7 +58,7 @@ protected:
                                 "VALUES (?, ?, 'LB', ?, ?, '2026-03-07 14:05:09', 'NURSE2', 'ER', ?, ?)"),
                  {idNum, hospNum, r.exam, r.requestNum, r.stat, r.specimen});
             Exec(QStringLiteral("INSERT INTO STATION..tbNurse_StatRequest (UserID, SessionID, ItemID, SpecimenID, "
-                                "SectionID, Stat, StationID, RequestDate) VALUES ('NURSE2', 0, ?, ?, ?, ?, 'ER', "
+                                "SectionID, Stat, StationID, RequestDate) VALUES ('NURSE2', @@SPID, ?, ?, ?, ?, 'ER', "
                                 "'2026-03-07 14:05:09')"),
                  {r.exam, r.specimen, r.section, r.stat});
         }
@@ -112,8 +112,8 @@ TEST_F(ChartLabForm, TwoSectionsFillOneEntryPerRowAndTheFormTakesTheLastRowsPrio
     chart::frmFinal& w = OpenOn(chart::frmFinal::TabRequests);
     Saved(kIdNum, kHospNum, {{"HEMA", "Y", "LB001", "BL", "LB00000901"}, {"CHEM", "N", "LB012", "SE", "LB00000902"}});
     // An earlier form of this user is emptied first; another user's stays.
-    Exec(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (UserID, ExamID) VALUES ('NURSE2', 'OLD'), "
-                        "('NURSE3', 'KEEP')"));
+    Exec(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (UserID, SessionID, ExamID) "
+                        "VALUES ('NURSE2', @@SPID, 'OLD'), ('NURSE3', @@SPID, 'KEEP')"));
 
     w.procs.BuildLabRequestForm();
 
@@ -211,7 +211,8 @@ TEST_F(ChartLabForm, AutoPrintSendsTheFormToThePrinterWithoutAWindow)
 TEST_F(ChartLabForm, NoRecordedRowWritesAndPrintsNothing)
 {
     chart::frmFinal& w = OpenOn(chart::frmFinal::TabRequests);
-    Exec(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (UserID, ExamID) VALUES ('NURSE2', 'OLD')"));
+    Exec(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (UserID, SessionID, ExamID) "
+                        "VALUES ('NURSE2', @@SPID, 'OLD')"));
 
     w.procs.BuildLabRequestForm();
 

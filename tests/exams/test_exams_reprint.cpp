@@ -330,8 +330,8 @@ TEST_F(LabFormReprints, ConfirmationOkTouchesNothingAndReprintPrintsTheSavesGrou
     core::LabReferenceNum = QStringLiteral("LC0000101 ");
     session_.Conn().Execute(QStringLiteral("UPDATE LABORATORY..tbLBPostedExam SET Stat = 'Y' "
                                            "WHERE RequestNum = 'LB00000101'"));
-    session_.Conn().Execute(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (UserID, ExamID) "
-                                           "VALUES ('NURSE2', 'OLD')"));
+    session_.Conn().Execute(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (UserID, SessionID, ExamID) "
+                                           "VALUES ('NURSE2', @@SPID, 'OLD')"));
 
     Show<exams::frmPrintRequestForm>(core::windows::frmPrintRequestForm, {},
                                      [](exams::frmPrintRequestForm& w) { w.cmdOption[0]->click(); });

@@ -164,6 +164,13 @@ db::Recordset LabNurseCharging2(db::Connection& c, std::vector<QVariant>& a)
         return {};
     const QString reference = NumberText(QStringLiteral("LR"), DrawNumber(c, "LABREFERENCE"));
     ChargeDepartment(c, idnum, QStringLiteral("LB"), QString(), reference);
+    // The laboratory's own list of the exams it charged, which the posted-exams reprints read.
+    c.Execute(QStringLiteral("INSERT INTO LABORATORY..tbLBPostedExam (RefNum, RequestNum, IdNum, StationID, LabExamID, "
+                             "SectionID, Specimen, Stat, Transplant, Dialysis, ChargeDate, Nurse, ChargedBy) "
+                             "SELECT ?, RequestNum, IDNUM, StationID, ItemID, SectionID, Specimen, Stat, TransplantFlag, "
+                             "DialysisFlag, GETDATE(), UserID, UserID FROM STATION..tbNurseCommunicationFile "
+                             "WHERE IDNUM = ? AND RevenueID = 'LB' AND ChargeRefNum = ?"),
+              {reference, idnum, reference});
     c.Execute(QStringLiteral("UPDATE STATION..tbNurse_StatRequest SET ReferenceNum = ? WHERE SessionID = @@SPID "
                              "AND RequestNum IN (SELECT RequestNum FROM STATION..tbNurseCommunicationFile "
                              "WHERE IDNUM = ? AND ChargeRefNum = ?)"),

@@ -1,10 +1,10 @@
 -- The laboratory request form's print buffer (tbLabRequestForm): emptied per user, filled one exam at a time, read by
--- the request-form reports. Entries of the session 0 (the statements carry no connection number yet).
+-- the request-form reports. Entries of the saving connection only (its @@SPID), so that two stations of one user never mix.
 
 -- Empties the user's buffer entries.
 CREATE PROCEDURE Lab_CleanUp_tbLabRequestForm @UserID
 AS
-DELETE FROM LABORATORY..tbLabRequestForm WHERE UserID = @UserID AND SessionID = 0;
+DELETE FROM LABORATORY..tbLabRequestForm WHERE UserID = @UserID AND SessionID = @@SPID;
 GO
 
 -- Adds one exam to the buffer of @Owner: the form kind, the exam, its specimen, the section, the nurse, the STAT
@@ -14,6 +14,6 @@ CREATE PROCEDURE Lab_SaveRequestForm @FormKind, @ExamID, @SpecimenID, @Owner, @S
 AS
 INSERT INTO LABORATORY..tbLabRequestForm (UserID, SessionID, FormKind, ExamID, SpecimenID, SectionID, NurseID, Stat,
     AccountNum, RequestNum, DoctorCode, RequestDate, TransBy)
-VALUES (@Owner, 0, @FormKind, @ExamID, @SpecimenID, @SectionID, @Nurse, @Stat, @AccountNum, @RequestNum, @DoctorCode,
+VALUES (@Owner, @@SPID, @FormKind, @ExamID, @SpecimenID, @SectionID, @Nurse, @Stat, @AccountNum, @RequestNum, @DoctorCode,
     @RequestDate, @UserID);
 GO

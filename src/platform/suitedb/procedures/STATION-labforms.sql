@@ -1,7 +1,7 @@
 -- The laboratory requests the request forms print: the laboratory rows of a user's latest request save, a visit's
 -- laboratory requests and their print groups, and a visit's posted (charged) laboratory exams.
 
--- The laboratory rows of the user's latest save (the user's work rows of the session 0) for the visit, in the order
+-- The laboratory rows of the user's latest save (the user's work rows of this connection) for the visit, in the order
 -- they were recorded: section, STAT flag, exam, specimen and the request each was saved as (the work row's own
 -- request number, else the newest pending laboratory request of that exam the user saved for the visit). With a
 -- reference number, rows charged under another reference are left out.
@@ -13,7 +13,7 @@ SELECT s.SectionID AS SectionID, s.Stat AS Stat, s.ItemID AS ExamID, s.SpecimenI
                                 AND c.UserID = s.UserID AND ISNULL(c.RECORDSTATUS, '') = ''
                               ORDER BY c.RequestDate DESC, c.RequestNum DESC)) AS RequestNum
   FROM STATION..TBNURSE_STATREQUEST s
- WHERE s.UserID = LTRIM(RTRIM(@UserID)) AND s.SessionID = 0
+ WHERE s.UserID = LTRIM(RTRIM(@UserID)) AND s.SessionID = @@SPID
    AND (LTRIM(RTRIM(ISNULL(@ReferenceNum, ''))) = '' OR ISNULL(s.ReferenceNum, '') = ''
         OR s.ReferenceNum = LTRIM(RTRIM(@ReferenceNum)))
    AND EXISTS (SELECT 1 FROM STATION..TBNURSECOMMUNICATIONFILE v
