@@ -18,6 +18,9 @@ core::WindowValues ShowListERAdmission(const core::WindowValues& values);
 void ShowPatientIndex();
 void ShowMedCert(const QString& idNum, const QString& pName);
 
+// The ER record update.
+core::WindowValues ShowUpdateERRecord(const core::WindowValues& values); // frmUpdateERRecord_Save.cpp
+
 void RegisterWindows()
 {
     // Discharge notices and the clearance.
@@ -39,6 +42,9 @@ void RegisterWindows()
                              return core::WindowValues{};
                          },
                                                      {}});
+
+    // The ER record update.
+    core::RegisterWindow(core::windows::frmUpdateERRecord, {ShowUpdateERRecord, {}});
 }
 
 } // namespace disposition
