@@ -21,6 +21,9 @@ void ShowMedCert(const QString& idNum, const QString& pName);
 // The ER record update.
 core::WindowValues ShowUpdateERRecord(const core::WindowValues& values); // frmUpdateERRecord_Save.cpp
 
+// The discharge order to billing.
+core::WindowValues ShowHBPS(const core::WindowValues& values); // frmHBPS.cpp
+
 void RegisterWindows()
 {
     // Discharge notices and the clearance.
@@ -45,6 +48,9 @@ void RegisterWindows()
 
     // The ER record update.
     core::RegisterWindow(core::windows::frmUpdateERRecord, {ShowUpdateERRecord, {}});
+
+    // The discharge order to billing.
+    core::RegisterWindow(core::windows::frmHBPS, {ShowHBPS, {}});
 }
 
 } // namespace disposition

@@ -11,3 +11,9 @@ UPDATE tboutpatienthistory SET Findings = 'VERTIGO, PERIPHERAL. BP CONTROLLED AF
     Medications = 'MECLIZINE 25 MG TABLET, ONE TABLET THREE TIMES A DAY.',
     BriefHistory = 'DIZZINESS ON STANDING SINCE YESTERDAY.'
  WHERE IDNum = '000090007B';
+
+-- The admission 000080002 has no discharge order yet: its order proposes the final diagnosis and procedures of its
+-- history (the admission 000080001 already has one, sent and still open to a new send or a revoke).
+UPDATE tbpatientHistory SET FinalDiagnosis = 'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION, RESOLVED',
+    Procedures = 'PERIPHERAL IV LINE INSERTION'
+ WHERE IDNum = '000080002';
