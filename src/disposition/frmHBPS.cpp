@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace disposition {
@@ -88,7 +89,8 @@ frmHBPS::frmHBPS(const QString& idNum, const QString& patientName, QWidget* pare
     dg->addWidget(dtpBillDate, 1, 1);
     dg->addWidget(label(discharge, QStringLiteral("Bill Time"), dtpBillTime), 1, 2);
     dg->addWidget(dtpBillTime, 1, 3);
-    auto* withOperation = ui::NewFrame(discharge, QStringLiteral("fraWithOperation"), QStringLiteral("With Operation ?"));
+    auto* withOperation =
+        ui::NewFrame(discharge, QStringLiteral("fraWithOperation"), QStringLiteral("With Operation ?"));
     auto* wl = new QHBoxLayout(withOperation);
     optWithOperation[0] = ui::NewOption(withOperation, "optWithOperation", 0, QStringLiteral("&Yes"));
     optWithOperation[1] = ui::NewOption(withOperation, "optWithOperation", 1, QStringLiteral("N&o"));
@@ -347,7 +349,9 @@ void frmHBPS::Revoke()
         return;
     if (!core::RequireUserValidation(core::SignInFor::Cancellation))
         return;
-    if (!core::Guarded([&] { RevokeDischargeOrder(core::Conn(), idNum_, core::ValidatedUserID, core::ValidationRemarks); }))
+    const bool revoked = core::Guarded(
+        [&] { RevokeDischargeOrder(core::Conn(), idNum_, core::ValidatedUserID, core::ValidationRemarks); });
+    if (!revoked)
         return;
     core::Notify(QStringLiteral("Discharge order was successfully revoked."), ui::Icon::Exclamation);
     close();

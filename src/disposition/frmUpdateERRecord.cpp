@@ -628,7 +628,8 @@ void frmUpdateERRecord::LoadVisit()
                 if (number && index >= 0 && index < 14)
                     optERClassGroup->setValue(index, true);
                 else
-                    core::ShowErrorBox(QStringLiteral("The stored ER classification \"%1\" names no choice.").arg(stored));
+                    core::ShowErrorBox(
+                        QStringLiteral("The stored ER classification \"%1\" names no choice.").arg(stored));
             }
         } else {
             for (const QString& code : er->ERClassID) {

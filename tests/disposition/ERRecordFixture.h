@@ -104,7 +104,8 @@ protected:
         for (const char* sql :
              {"SELECT * FROM PATIENT_DATA..tbOutPatient ORDER BY IdNum", "SELECT * FROM PATIENT_DATA..tbERMaster",
               "SELECT * FROM PATIENT_DATA..tboutpatienthistory", "SELECT * FROM STATION..tbERDeathMaster",
-              "SELECT * FROM PATIENT_DATA..tbERRecordUpdate", "SELECT * FROM PATIENT_DATA..tbER_Admitting_Communication"}) {
+              "SELECT * FROM PATIENT_DATA..tbERRecordUpdate",
+              "SELECT * FROM PATIENT_DATA..tbER_Admitting_Communication"}) {
             for (db::Recordset rs = session_.Conn().OpenRecordset(QString::fromLatin1(sql)); !rs.IsEOF();
                  rs.MoveNext()) {
                 QStringList cells;

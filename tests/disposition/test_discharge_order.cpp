@@ -232,9 +232,9 @@ TEST_F(DischargeOrder, ChartOpensItWithItsVisitAndNothingOpensWithoutOne)
     core::ShowWindow(core::windows::frmHBPS);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(MessageTexts(), QStringList{"Please open the patient's chart to send the discharge order."});
-    for (const QString& name : {core::windows::frmHBPS, core::windows::frmUpdateERRecord, core::windows::frmPatientIndex,
-                                core::windows::frmMedCert, core::windows::frmRevokeDischarge,
-                                core::windows::frmListERAdmission})
+    for (const QString& name :
+         {core::windows::frmHBPS, core::windows::frmUpdateERRecord, core::windows::frmPatientIndex,
+          core::windows::frmMedCert, core::windows::frmRevokeDischarge, core::windows::frmListERAdmission})
         core::UnregisterWindow(name);
 }
 

@@ -326,7 +326,8 @@ TEST_F(ERRecordUpdate, DischargeDateCheckAcceptsTodayAndRefusesTomorrowAndBefore
         QDate date;
         bool accepted;
     };
-    for (const Case& c : {Case{today, true}, Case{today.addDays(1), false}, Case{w->dtpAdmDate->date().addDays(-1), false}}) {
+    const Case cases[] = {{today, true}, {today.addDays(1), false}, {w->dtpAdmDate->date().addDays(-1), false}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.date.toString().toStdString());
         prompts_.Clear();
         w->mskDcrDate->SetText(c.date.toString("MM/dd/yyyy"));
@@ -416,20 +417,30 @@ TEST_F(ERRecordUpdate, ChecksRefuseInTheirOrderAndWriteNothing)
         QString message;
         int tab;                         // -1: the tab does not change
         std::function<void()> fix;       // what the nurse then corrects
+        ui::Icon icon = ui::Icon::Critical;
     };
     const QDate today = core::ServerNow.date();
     const std::vector<Step> steps = {
-        {"Please indicate Patient Category.", 0, [&] { w->optPatientGroup->setValue(0, true); }},
-        {"Please indicate ER Classification.", 0, [&] { w->optERClass[7]->click(); }},
-        {"Please indicate reason of referral.", 0, [&] { w->txtReasonofReferral->setPlainText("NO ICU BED"); }},
-        {"Please indicate where the patient was referred to.", 0, [&] { w->txtReferredTo->setText("CITY HOSPITAL"); }},
-        {"Please provide discharge date.", 0, [&] { w->mskDcrDate->SetText(w->dtpAdmDate->date().toString("MM/dd/yyyy"));
-                                                   w->dtpDcrTime->setTime(w->dtpAdmTime->time()); }},
+        {"Please indicate Patient Category.", 0, [&] { w->optPatientGroup->setValue(0, true); }, ui::Icon::Information},
+        {"Please indicate ER Classification.", 0, [&] { w->optERClass[7]->click(); }, ui::Icon::Information},
+        {"Please indicate reason of referral.", 0, [&] { w->txtReasonofReferral->setPlainText("NO ICU BED"); },
+         ui::Icon::Information},
+        {"Please indicate where the patient was referred to.", 0, [&] { w->txtReferredTo->setText("CITY HOSPITAL"); },
+         ui::Icon::Information},
+        {"Please provide discharge date.", 0,
+         [&] {
+             w->mskDcrDate->SetText(w->dtpAdmDate->date().toString("MM/dd/yyyy"));
+             w->dtpDcrTime->setTime(w->dtpAdmTime->time());
+         }},
         {"You can't discharge this patient earlier than the date and time of admission.", 0,
-         [&] { w->mskDcrDate->SetText(today.toString("MM/dd/yyyy")); w->dtpDcrTime->setTime(QTime(23, 59, 59));
-               if (today == w->dtpAdmDate->date()) w->dtpAdmTime->setTime(QTime(0, 0)); }},
+         [&] {
+             w->mskDcrDate->SetText(today.toString("MM/dd/yyyy"));
+             w->dtpDcrTime->setTime(QTime(23, 59, 59));
+             if (today == w->dtpAdmDate->date())
+                 w->dtpAdmTime->setTime(QTime(0, 0));
+         }},
         {"Please provide diagnosis/findings for the patient.", 1, [&] { w->txtFindings->setPlainText(" AB "); }},
-        {"Description of Diagnosis/findings is too short.", 1, [&] { w->txtFindings->setPlainText(" ABC "); }},
+        {"Description of Diagnosis/findings is too short.", -1, [&] { w->txtFindings->setPlainText(" ABC "); }},
         {"Please provide chief complaints of the patient.", 1, [&] { w->txtChiefID[0]->setText("001"); }},
         {"Please provide condition on discharge.", 0, [&] { w->optConditionGroup->setValue(0, true); }},
     };
@@ -437,12 +448,13 @@ TEST_F(ERRecordUpdate, ChecksRefuseInTheirOrderAndWriteNothing)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.message.toStdString());
         prompts_.Clear();
-        w->tabERRecord->setCurrentIndex(2 - 1); // start each from the other tab
+        const int start = s.tab == 0 ? 1 : 0; // each check starts from another tab than the one it shows
+        w->tabERRecord->setCurrentIndex(start);
         w->cmdSave->click();
         ASSERT_EQ(MessageTexts(), QStringList{s.message});
         EXPECT_EQ(Messages()[0].title, "Notification");
-        if (s.tab >= 0)
-            EXPECT_EQ(w->tabERRecord->currentIndex(), s.tab);
+        EXPECT_EQ(Messages()[0].icon, s.icon);
+        EXPECT_EQ(w->tabERRecord->currentIndex(), s.tab >= 0 ? s.tab : start);
         s.fix();
     }
     EXPECT_TRUE(w->isVisible());
