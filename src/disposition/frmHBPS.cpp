@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -186,6 +187,15 @@ void frmHBPS::showEvent(QShowEvent* event)
     ui::FitToScreen(this);
     ui::CenterOnScreen(this);
     Form_Load();
+}
+
+void frmHBPS::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QDate frmHBPS::Today() const { return core::ServerNow.date(); }
@@ -368,7 +378,7 @@ core::WindowValues ShowHBPS(const core::WindowValues& values)
     const QString idNum = values.value(core::keys::txtId).toString().trimmed();
     if (idNum.isEmpty()) {
         // The order is only ever sent for the visit of the chart that asked for it.
-        core::Notify(QStringLiteral("Please open the patient's chart to send the discharge order."));
+        core::Notify(QStringLiteral("No visit was given for the discharge order."));
         return {};
     }
     frmHBPS window(idNum, values.value(core::keys::txtPatient).toString());

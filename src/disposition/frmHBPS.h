@@ -52,6 +52,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc does not close the window: only its buttons (or a forwarded order) do.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();

@@ -231,16 +231,19 @@ TEST_F(DischargeOrder, ChartOpensItWithItsVisitAndNothingOpensWithoutOne)
     prompts_.Clear();
     core::ShowWindow(core::windows::frmHBPS);
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(MessageTexts(), QStringList{"Please open the patient's chart to send the discharge order."});
+    EXPECT_EQ(MessageTexts(), QStringList{"No visit was given for the discharge order."});
     for (const QString& name :
          {core::windows::frmHBPS, core::windows::frmUpdateERRecord, core::windows::frmPatientIndex,
           core::windows::frmMedCert, core::windows::frmRevokeDischarge, core::windows::frmListERAdmission})
         core::UnregisterWindow(name);
 }
 
-TEST_F(DischargeOrder, EntriesAreUpperCaseAndNeverHoldAnApostrophe)
+TEST_F(DischargeOrder, EscapeLeavesItOpenAndEntriesAreUpperCaseWithoutAnApostrophe)
 {
     auto w = OpenOrder();
+    // Only the window's own buttons close it.
+    disposition_tests::Press(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
     w->txtRemarks->setFocus();
     Type(w->txtRemarks, QStringLiteral("pt's ok"));
     EXPECT_EQ(w->txtRemarks->toPlainText(), "PTS OK");
