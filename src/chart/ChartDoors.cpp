@@ -379,7 +379,7 @@ void ChartDoors::SendDischargeOrder()
         Notify(QStringLiteral("You can`t send discharge order at this time. There are still pending requests."));
         return;
     }
-    core::ShowWindow(windows::frmHBPS);
+    core::ShowWindow(windows::frmHBPS, ChargeWindowHeader());
     RefreshPatientRecord();
 }
 

@@ -18,6 +18,12 @@ core::WindowValues ShowListERAdmission(const core::WindowValues& values);
 void ShowPatientIndex();
 void ShowMedCert(const QString& idNum, const QString& pName);
 
+// The ER record update.
+core::WindowValues ShowUpdateERRecord(const core::WindowValues& values); // frmUpdateERRecord_Save.cpp
+
+// The discharge order to billing.
+core::WindowValues ShowHBPS(const core::WindowValues& values); // frmHBPS.cpp
+
 void RegisterWindows()
 {
     // Discharge notices and the clearance.
@@ -39,6 +45,12 @@ void RegisterWindows()
                              return core::WindowValues{};
                          },
                                                      {}});
+
+    // The ER record update.
+    core::RegisterWindow(core::windows::frmUpdateERRecord, {ShowUpdateERRecord, {}});
+
+    // The discharge order to billing.
+    core::RegisterWindow(core::windows::frmHBPS, {ShowHBPS, {}});
 }
 
 } // namespace disposition

@@ -197,7 +197,8 @@ TEST_F(PatientIndex, DoubleClickOpensTheRecordUpdateOnThatVisitThenReadsBothList
     core::SelectedIdNum = "000090002B";
     ASSERT_TRUE(Find("00001001"));
     ui::FlexGrid& grid = *window_->grdAdmissionList;
-    window_->grdAdmissionList_DblClick(); // not registered yet: nothing happens
+    core::UnregisterWindow(core::windows::frmUpdateERRecord); // the record update stands in below
+    window_->grdAdmissionList_DblClick(); // not registered: nothing happens
     EXPECT_EQ(core::SelectedIdNum, "000090002B");
 
     QStringList opened;
