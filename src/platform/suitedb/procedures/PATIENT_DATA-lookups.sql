@@ -1,10 +1,10 @@
 -- Look-ups of out-patient visits and discharged accounts.
 
--- The rate class of an out-patient visit: "H" when a health plan (company class "P") guarantees the visit, "A"
--- (cash rates) otherwise. No row for a number that is not an out-patient visit.
+-- The rate class of an out-patient visit: "H" when a health plan or HMO (company class "P" or "H") guarantees the
+-- visit, "A" (cash rates) otherwise. No row for a number that is not an out-patient visit.
 CREATE PROCEDURE sp_Get_OPD_Classification @IdNum
 AS
-SELECT o.IdNum, CASE WHEN LTRIM(RTRIM(ISNULL(c.Class, ''))) = 'P' THEN 'H' ELSE 'A' END AS RateType
+SELECT o.IdNum, CASE WHEN LTRIM(RTRIM(ISNULL(c.Class, ''))) IN ('P', 'H') THEN 'H' ELSE 'A' END AS RateType
   FROM PATIENT_DATA..tbOutPatient o
   LEFT JOIN BUILD_FILE..TBCOCOMPANY c ON c.ACCOUNTNUM = o.AccountNum
  WHERE o.IdNum = LTRIM(RTRIM(@IdNum));
