@@ -5,11 +5,16 @@
 #include "platform/components/clsPatientSearch.h"
 #include "platform/db/Error.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/DateTime.h"
 
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -65,6 +70,32 @@ void SizeWithinScreen(QWidget* window, int widthTwips, int heightTwips)
     // Room for the title bar and the borders.
     window->resize(std::min(ui::TwipsToPixelsX(widthTwips), area.width() - 16),
                    std::min(ui::TwipsToPixelsY(heightTwips), area.height() - 40));
+}
+
+void LayOutReprintList(QDialog* window, const QString& title, ui::FlexGrid*& list,
+                       std::array<QPushButton*, 2>& buttons, const std::function<void(int)>& clicked)
+{
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setModal(true);
+
+    list = ui::New<ui::FlexGrid>(window, QStringLiteral("mshflexLabList"));
+    list->setSelectionModeByRow(true);
+    static const char* const captions[2] = {"&Reprint", "&Close"};
+    auto* row = ui::Row();
+    row->addStretch();
+    for (int i = 0; i < 2; ++i) {
+        QPushButton*& b = buttons[std::size_t(i)];
+        b = ui::New<QPushButton>(window, ui::Indexed("cmdOption", i));
+        b->setText(QString::fromLatin1(captions[i]));
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, window, [clicked, i] { clicked(i); });
+        row->addWidget(b);
+    }
+    auto* layout = ui::Column(window);
+    layout->addWidget(list, 1);
+    layout->addLayout(row);
+    SizeWithinScreen(window, 15600, 6000);
 }
 
 } // namespace exams::labforms

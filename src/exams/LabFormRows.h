@@ -8,7 +8,16 @@
 
 #include <QString>
 
+#include <array>
+#include <functional>
+
 class QWidget;
+
+class QDialog;
+class QPushButton;
+namespace ui {
+class FlexGrid;
+}
 
 namespace exams::labforms {
 
@@ -37,5 +46,10 @@ bool ChartOpen();
 
 // Gives a list window its size in twips, no larger than the screen's available area (the list then scrolls).
 void SizeWithinScreen(QWidget* window, int widthTwips, int heightTwips);
+
+// Lays out a reprint window: a modal dialog with its title and close box, the list (mshflexLabList, chosen by row)
+// over the buttons cmdOption(0) "&Reprint" and cmdOption(1) "&Close", whose clicks go to the handler.
+void LayOutReprintList(QDialog* window, const QString& title, ui::FlexGrid*& list,
+                       std::array<QPushButton*, 2>& buttons, const std::function<void(int)>& clicked);
 
 } // namespace exams::labforms

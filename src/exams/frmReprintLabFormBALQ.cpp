@@ -39,27 +39,7 @@ QString EmployeeCode() { return core::CurrentUser ? core::CurrentUser->EmployeeC
 frmReprintLabFormBALQ::frmReprintLabFormBALQ(QWidget* parent) : QDialog(parent)
 {
     setObjectName(core::windows::frmReprintLabFormBALQ);
-    setWindowTitle(QStringLiteral("List of Posted Laboratory Exams"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    mshflexLabList = ui::New<ui::FlexGrid>(this, QStringLiteral("mshflexLabList"));
-    mshflexLabList->setSelectionModeByRow(true);
-    static const char* const captions[2] = {"&Reprint", "&Close"};
-    auto* buttons = ui::Row();
-    buttons->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        QPushButton*& b = cmdOption[std::size_t(i)];
-        b = ui::New<QPushButton>(this, ui::Indexed("cmdOption", i));
-        b->setText(QString::fromLatin1(captions[i]));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-        buttons->addWidget(b);
-    }
-    auto* layout = ui::Column(this);
-    layout->addWidget(mshflexLabList, 1);
-    layout->addLayout(buttons);
-    labforms::SizeWithinScreen(this, 15600, 6000);
+    labforms::LayOutReprintList(this, QStringLiteral("List of Posted Laboratory Exams"), mshflexLabList, cmdOption, [this](int i) { cmdOption_Click(i); });
 }
 
 bool frmReprintLabFormBALQ::Form_Load()
