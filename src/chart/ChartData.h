@@ -372,4 +372,19 @@ std::vector<LabStatRequestRow> LabStatRequests(db::Connection& c, const QString&
 // "LB").
 void SetLabPrintGroup(db::Connection& c, const QString& requestNum, const QString& printGroup);
 
+// ---- Results: the rehabilitation, nuclear, pulmonary and neurology lists (ChartData_DepartmentResults.cpp).
+
+// A visit's results as the department's procedure lists them, one row per record in the procedure's order, each row
+// the fields in the order of the tab's grid columns from column 1 on (Null as ""). The visit number goes to the
+// procedure as the chart shows it. Errors reach the caller.
+// STATION..Nurse_GetPT: reference, request, exam, result date, result, initial evaluation, endorsement.
+std::vector<QStringList> RehabilitationResults(db::Connection& c, const QString& idNum);
+// STATION..Nurse_GetNuclear: transaction, exam, transaction date, result date, the doctor's last, first and middle
+// names, interpretation.
+std::vector<QStringList> NuclearResults(db::Connection& c, const QString& idNum);
+// STATION..Nurse_GetPulmo: as the nuclear list, then the form type when withFormType (else an empty text).
+std::vector<QStringList> PulmonaryResults(db::Connection& c, const QString& idNum, bool withFormType);
+// STATION..Nurse_GetNeuro: exam code, exam name, request date, charge slip, request, section, file number.
+std::vector<QStringList> NeurologyResults(db::Connection& c, const QString& idNum);
+
 } // namespace chart::data

@@ -37,6 +37,7 @@ std::unique_ptr<ChartPart> MakeRequestRevoke(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeLabRequestForm(frmFinal& chart);
 
 // The results.
+std::unique_ptr<ChartPart> MakeDepartmentResultTabs(frmFinal& chart);
 
 // The chart's parts in the order they are made and loaded. A part that needs another one finds it with Part<T>().
 std::vector<ChartPartFactory> ChartParts()
@@ -76,6 +77,7 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeLabRequestForm);
 
     // The results.
+    parts.push_back(MakeDepartmentResultTabs);
 
     return parts;
 }

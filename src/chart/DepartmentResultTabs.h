@@ -1,0 +1,84 @@
+#pragma once
+
+// The chart's result tabs of the departments that write into the station's database: "Rehabilitation Medicine",
+// "Nuclear", "Pulmonary" and "Neurology". Each tab lists the visit's results in a grid; a click on a row shows the
+// row's texts below or beside the list (rehabilitation: the result, the initial evaluation and the endorsement;
+// nuclear and pulmonary: the detail line and the interpretation; neurology selects the row for "View"). The nuclear,
+// pulmonary and neurology tabs have a "Refresh" that reads the list again.
+//
+// A tab's list is read the first time the tab is shown after the chart opened (its reload flag set), and again at
+// each Refresh; the flag is cleared only once the list was read, so that a failed read is tried again. It provides
+// Get_PTResults and Get_NuclearResults.
+
+#include "chart/frmFinal.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace chart {
+
+class DepartmentResultTabs : public ChartPart {
+public:
+    explicit DepartmentResultTabs(frmFinal& chart);
+
+    void Form_Activate() override;
+
+    // Each lays its grid out afresh, empties the tab's detail controls and lists the visit's results (the grid is
+    // disabled when there is none). A failed read reaches the caller.
+    void Get_PTResults();
+    void Get_NuclearResults();
+    void Get_PulmoResults();
+    void Get_NeuroResults();
+
+    // A tab of the strip became current: the tab's list is read when its reload flag is set, then the flag cleared.
+    void tabSSTab2_Click(int tab);
+
+    // Row clicks.
+    void mshflexPT_Click();
+    void mshflexNuclear_Click();
+    void mshflexPulmo_Click();
+    void mshflexNeuro_Click();
+
+    // Button arrays: cmdNuclear 0 and cmdPulmo 0 "Refresh"; cmdNeuro 0 "Refresh", 1 "View".
+    void cmdNuclear_Click(int index);
+    void cmdPulmo_Click(int index);
+    void cmdNeuro_Click(int index);
+
+    // Rehabilitation Medicine.
+    QLabel* lblFinal20 = nullptr; // "List of Examinations"
+    ui::FlexGrid* mshflexPT = nullptr;
+    std::array<QGroupBox*, 3> fraPT{};      // "Result", "Initial Evaluation", "Endorsement"
+    std::array<QPlainTextEdit*, 3> txtPT{};
+
+    // Nuclear (its headings are the chart's lblHead 7 "List of Examinations" and 6 "Interpretation").
+    ui::FlexGrid* mshflexNuclear = nullptr;
+    QGroupBox* fraInterpretation = nullptr;
+    std::array<QLabel*, 10> lblNuclearInfo{}; // 0 to 4 captions, 5 to 9 the clicked row's values
+    QPlainTextEdit* txtNucInterp = nullptr;
+    std::array<QPushButton*, 1> cmdNuclear{};
+
+    // Pulmonary (the grid, the frame and the headings 10 and 11 are the chart's).
+    std::array<QLabel*, 10> lblPulmoInfo{};
+    QPlainTextEdit* txtPulmoInterpretation = nullptr;
+    std::array<QPushButton*, 1> cmdPulmo{};
+    QPushButton* cmdPulmoView = nullptr;
+
+    // Neurology.
+    ui::FlexGrid* mshflexNeuro = nullptr;
+    std::array<QPushButton*, 2> cmdNeuro{};
+
+private:
+    void LayOutRehabilitation();
+    void LayOutNuclear();
+    void LayOutPulmonary();
+    void LayOutNeurology();
+    // Shows the clicked row of a nuclear or pulmonary grid in the value labels 5 to 9 and the interpretation box;
+    // false when the grid has no data row.
+    bool ShowDetail(const ui::FlexGrid* grid, const std::array<QLabel*, 10>& info, QPlainTextEdit* interpretation);
+};
+
+} // namespace chart
