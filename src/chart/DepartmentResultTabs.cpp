@@ -4,6 +4,9 @@
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
+#include "core/modReports.h"
+#include "platform/login/ProgramFiles.h"
+#include "platform/login/clsCurrentuser.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -158,9 +161,6 @@ DepartmentResultTabs::DepartmentResultTabs(frmFinal& chart) : ChartPart(chart)
     LayOutGrid(mshflexNeuro, kNeurologyFormat, kNeurologyWidths);
     cmdPulmoView->setEnabled(false);
     cmdNeuro[1]->setEnabled(false);
-    // The two "View" buttons keep their states but stay hidden until the result reports they print are wired.
-    cmdPulmoView->setVisible(false);
-    cmdNeuro[1]->setVisible(false);
 
     // A click (or the keyboard moving the current row) shows the row.
     const std::pair<ui::FlexGrid*, void (DepartmentResultTabs::*)()> clicks[] = {
@@ -175,6 +175,8 @@ DepartmentResultTabs::DepartmentResultTabs(frmFinal& chart) : ChartPart(chart)
     QObject::connect(cmdNuclear[0], &QPushButton::clicked, &chart, [this] { cmdNuclear_Click(0); });
     QObject::connect(cmdPulmo[0], &QPushButton::clicked, &chart, [this] { cmdPulmo_Click(0); });
     QObject::connect(cmdNeuro[0], &QPushButton::clicked, &chart, [this] { cmdNeuro_Click(0); });
+    QObject::connect(cmdNeuro[1], &QPushButton::clicked, &chart, [this] { cmdNeuro_Click(1); });
+    QObject::connect(cmdPulmoView, &QPushButton::clicked, &chart, [this] { cmdPulmoView_Click(); });
     QObject::connect(chart.tabSSTab2, &QTabWidget::currentChanged, &chart, [this](int tab) { tabSSTab2_Click(tab); });
 
     chart.procs.Get_PTResults = [this] { Get_PTResults(); };
@@ -293,6 +295,8 @@ void DepartmentResultTabs::Get_PulmoResults()
 {
     LayOutGrid(chart.mshflexPulmo, kNuclearPulmonaryFormat, kPulmonaryWidths);
     EmptyDetail(lblPulmoInfo, txtPulmoInterpretation);
+    // View prints the result shown: with the list read afresh nothing is shown until a row is picked.
+    cmdPulmoView->setEnabled(false);
     ShowRows(chart.mshflexPulmo, data::PulmonaryResults(core::Conn(), chart.txtId->text(),
                                                         core::AppParams.EnablePulmoResultPrint()));
 }
@@ -300,10 +304,9 @@ void DepartmentResultTabs::Get_PulmoResults()
 void DepartmentResultTabs::Get_NeuroResults()
 {
     LayOutGrid(mshflexNeuro, kNeurologyFormat, kNeurologyWidths);
-    const std::vector<QStringList> rows = data::NeurologyResults(core::Conn(), chart.txtId->text());
-    ShowRows(mshflexNeuro, rows);
-    if (rows.empty())
-        cmdNeuro[1]->setEnabled(false);
+    // View prints the row picked: with the list read afresh it waits for a pick.
+    cmdNeuro[1]->setEnabled(false);
+    ShowRows(mshflexNeuro, data::NeurologyResults(core::Conn(), chart.txtId->text()));
 }
 
 void DepartmentResultTabs::tabSSTab2_Click(int tab)
@@ -383,6 +386,64 @@ void DepartmentResultTabs::cmdNeuro_Click(int index)
 {
     if (index == 0)
         core::Guarded([this] { Get_NeuroResults(); });
+    else if (index == 1)
+        core::Guarded([this] { PrintNeurologyResult(); });
+}
+
+// ---- The result reports
+
+void DepartmentResultTabs::cmdPulmoView_Click()
+{
+    core::Guarded([this] { PrintPulmonaryResult(); });
+}
+
+void DepartmentResultTabs::PrintPulmonaryResult()
+{
+    const ui::FlexGrid* grid = chart.mshflexPulmo;
+    const int row = grid->Row();
+    const QString transNum = grid->TextMatrix(row, 1);
+    const QString hospNum = chart.txtPno->text().trimmed();
+    const QString reports = login::ReportsFolder();
+    if (core::AtSite(u"BALQ")) {
+        if (grid->Rows() == 1)
+            return;
+        const QString user = core::CurrentUser ? core::CurrentUser->EmployeeName() : QString();
+        core::PrepareReport(reports + QStringLiteral("/PulmoResult_ABG_WithNValues.rpt"),
+                            {QString(), core::HospitalAddress, QString(), chart.txtPatient->text(),
+                             chart.txtAge->text(), chart.txtSex->text(), chart.txtPno->text(), chart.txtRoom->text(),
+                             chart.txtDoctor2->text(), transNum.trimmed(), user});
+        core::ShowReport(false, QStringLiteral("Pulmo Result"), false, false, 125);
+        return;
+    }
+    const QList<QVariant> values{transNum, hospNum, core::HospitalAddress.trimmed()};
+    if (core::AppParams.EnablePulmoResultPrint()) {
+        // Only the arterial blood gas form prints here.
+        if (grid->TextMatrix(row, 9) != QLatin1String("A"))
+            return;
+        core::PrepareReport(reports + QStringLiteral("/ABGResult.Rpt"), values);
+        core::ShowReport(false, QStringLiteral("ABG RESULT"), false, false, 125);
+        return;
+    }
+    core::PrepareReport(reports + QStringLiteral("/Pulmo_PrintResult.RPT"), values);
+    core::ShowReport(false, QStringLiteral("Pulmonary Result"), false, false, 125);
+    cmdPulmoView->setEnabled(false);
+}
+
+void DepartmentResultTabs::PrintNeurologyResult()
+{
+    const int row = mshflexNeuro->Row();
+    const QString section = mshflexNeuro->TextMatrix(row, 6).trimmed();
+    const QString fileNum = mshflexNeuro->TextMatrix(row, 7).trimmed();
+    const QString reports = login::ReportsFolder();
+    if (section == QLatin1String("A")) {
+        core::PrepareReport(reports + QStringLiteral("/EEGReport.Rpt"), {fileNum});
+    } else {
+        const QString hospNum = chart.txtPno->text().trimmed();
+        core::PrepareReport(reports + QStringLiteral("/EMG-NCVReport.Rpt"), {fileNum});
+        core::PrepareSubreport(QStringLiteral("NCVDataReport"), {fileNum, hospNum});
+        core::PrepareSubreport(QStringLiteral("EMGDataReport"), {fileNum, hospNum});
+    }
+    core::ShowReport(false, QStringLiteral("Neurology Results Viewing"), false, false, 125);
 }
 
 std::unique_ptr<ChartPart> MakeDepartmentResultTabs(frmFinal& chart)

@@ -7,8 +7,8 @@
 // pulmonary and neurology tabs have a "Refresh" that reads the list again.
 //
 // A tab's list is read the first time the tab is shown after the chart opened (its reload flag set), and again at
-// each Refresh; the flag is cleared only once the list was read, so that a failed read is tried again. It provides
-// Get_PTResults and Get_NuclearResults.
+// each Refresh; the flag is cleared only once the list was read, so that a failed read is tried again. A read
+// afresh leaves the "View" buttons off until a row is picked. It provides Get_PTResults and Get_NuclearResults.
 
 #include "chart/frmFinal.h"
 
@@ -47,6 +47,13 @@ public:
     void cmdNuclear_Click(int index);
     void cmdPulmo_Click(int index);
     void cmdNeuro_Click(int index);
+    // "View": the result of the row shown (pulmonary) or picked (neurology) as a report in a report window. The
+    // pulmonary report follows the site and the result print: at BALQ the blood-gas result with normal values;
+    // elsewhere, with the result print on, the blood-gas report for a result of form type "A" only (any other
+    // prints nothing); otherwise the pulmonary result, after which View waits for the next pick. The neurology
+    // report is the EEG report for section "A", else the EMG and nerve-conduction report with its two data
+    // subreports. A failure shows the error box and opens no window.
+    void cmdPulmoView_Click();
 
     // Rehabilitation Medicine.
     QLabel* lblFinal20 = nullptr; // "List of Examinations"
@@ -76,6 +83,8 @@ private:
     void LayOutNuclear();
     void LayOutPulmonary();
     void LayOutNeurology();
+    void PrintPulmonaryResult();
+    void PrintNeurologyResult();
     // Shows the clicked row of a nuclear or pulmonary grid in the value labels 5 to 9 and the interpretation box;
     // false when the grid has no data row.
     bool ShowDetail(const ui::FlexGrid* grid, const std::array<QLabel*, 10>& info, QPlainTextEdit* interpretation);

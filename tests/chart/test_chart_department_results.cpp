@@ -9,7 +9,15 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/TestHelpers.h"
 
+#include "core/ProgramState.h"
+#include "core/frmReportViewer.h"
+#include "core/modReports.h"
+#include "platform/login/clsCurrentuser.h"
+#include "platform/reports/ReportPages.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,6 +38,30 @@ protected:
     {
         ChartTest::SetUp();
         Exec("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = 'BALQ'");
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<core::frmReportViewer*>(w))
+                delete w;
+        core::CurrentReport.reset();
+        ChartTest::TearDown();
+    }
+    static int Viewers()
+    {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<core::frmReportViewer*>(w))
+                ++count;
+        return count;
+    }
+    static QList<QVariant> Values(const reports::Report& report, int count)
+    {
+        QList<QVariant> values;
+        for (int i = 0; i < count; ++i)
+            values << report.ParameterValue(i).value_or(QVariant());
+        return values;
     }
 
     frmFinal& OpenChart()
@@ -89,8 +121,8 @@ protected:
     }
     void AddNeuro(const QVariant& code, const QString& exam, const QString& when)
     {
-        Exec("INSERT INTO STATION..tbNeuroResult (IDNum, ExamCode, ExamName, RequestDate, ChargeSlip, RequestNum, "
-             "Section, FileNumber) VALUES (?, ?, ?, ?, 'CS1', 'NE1', 'EEG', 'F-1')",
+        Exec("INSERT INTO STATION..tbNeuroResult (IdNum, ExamCode, ExamName, RequestDate, ChargeSlip, RequestNum, "
+             "Section, FileNum) VALUES (?, ?, ?, ?, 'CS1', 'NE1', 'EEG', 'F-1')",
              {kVisit, code, exam, when});
     }
     // Two results of each department, the first without its first field (reference, transaction or exam number).
@@ -260,8 +292,9 @@ TEST_F(DepartmentResults, AListIsReadOncePerOpeningAndAgainAtEachRefreshWhichEmp
     EXPECT_EQ(t.txtPulmoInterpretation->toPlainText(), "");
     // ... and left the reload flags alone.
     EXPECT_FALSE(core::ReloadNuclearTab || core::ReloadPulmoTab || core::ReloadNeuroTab);
-    // The neurology Refresh that finds records leaves View as the click left it.
-    EXPECT_TRUE(t.cmdNeuro[1]->isEnabled());
+    // View prints the result shown: after a Refresh it waits for a pick.
+    EXPECT_FALSE(t.cmdPulmoView->isEnabled());
+    EXPECT_FALSE(t.cmdNeuro[1]->isEnabled());
     EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
 }
 
@@ -337,6 +370,107 @@ TEST_F(DepartmentResults, AFailedReadShowsTheErrorBoxKeepsTheChartAndIsTriedAgai
     EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
     EXPECT_EQ(t.mshflexNuclear->Rows(), 3);
     EXPECT_FALSE(core::ReloadNuclearTab);
+}
+
+TEST_F(DepartmentResults, PulmonaryViewOpensTheReportOfTheSiteAndTheFormTypeForTheRowShown)
+{
+    AddReading("Pulmo", " T1", "FIRST", "2026-12-20 08:00:00", "LOPEZ", "A");
+    AddReading("Pulmo", "T2", "SECOND", "2026-12-21 09:30:00", "LOPEZ", "a");
+    AddReading("Pulmo", "T3", "THIRD", "2026-12-22 09:30:00", "LOPEZ", " A");
+    struct Case {
+        const char* site;
+        bool resultPrint;
+        int row;
+        const char* title; // none: nothing opens
+        bool viewStaysOn;
+    };
+    const Case cases[] = {
+        {"BALQ", true, 2, "Pulmo Result", true},  // any form type at BALQ
+        {"BALQ", false, 1, "Pulmo Result", true},
+        {"YAV", true, 1, "ABG RESULT", true},
+        {"YAV", true, 2, nullptr, true},          // a lower-case a
+        {"YAV", true, 3, nullptr, true},          // a blank before the A
+        {"YAV", false, 2, "Pulmonary Result", false},
+    };
+    core::HospitalAddress = QStringLiteral(" 12 RIZAL AVE ");
+    for (const Case& c : cases) {
+        Exec("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?", {QString::fromLatin1(c.site)});
+        Exec("DELETE FROM STATION..tbNurseSetup WHERE Field = 'EnablePulmoResultPrint'");
+        core::AppParams.LoadParameters();
+        if (c.resultPrint)
+            Parameter(QStringLiteral("EnablePulmoResultPrint"), QStringLiteral("1"));
+        frmFinal& w = OpenChart();
+        core::HospitalAddress = QStringLiteral(" 12 RIZAL AVE ");
+        DepartmentResultTabs& t = Tabs(w);
+        Choose(w, frmFinal::ResultPulmonary);
+        Click(w.mshflexPulmo, c.row);
+        ASSERT_TRUE(t.cmdPulmoView->isEnabled());
+        core::CurrentReport.reset();
+        const int before = Viewers();
+        t.cmdPulmoView->click();
+        EXPECT_TRUE(prompts_.Shown().empty()) << c.site << c.row << ": " << prompts_.LastText().toStdString();
+        if (!c.title) {
+            EXPECT_FALSE(core::CurrentReport) << c.site << c.row;
+            EXPECT_EQ(Viewers(), before);
+        } else {
+            ASSERT_TRUE(core::CurrentReport) << c.site << c.row;
+            EXPECT_EQ(core::CurrentReport->Title(), c.title);
+            EXPECT_EQ(Viewers(), before + 1);
+            const QString transNum = w.mshflexPulmo->TextMatrix(c.row, 1);
+            if (QString::fromLatin1(c.site) == "BALQ")
+                EXPECT_EQ(Values(*core::CurrentReport, 11),
+                          (QList<QVariant>{"", " 12 RIZAL AVE ", "", w.txtPatient->text(), w.txtAge->text(),
+                                           w.txtSex->text(), w.txtPno->text(), w.txtRoom->text(),
+                                           w.txtDoctor2->text(), transNum.trimmed(),
+                                           core::CurrentUser ? core::CurrentUser->EmployeeName() : QString()}));
+            else
+                EXPECT_EQ(Values(*core::CurrentReport, 3),
+                          (QList<QVariant>{transNum, w.txtPno->text().trimmed(), "12 RIZAL AVE"}));
+            EXPECT_TRUE(core::CurrentReport->Render().AllTexts().contains(
+                w.mshflexPulmo->TextMatrix(c.row, 2) == "FIRST" ? "Exam: FIRST" : "Exam: SECOND"))
+                << c.site << c.row;
+        }
+        EXPECT_EQ(t.cmdPulmoView->isEnabled(), c.viewStaysOn) << c.site << c.row;
+        delete chart::OpenChart();
+        Settle();
+    }
+}
+
+TEST_F(DepartmentResults, NeurologyViewOpensTheEegReportForSectionAAndTheEmgNcvReportWithItsDataOtherwise)
+{
+    Exec("INSERT INTO STATION..tbNeuroResult (IdNum, HospNum, ExamCode, ExamName, Section, FileNum, Impression, "
+         "Neurologist) VALUES (?, '00001003', 'NE1', 'EEG', ' A ', ' F-1 ', 'Normal EEG.', 'DR. GARCIA'), "
+         "(?, '00001003', 'NE2', 'EMG-NCV', 'a', 'F-2', 'Carpal tunnel.', 'DR. GARCIA')",
+         {kVisit, kVisit});
+    Exec("INSERT INTO STATION..tbNeuroNCVData (FileNum, HospNum, Nerve, Side, Latency, Amplitude, Velocity) "
+         "VALUES ('F-2', '00001003', 'MEDIAN (MOTOR)', 'R', 5.8, 6.2, 49.0)");
+    frmFinal& w = OpenChart();
+    DepartmentResultTabs& t = Tabs(w);
+    Choose(w, frmFinal::ResultNeurology);
+    const QString hospNum = w.txtPno->text().trimmed();
+
+    Click(t.mshflexNeuro, 1);
+    t.cmdNeuro[1]->click();
+    EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
+    ASSERT_TRUE(core::CurrentReport);
+    EXPECT_TRUE(core::CurrentReport->SubreportNames().isEmpty());
+    EXPECT_EQ(Values(*core::CurrentReport, 1), QList<QVariant>{"F-1"});
+    EXPECT_TRUE(core::CurrentReport->Render().AllTexts().contains("ELECTROENCEPHALOGRAM (EEG) REPORT"));
+
+    Click(t.mshflexNeuro, 2);
+    t.cmdNeuro[1]->click();
+    EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
+    ASSERT_TRUE(core::CurrentReport);
+    EXPECT_EQ(Values(*core::CurrentReport, 1), QList<QVariant>{"F-2"});
+    for (const char* sub : {"NCVDataReport", "EMGDataReport"})
+        EXPECT_EQ(Values(core::CurrentReport->Subreport(QString::fromLatin1(sub)), 2),
+                  (QList<QVariant>{"F-2", hospNum}))
+            << sub;
+    const QStringList texts = core::CurrentReport->Render().AllTexts();
+    EXPECT_TRUE(texts.contains("EMG - NCV REPORT")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("MEDIAN (MOTOR)")) << texts.join('|').toStdString();
+    EXPECT_EQ(Viewers(), 2) << "each View opens one more window";
+    EXPECT_TRUE(t.cmdNeuro[1]->isEnabled());
 }
 
 } // namespace

@@ -53,8 +53,8 @@ SELECT r.ExamCode AS Code, r.ExamName AS Description,
             ELSE CONCAT(CONVERT(varchar(10), r.RequestDate, 101), ' ', CONVERT(varchar(8), r.RequestDate, 108)) END
            AS [Request Date/Time],
        r.ChargeSlip AS [Charge Slip], r.RequestNum AS [Request No.], r.Section AS Section,
-       r.FileNumber AS [File Number]
+       r.FileNum AS [File Number]
   FROM STATION..tbNeuroResult r
- WHERE r.IDNum = LTRIM(RTRIM(@IdNum))
+ WHERE r.IdNum = LTRIM(RTRIM(@IdNum))
  ORDER BY r.RequestDate, r.NeuroResultID;
 GO

@@ -31,8 +31,22 @@ INSERT INTO tbPulmoResult (IDNum, TransNum, ExamName, TransDate, ResultDate, DrL
   datetime('now', 'localtime', '-20 hours'), 'SANTOS', 'MARIA', NULL,
   'Normal spirometry.', 'S');
 
-INSERT INTO tbNeuroResult (IDNum, ExamCode, ExamName, RequestDate, ChargeSlip, RequestNum, Section, FileNumber) VALUES
- ('000090001B', 'NE001', 'ELECTROENCEPHALOGRAM (EEG)', datetime('now', 'localtime', '-155 minutes'), 'CS260101',
-  'NE26001', 'EEG', 'EEG-26-0001'),
- ('000080002', 'NE002', 'EMG-NCV, UPPER EXTREMITIES', datetime('now', 'localtime', '-1 days', '+1 hours'),
-  'CS260102', 'NE26002', 'EMG', 'EMG-26-0001');
+INSERT INTO tbNeuroResult (IdNum, HospNum, ExamCode, ExamName, RequestDate, ChargeSlip, RequestNum, Section, FileNum,
+                           ExamDate, Impression, Interpretation, Neurologist) VALUES
+ ('000090001B', '00001001', 'NE001', 'ELECTROENCEPHALOGRAM (EEG)', datetime('now', 'localtime', '-155 minutes'),
+  'CS260101', 'NE26001', 'A', 'EEG-26-0001', datetime('now', 'localtime', '-100 minutes'),
+  'Normal awake EEG.', 'Posterior dominant rhythm of 10 Hz, reactive to eye opening. No epileptiform discharge.',
+  'LUIS M. GARCIA, MD'),
+ ('000080002', '00001007', 'NE002', 'EMG-NCV, UPPER EXTREMITIES', datetime('now', 'localtime', '-1 days', '+1 hours'),
+  'CS260102', 'NE26002', 'E', 'EMG-26-0001', datetime('now', 'localtime', '-20 hours'),
+  'Right carpal tunnel syndrome, moderate.', 'Prolonged right median distal motor latency; normal ulnar studies.',
+  'LUIS M. GARCIA, MD');
+
+INSERT INTO tbNeuroNCVData (FileNum, HospNum, Nerve, Side, Latency, Amplitude, Velocity) VALUES
+ ('EMG-26-0001', '00001007', 'MEDIAN (MOTOR)', 'R', 5.8, 6.2, 49.0),
+ ('EMG-26-0001', '00001007', 'MEDIAN (MOTOR)', 'L', 3.6, 8.9, 56.0),
+ ('EMG-26-0001', '00001007', 'ULNAR (MOTOR)', 'R', 2.9, 9.4, 58.0);
+
+INSERT INTO tbNeuroEMGData (FileNum, HospNum, Muscle, Side, Insertional, Fibrillation, Recruitment, Remarks) VALUES
+ ('EMG-26-0001', '00001007', 'ABDUCTOR POLLICIS BREVIS', 'R', 'Increased', '1+', 'Reduced', 'Chronic denervation'),
+ ('EMG-26-0001', '00001007', 'FIRST DORSAL INTEROSSEOUS', 'R', 'Normal', 'None', 'Normal', '');

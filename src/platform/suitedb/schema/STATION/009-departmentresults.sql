@@ -50,16 +50,50 @@ CREATE TABLE tbPulmoResult (
 CREATE INDEX ix_tbPulmoResult_IDNum ON tbPulmoResult (IDNum, TransDate);
 
 -- One neurology exam of a visit with a result: the exam's code and name, when it was requested, the charge slip,
--- the request number, the section (EEG, EMG-NCV ...) and the department's file number of the result.
+-- the request number, the section ("A" EEG; the others EMG and nerve conduction) and the department's file number
+-- of the result, with the result itself (the exam date, impression, interpretation and the neurologist) that the
+-- neurology reports print.
 CREATE TABLE tbNeuroResult (
     NeuroResultID INTEGER PRIMARY KEY AUTOINCREMENT,
-    IDNum VARCHAR(20) NOT NULL,
+    IdNum VARCHAR(20) NOT NULL,
+    HospNum VARCHAR(20),
     ExamCode VARCHAR(20),
     ExamName VARCHAR(100),
     RequestDate DATETIME,
     ChargeSlip VARCHAR(20),
     RequestNum VARCHAR(20),
     Section VARCHAR(20),
-    FileNumber VARCHAR(20)
+    FileNum VARCHAR(20),
+    ExamDate DATETIME,
+    Impression TEXT,
+    Interpretation TEXT,
+    Neurologist VARCHAR(100)
 );
-CREATE INDEX ix_tbNeuroResult_IDNum ON tbNeuroResult (IDNum, RequestDate);
+CREATE INDEX ix_tbNeuroResult_IdNum ON tbNeuroResult (IdNum, RequestDate);
+CREATE INDEX ix_tbNeuroResult_FileNum ON tbNeuroResult (FileNum);
+
+-- The measured data of an EMG and nerve-conduction result (by the result's file number and the patient): the needle
+-- electromyography of each muscle and the conduction of each nerve.
+CREATE TABLE tbNeuroEMGData (
+    EMGDataID INTEGER PRIMARY KEY AUTOINCREMENT,
+    FileNum VARCHAR(20) NOT NULL,
+    HospNum VARCHAR(20) NOT NULL,
+    Muscle VARCHAR(50),
+    Side VARCHAR(10),
+    Insertional VARCHAR(30),
+    Fibrillation VARCHAR(30),
+    Recruitment VARCHAR(30),
+    Remarks VARCHAR(100)
+);
+CREATE INDEX ix_tbNeuroEMGData_FileNum ON tbNeuroEMGData (FileNum, HospNum);
+CREATE TABLE tbNeuroNCVData (
+    NCVDataID INTEGER PRIMARY KEY AUTOINCREMENT,
+    FileNum VARCHAR(20) NOT NULL,
+    HospNum VARCHAR(20) NOT NULL,
+    Nerve VARCHAR(50),
+    Side VARCHAR(10),
+    Latency REAL,
+    Amplitude REAL,
+    Velocity REAL
+);
+CREATE INDEX ix_tbNeuroNCVData_FileNum ON tbNeuroNCVData (FileNum, HospNum);
