@@ -509,6 +509,8 @@ TEST_F(RequestEntryTest, PicksFillTheBasketRowsAsTheListsWriteThem)
 
 TEST_F(RequestEntryTest, TheExamPriceIsTheClassRateOfTheDepartmentsExamOrNone)
 {
+    // Hemoglobin without a class-G price (the demo prices every class).
+    Exec(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateG = NULL WHERE LabExamID = '101'"));
     struct Case {
         const char *dept, *priceClass, *code;
         std::optional<double> amount;
@@ -518,6 +520,8 @@ TEST_F(RequestEntryTest, TheExamPriceIsTheClassRateOfTheDepartmentsExamOrNone)
         {"HS", "H", "901", 440},  {"NE", "I", "952", 3300},   {"NU", "A", "981", 3200},
         // A room class prices at its rate letter (ward "B", private "D").
         {"LB", "W", "101", 130},  {"US", "P", "403", 1450},
+        // The laboratory, X-ray and ultrasound tables have a class-G price as well.
+        {"XR", "G", "21", 550},
         // No rate of that class, another department's code, an unknown department or exam: no row.
         {"LB", "G", "101", std::nullopt}, {"XR", "A", "101", std::nullopt}, {"ZZ", "A", "101", std::nullopt},
         {"LB", "A", "999", std::nullopt},

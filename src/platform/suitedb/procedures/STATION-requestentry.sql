@@ -12,13 +12,13 @@ SELECT CASE k.Rate WHEN 'A' THEN x.RateA WHEN 'B' THEN x.RateB WHEN 'C' THEN x.R
   FROM (SELECT UPPER(ISNULL(MAX(LTRIM(RTRIM(ExamRate))), LTRIM(RTRIM(@RoomClass)))) AS Rate
           FROM BUILD_FILE..tbCoRoomClass WHERE RoomClassID = LTRIM(RTRIM(@RoomClass))) k,
        (
-    SELECT RateA, RateB, RateC, RateD, RateE, RateF, NULL AS RateG, RateH, RateI FROM BUILD_FILE..tbCoLabExam
+    SELECT RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI FROM BUILD_FILE..tbCoLabExam
      WHERE UPPER(LTRIM(RTRIM(@RevenueID))) = 'LB' AND LabExamID = LTRIM(RTRIM(@ExamID))
     UNION ALL
-    SELECT RateA, RateB, RateC, RateD, RateE, RateF, NULL AS RateG, RateH, RateI FROM BUILD_FILE..tbCoXrayExam
+    SELECT RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI FROM BUILD_FILE..tbCoXrayExam
      WHERE UPPER(LTRIM(RTRIM(@RevenueID))) = 'XR' AND XrayExamID = LTRIM(RTRIM(@ExamID))
     UNION ALL
-    SELECT RateA, RateB, RateC, RateD, RateE, RateF, NULL AS RateG, RateH, RateI FROM BUILD_FILE..tbcoUltraExam
+    SELECT RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI FROM BUILD_FILE..tbcoUltraExam
      WHERE UPPER(LTRIM(RTRIM(@RevenueID))) = 'US' AND UltraExamID = LTRIM(RTRIM(@ExamID))
     UNION ALL
     SELECT RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI FROM BUILD_FILE..tbCoPTExam
