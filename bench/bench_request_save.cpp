@@ -10,6 +10,7 @@
 // same file (reads stepped again, writes with SQLite's own measure of them).
 
 #include "BenchSupport.h"
+#include "ChartSession.h"
 #include "ListDatabase.h"
 
 #include "chart/ChartState.h"
@@ -77,40 +78,9 @@ Visit EnsureDatabase()
     return visit;
 }
 
-// Signed in to the benchmark's database through the log-in library, with the main window's start-up done.
-struct Session {
-    QTemporaryDir data;
-    ui::ScriptedPrompts prompts;
-    ui::ScopedPrompts scope{prompts};
-    mainwindow::ScopedComponent user{QStringLiteral("Orvanta_User.clsCurrentuser"), [] {
-                                         return std::any(std::make_shared<login::clsCurrentuser>(Settings()));
-                                     }};
-    std::unique_ptr<mainwindow::mdiERMenu> main;
-
-    Session()
-    {
-        login::SetDataFolder(data.path());
-        prompts.SetDefaultAnswer(ui::Answer::Ok);
-        prompts.OnModal([](QDialog& d) {
-            auto& dialog = static_cast<login::SignInDialog&>(d);
-            dialog.txtUserID->setText(bench::kListUser);
-            dialog.txtPassword->setText(bench::kListPassword);
-            dialog.cmdOK->click();
-        });
-        prompts.OnModal([](QDialog& d) { d.accept(); }); // the splash
-        main = std::make_unique<mainwindow::mdiERMenu>();
-        if (!main->Form_Load())
-            bench::Fail("start-up failed: " + prompts.Texts().join(QStringLiteral(" / ")).toStdString());
-        main->show();
-        chart::RegisterWindows();
-    }
-    ~Session()
-    {
-        delete chart::OpenChart();
-        core::UnregisterWindow(core::windows::frmFinal);
-        main.reset();
-        login::SetDataFolder({});
-    }
+// Signed in to the benchmark's database, with the main window's start-up done.
+struct Session : bench::ChartSession {
+    Session() : ChartSession(Settings) {}
 };
 
 chart::frmFinal* OpenChart(const Visit& v)
