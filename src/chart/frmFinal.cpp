@@ -113,6 +113,8 @@ frmFinal::frmFinal(bool inPatientList, QWidget* parent) : QWidget(parent), inPat
 
 frmFinal::~frmFinal()
 {
+    // Deleting the children moves the focus; the handler must not run on a window that is half gone.
+    disconnect(keepFocusInView_);
     Form_Unload();
 }
 
@@ -464,7 +466,7 @@ void frmFinal::LayOut()
     outer->addWidget(scroll_, 1);
     outer->addWidget(StatusBar1);
     // The control with the focus is kept in view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    keepFocusInView_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && scroll_->widget()->isAncestorOf(now))
             scroll_->ensureWidgetVisible(now);
     });

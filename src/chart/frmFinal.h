@@ -339,6 +339,7 @@ private:
     std::array<QWidget*, ResultTabCount> resultPages_{};
     std::vector<std::unique_ptr<ChartPart>> parts_;
     QScrollArea* scroll_ = nullptr;
+    QMetaObject::Connection keepFocusInView_; // ends with the window, before its children go
     bool inPatientList_ = true;
     bool unloaded_ = false;
 };
