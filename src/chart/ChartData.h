@@ -387,4 +387,10 @@ std::vector<QStringList> PulmonaryResults(db::Connection& c, const QString& idNu
 // STATION..Nurse_GetNeuro: exam code, exam name, request date, charge slip, request, section, file number.
 std::vector<QStringList> NeurologyResults(db::Connection& c, const QString& idNum);
 
+// ---- Results: the X-ray, ultrasound and CT lists and their printing (ChartData_RadiologyResults.cpp).
+
+// ---- Results: the laboratory list (ChartData_LabResults.cpp).
+
+// ---- Results: the heart station list and the ECG and pulmonary staging (ChartData_HeartResults.cpp).
+
 } // namespace chart::data

@@ -36,8 +36,15 @@ std::unique_ptr<ChartPart> MakeRequestRevoke(frmFinal& chart);
 // Request entry: the laboratory request form.
 std::unique_ptr<ChartPart> MakeLabRequestForm(frmFinal& chart);
 
-// The results.
+// The results: the strip's tab rule and the department result tabs.
+std::unique_ptr<ChartPart> MakeResultTabRule(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeDepartmentResultTabs(frmFinal& chart);
+
+// The results: the X-ray, ultrasound and CT tabs and their printing.
+
+// The results: the laboratory tab.
+
+// The results: the heart station tab and the ECG and pulmonary staging.
 
 // The chart's parts in the order they are made and loaded. A part that needs another one finds it with Part<T>().
 std::vector<ChartPartFactory> ChartParts()
@@ -76,8 +83,15 @@ std::vector<ChartPartFactory> ChartParts()
     // Request entry: the laboratory request form.
     parts.push_back(MakeLabRequestForm);
 
-    // The results.
+    // The results: the strip's tab rule and the department result tabs.
+    parts.push_back(MakeResultTabRule);
     parts.push_back(MakeDepartmentResultTabs);
+
+    // The results: the X-ray, ultrasound and CT tabs and their printing.
+
+    // The results: the laboratory tab.
+
+    // The results: the heart station tab and the ECG and pulmonary staging.
 
     return parts;
 }

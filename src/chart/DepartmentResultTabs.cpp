@@ -177,10 +177,11 @@ DepartmentResultTabs::DepartmentResultTabs(frmFinal& chart) : ChartPart(chart)
     QObject::connect(cmdNeuro[0], &QPushButton::clicked, &chart, [this] { cmdNeuro_Click(0); });
     QObject::connect(cmdNeuro[1], &QPushButton::clicked, &chart, [this] { cmdNeuro_Click(1); });
     QObject::connect(cmdPulmoView, &QPushButton::clicked, &chart, [this] { cmdPulmoView_Click(); });
-    QObject::connect(chart.tabSSTab2, &QTabWidget::currentChanged, &chart, [this](int tab) { tabSSTab2_Click(tab); });
 
     chart.procs.Get_PTResults = [this] { Get_PTResults(); };
     chart.procs.Get_NuclearResults = [this] { Get_NuclearResults(); };
+    chart.procs.Get_PulmoResults = [this] { Get_PulmoResults(); };
+    chart.procs.Get_NeuroResults = [this] { Get_NeuroResults(); };
 }
 
 // ---- Layouts
@@ -307,29 +308,6 @@ void DepartmentResultTabs::Get_NeuroResults()
     // View prints the row picked: with the list read afresh it waits for a pick.
     cmdNeuro[1]->setEnabled(false);
     ShowRows(mshflexNeuro, data::NeurologyResults(core::Conn(), chart.txtId->text()));
-}
-
-void DepartmentResultTabs::tabSSTab2_Click(int tab)
-{
-    struct Loader {
-        frmFinal::ResultTab tab;
-        bool* reload;
-        void (DepartmentResultTabs::*load)();
-    };
-    const Loader loaders[] = {
-        {frmFinal::ResultRehabilitation, &core::ReloadPTTab, &DepartmentResultTabs::Get_PTResults},
-        {frmFinal::ResultNuclear, &core::ReloadNuclearTab, &DepartmentResultTabs::Get_NuclearResults},
-        {frmFinal::ResultPulmonary, &core::ReloadPulmoTab, &DepartmentResultTabs::Get_PulmoResults},
-        {frmFinal::ResultNeurology, &core::ReloadNeuroTab, &DepartmentResultTabs::Get_NeuroResults}};
-    for (const Loader& loader : loaders) {
-        if (loader.tab != tab || !*loader.reload)
-            continue;
-        // The flag stays set when the read fails, so that the next selection tries again.
-        core::Guarded([&] {
-            (this->*loader.load)();
-            *loader.reload = false;
-        });
-    }
 }
 
 // ---- Rows and buttons

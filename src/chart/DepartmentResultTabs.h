@@ -6,9 +6,9 @@
 // nuclear and pulmonary: the detail line and the interpretation; neurology selects the row for "View"). The nuclear,
 // pulmonary and neurology tabs have a "Refresh" that reads the list again.
 //
-// A tab's list is read the first time the tab is shown after the chart opened (its reload flag set), and again at
-// each Refresh; the flag is cleared only once the list was read, so that a failed read is tried again. A read
-// afresh leaves the "View" buttons off until a row is picked. It provides Get_PTResults and Get_NuclearResults.
+// A tab's list is read by the result strip's tab rule (ResultTabRule.cpp) the first time the tab is shown after the
+// chart opened, and again at each Refresh. A read afresh leaves the "View" buttons off until a row is picked. It
+// provides Get_PTResults, Get_NuclearResults, Get_PulmoResults and Get_NeuroResults.
 
 #include "chart/frmFinal.h"
 
@@ -33,9 +33,6 @@ public:
     void Get_NuclearResults();
     void Get_PulmoResults();
     void Get_NeuroResults();
-
-    // A tab of the strip became current: the tab's list is read when its reload flag is set, then the flag cleared.
-    void tabSSTab2_Click(int tab);
 
     // Row clicks.
     void mshflexPT_Click();

@@ -106,6 +106,7 @@ frmFinal::frmFinal(bool inPatientList, QWidget* parent) : QWidget(parent), inPat
                 [this, i] { Call(procs.cmdNextPatient_Click, i); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int tab) { Call(procs.tabSSTab1_Click, tab); });
+    connect(tabSSTab2, &QTabWidget::currentChanged, this, [this](int tab) { Call(procs.tabSSTab2_Click, tab); });
 
     for (const ChartPartFactory& make : ChartParts())
         parts_.push_back(make(*this));

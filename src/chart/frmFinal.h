@@ -97,10 +97,20 @@ struct ChartProcedures {
     std::function<void()> LoadNurseNotes;
     std::function<void()> LoadPatientProfile;
     std::function<void()> LoadPersonalInformation;
+    // The result tabs' loaders. Each lays its grid out afresh and fills it with the visit's results; a database
+    // error reaches the caller (the tab rule and the Refresh buttons show the error box).
     std::function<void()> Get_XrayResults;
+    std::function<void()> Get_UltrasoundResults;
+    std::function<void()> Get_CTResults;
+    std::function<void()> Get_LabResults;
     std::function<void()> Get_HeartResults;
     std::function<void()> Get_PTResults;
     std::function<void()> Get_NuclearResults;
+    std::function<void()> Get_PulmoResults;
+    std::function<void()> Get_NeuroResults;
+    // The result strip's change (tabSSTab2_Click): a tab other than the X-ray tab whose reload flag is set runs its
+    // loader once, and the flag is cleared.
+    std::function<void(int)> tabSSTab2_Click;
     // The profile's past history as free text (true) or as check boxes (false).
     std::function<void(bool)> SetPastHistoryMode;
     // The precautions check (tmrPrecautions).
