@@ -1,5 +1,6 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/mdiERMenu.h"
+#include "charging/ChargingState.h"
 #include "chart/ChartState.h"
 #include "disposition/DispositionState.h"
 #include "exams/ExamsState.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
 
     registration::RegisterWindows();
     chart::RegisterWindows();
+    charging::RegisterWindows();
     disposition::RegisterWindows();
     exams::RegisterWindows();
     results::RegisterWindows();

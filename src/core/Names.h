@@ -57,6 +57,14 @@ inline const QString frmSOP = QStringLiteral("frmSOP");
 inline const QString frmSOPDetails = QStringLiteral("frmSOPDetails");
 inline const QString frmStockMonitoring = QStringLiteral("frmStockMonitoring");
 inline const QString frmUpdateERRecord = QStringLiteral("frmUpdateERRecord");
+inline const QString frmCdfViewing = QStringLiteral("frmCdfViewing");
+inline const QString frmChargeSlipVerification = QStringLiteral("frmChargeSlipVerification");
+inline const QString frmDoctorsFee = QStringLiteral("frmDoctorsFee");
+inline const QString frmInputMarkUp = QStringLiteral("frmInputMarkUp");
+inline const QString frmListPackage = QStringLiteral("frmListPackage");
+inline const QString frmMarkUp = QStringLiteral("frmMarkUp");
+inline const QString frmPipe = QStringLiteral("frmPipe");
+inline const QString frmPSIReading = QStringLiteral("frmPSIReading");
 } // namespace windows
 
 // The keys of core::WindowValues.
@@ -131,6 +139,17 @@ inline const QString Query = QStringLiteral("Query");
 // rows before it takes the new header. With No the window is not shown again and keeps its patient and rows.
 inline const QString UnsavedRows = QStringLiteral("UnsavedRows");
 inline const QString ClearUnsavedRows = QStringLiteral("ClearUnsavedRows");
+// ---- The charge slip's dialogs. A grid a dialog writes into goes as a QObject* (the ui::FlexGrid) under Grid,
+// SourceGrid or PackageGrid; SelectedRow is the grid row; Code and Description the row's item; DoctorCode and
+// DoctorName the doctor whose fees the fee picker lists.
+inline const QString Grid = QStringLiteral("Grid");
+inline const QString SelectedRow = QStringLiteral("SelectedRow");
+inline const QString Code = QStringLiteral("Code");
+inline const QString Description = QStringLiteral("Description");
+inline const QString DoctorCode = QStringLiteral("DoctorCode");
+inline const QString DoctorName = QStringLiteral("DoctorName");
+inline const QString SourceGrid = QStringLiteral("SourceGrid");
+inline const QString PackageGrid = QStringLiteral("PackageGrid");
 } // namespace keys
 
 } // namespace core

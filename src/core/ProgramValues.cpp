@@ -2,6 +2,8 @@
 
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
+#include "core/modCDF.h"
+#include "core/modChargeValues.h"
 #include "core/modCharging.h"
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
@@ -38,6 +40,8 @@ void ResetProgramWideValues()
     ResetCurrentPatient();
     ResetPatientLookupValues();
     ResetChargingValues();
+    ResetChargeValues();
+    ResetCdfValues();
     ResetReportValues();
     ResetRequestCheckValues();
     ResetServiceValues();

@@ -1,6 +1,8 @@
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/ProgramValues.h"
+#include "core/modCDF.h"
+#include "core/modChargeValues.h"
 #include "core/modCharging.h"
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
@@ -149,6 +151,13 @@ std::vector<Value> ProgramWideValues()
         VALUE(core::DialysisText, QStringLiteral("changed"), QString()),
         VALUE(core::InOutPatient, QStringLiteral("changed"), QString()),
         VALUE(core::ItemLocationID, QStringLiteral("changed"), QString()),
+        VALUE(core::PsiConsumedQty, qint16(7), qint16(0)),
+        VALUE(core::MarkUpValue, 1.5, 0.0),
+        VALUE(core::MarkUpOperation, 2, 0),
+        VALUE(core::MarkUpHolidayFlag, true, false),
+        VALUE(core::InputMarkUpAmount, 12.0, 0.0),
+        VALUE(core::SelectedDoctorFee, 500.0, 0.0),
+        VALUE(core::CdfViewing, (core::CdfAmounts{1, 2, 3, 4, 5}), core::CdfAmounts()),
         VALUE(core::ZPackageLastTransaction, QStringLiteral("changed"), QString()),
         VALUE(core::PrintTraumaPicture, true, false),
         VALUE(core::TraumaPictureFile, QStringLiteral("changed"), QString()),

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
 #include <functional>
 
 class QLineEdit;
@@ -64,6 +65,11 @@ public:
     bool DrugsORCSR() const { return drugsOrCsr_; }
     void setDrugsORCSR(bool drugs) { drugsOrCsr_ = drugs; }
 
+    // The pick list of the items of an inventory location, starting from the editor's text (the editor itself is
+    // passed; `drugsOnly` is always False at the station's callers). The chosen item code, empty when nothing was
+    // chosen. Throws db::Error without a connection or when the read fails.
+    QString ShowList(QLineEdit* editor, bool drugsOnly, const QString& location);
+
 protected:
     DrugList() = default;
 
@@ -83,11 +89,77 @@ public:
 
 // ---- Inventory ----
 
+// The stock of the item library's current item at its location.
+struct DrugStock {
+    double StockOnHand = 0;
+    double SellingPriceIn = 0;  // the in-patient price
+    double SellingPriceOut = 0; // the out-patient price
+};
+
+// The item library's current item: the one the last SearchDrug of any window found. There is one for the whole
+// program.
+struct DrugItem {
+    QVariant Status; // True: inactive; Null reads as False
+    QString DrugCode;
+    QString DrugName;
+    QString Description;
+    DrugStock Invent;
+    bool Inactive() const { return Status.isValid() && !Status.isNull() && Status.toBool(); }
+};
+
+// The positions of AppendStockCard's 26 arguments (0-based here; position 1 of the suite's list is HospNum). An
+// argument left as a null QVariant takes the library's default.
+namespace stockcard {
+enum Arg : int {
+    HospNum = 0,       // 1
+    IdNum = 1,         // 2 the visit
+    ItemId = 2,        // 3
+    TransDate = 3,     // 4 "mm/dd/yyyy hh:mm:ss AM/PM"
+    RefNum = 4,        // 5 the charge-slip number
+    Quantity = 5,      // 6 a double: positive for an issue, negative for a credit
+    Arg7 = 6,          // 7 the integer 0
+    Amount = 7,        // 8 a double, signed as the quantity
+    UserID = 8,        // 9
+    Arg10 = 9,         // 10
+    Arg11 = 10,        // 11
+    LocationID = 11,   // 12
+    Arg13 = 12,        // 13
+    RoomID = 13,       // 14
+    Arg15 = 14,        // 15 the integer 1
+    RevenueID = 15,    // 16 "CS" central supply or "PH" pharmacy
+    RevenueID2 = 16,   // 17 the same department again
+    Arg18 = 17,        // 18
+    CreditFlag = 18,   // 19 "D" on a credit
+    Arg20 = 19,        // 20
+    Arg21 = 20,        // 21
+    InOutPatient = 21, // 22 "I" or "O"
+    Arg23 = 22,        // 23
+    Arg24 = 23,        // 24
+    Arg25 = 24,        // 25
+    Arg26 = 25,        // 26 the integer 0
+    Count = 26
+};
+} // namespace stockcard
+using StockCardArgs = std::array<QVariant, stockcard::Count>;
+
 // The item library: drugs and supplies with their stock and prices.
 class clsDrug : public ConnectedComponent {
 public:
     static constexpr const char* ProgID = "Drunel.clsDrug";
     virtual bool InitConnect(const QString& connectionString) { return Take(connectionString); }
+
+    // The current item (see DrugItem).
+    DrugItem Drug;
+
+    // True when the item exists at the inventory location; it then becomes the current item. With the parameter
+    // InventoryRoomClassRate on, callers pass the visit number (its room class may price the item). Throws
+    // db::Error without a connection or when the read fails.
+    bool SearchDrug(const QString& itemCode, const QString& location, const QString& idNum = {});
+
+    // Appends exactly one row to INVENTORY..tbInvStockcard (IDNum the visit, ItemId the item, RefNum the slip, an
+    // empty PackageID) on the library's connection, inside the caller's transaction when one is open. Throws
+    // db::Error when the write fails.
+    void AppendStockCard(const StockCardArgs& args);
 };
 
 // ---- Objects created at start-up without a set-up of their own ----

@@ -1,0 +1,24 @@
+#include "charging/ChargingState.h"
+
+#include "core/Names.h"
+#include "core/WindowHooks.h"
+
+namespace charging {
+
+// ---- The charge window (frmCharge) and the slip counter (frmChargeSlipVerification).
+
+// ---- Item entry: the package picker (frmListPackage).
+
+// ---- The dialogs: frmPSIReading, frmPipe, frmDoctorsFee, frmMarkupSettings, frmMarkUp, frmInputMarkUp,
+// frmCdfViewing.
+
+void RegisterWindows()
+{
+    // ---- The charge window (frmCharge) and the slip counter (frmChargeSlipVerification).
+
+    // ---- Item entry: the package picker (frmListPackage).
+
+    // ---- The dialogs.
+}
+
+} // namespace charging
