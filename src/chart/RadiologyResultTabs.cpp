@@ -235,20 +235,19 @@ void RadiologyResultTabs::Load(Section section)
     listed_[section] = 0;
     shownRow_[section] = 0;
     ViewButton(section)->setEnabled(false);
-    const std::vector<QStringList> rows =
+    std::vector<QStringList> rows =
         data::RadiologyResults(core::Conn(), chart.txtId->text(), QString::fromLatin1(kSections[section].kind));
     if (rows.empty())
         return;
     // Every result gets a row of its own, whatever its transaction number holds. The grid shows the
-    // interpretation's text; its formatting shows in the interpretation box.
-    grid->setRedraw(false);
-    grid->setRows(1 + int(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QStringList& row = rows[r];
-        for (int col = 1; col <= 8 && col <= row.size(); ++col)
-            grid->setTextMatrix(int(r) + 1, col, col == 8 ? ui::RtfToPlainText(row.at(col - 1)) : row.at(col - 1));
-    }
-    grid->setRedraw(true);
+    // interpretation's text on one line; its formatting and paragraphs show in the interpretation box.
+    for (QStringList& row : rows)
+        if (row.size() >= 8)
+            row[7] = ui::RtfToPlainText(row[7]).simplified();
+    QStringList headers;
+    for (int col = 1; col < grid->Cols(); ++col)
+        headers << grid->TextMatrix(0, col);
+    grid->Fill(headers, rows);
     listed_[section] = int(rows.size());
 }
 

@@ -185,7 +185,7 @@ TEST_F(RadiologyResults, EachListShowsEveryResultInItsColumnsEvenWhenTheFirstHas
         // The grid shows the interpretation's text; the box shows it formatted.
         EXPECT_EQ(RowOf(grid, 2), (QStringList{QStringLiteral("Q%1").arg(s), "SECOND", "",
                                                "12/21/2026 09:30:00 AM", "SANTOS", "MARIA", "",
-                                               "FINDINGS:\nClear lungs."}))
+                                               "FINDINGS: Clear lungs."}))
             << s;
     }
     EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
