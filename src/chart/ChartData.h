@@ -389,6 +389,59 @@ std::vector<QStringList> NeurologyResults(db::Connection& c, const QString& idNu
 
 // ---- Results: the X-ray, ultrasound and CT lists and their printing (ChartData_RadiologyResults.cpp).
 
+// The visit's results of one radiology section through the result library (kind "1" X-ray, "2" ultrasound, "3" CT):
+// one row per record in the library's order, each the eight fields of the grid's columns 1 to 8 (transaction
+// number, exam, transaction date, result date, the reading doctor's last, first and middle names, interpretation),
+// Null as "". The visit number goes to the library as the chart shows it. Errors reach the caller.
+std::vector<QStringList> RadiologyResults(db::Connection& c, const QString& idNum, const QString& kind);
+
+// The stored interpretation (rich text) of one result by its request number: RADIOLOGY..tbXRResult (kind "1"),
+// tbUlResult joined with the ultrasound catalogue BUILD_FILE..tbcoUltraExam (kind "2"), tbCTResult (kind "3").
+// Null as ""; nullopt without a row.
+std::optional<QString> RadiologyInterpretation(db::Connection& c, const QString& kind, const QString& requestNum);
+
+// STATION..sp_Nurse_Get_RadiologyResults (type 1 X-ray, 2 CT, 3 ultrasound): the first record's print values,
+// Null as ""; nullopt without a record.
+struct RadiologyPrintRecord {
+    QString XrayNum;
+    QString Interpretation;
+    QString TelNum;
+    QString ControlNum;
+    QString Radiologist2;
+    QString Radiologist3;
+    QString Radiologist4;
+    QString Remarks;
+    QString RadCode;
+};
+std::optional<RadiologyPrintRecord> RadiologyPrintResult(db::Connection& c, const QString& requestNum, int type);
+
+// One staged result of RADIOLOGY..tbRadioResult, the 24 arguments of RADIOLOGY..SPRADIO_ResultPrint in order.
+struct RadioResultPrintRow {
+    QString PatientName, HospNum, AttendingDoctor, Examination, CivilStatus, Age, Sex, AdmNum, XrayNum, RoomID,
+        ResultDate, Interpretation, DoctorName, Address, TelNum, FileNum, ControlNum, UserID, Radiologist2, Remarks,
+        Note, RadCode, Radiologist3, Radiologist4;
+};
+// Replaces the user's staged rows of the visit (UserID, AdmNum trimmed) with this result, in one transaction: a
+// failed staging leaves the rows staged before.
+void StageRadioResult(db::Connection& c, const RadioResultPrintRow& row);
+
+// STATION..spNurse_Get_RadioResultInquiry (type "1" CT, "2" X-ray, "3" ultrasound; the request number as given):
+// the first record, Null as "" (the section stays nullopt for a Null); nullopt without a record.
+struct RadioResultInquiryRow {
+    QString Examination, RoomID, Transdate, Radiologist, Filenum, Radiologist2, Remarks, TranscribedBy, VerifiedBy;
+    std::optional<QString> XraySectionID;
+};
+std::optional<RadioResultInquiryRow> RadioResultInquiry(db::Connection& c, const QString& type,
+                                                        const QString& requestNum);
+
+// The 20 arguments of RADIOLOGY..spRadio_ResultPrint in order. Replaces the user's staged rows of the visit with
+// this result, in one transaction, as StageRadioResult does.
+struct RadioResultInquiryPrintRow {
+    QString PatientName, HospNum, AttendingDoctor, Examination, CivilStatus, Age, Sex, AdmNum, Blank9, RoomID,
+        Transdate, Interpretation, Radiologist, Blank14, Blank15, Filenum, Blank17, UserID, Radiologist2, Remarks;
+};
+void StageRadioResultInquiry(db::Connection& c, const RadioResultInquiryPrintRow& row);
+
 // ---- Results: the laboratory list (ChartData_LabResults.cpp).
 
 // ---- Results: the heart station list and the ECG and pulmonary staging (ChartData_HeartResults.cpp).

@@ -41,6 +41,7 @@ std::unique_ptr<ChartPart> MakeResultTabRule(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeDepartmentResultTabs(frmFinal& chart);
 
 // The results: the X-ray, ultrasound and CT tabs and their printing.
+std::unique_ptr<ChartPart> MakeRadiologyResultTabs(frmFinal& chart);
 
 // The results: the laboratory tab.
 
@@ -88,6 +89,7 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeDepartmentResultTabs);
 
     // The results: the X-ray, ultrasound and CT tabs and their printing.
+    parts.push_back(MakeRadiologyResultTabs);
 
     // The results: the laboratory tab.
 
