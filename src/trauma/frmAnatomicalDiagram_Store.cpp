@@ -146,6 +146,10 @@ void frmAnatomicalDiagram::StoreChangedViews()
         SaveOnePictureToDB(Picture1, kFrontView);
     if (SideDrawn)
         SaveOnePictureToDB(Picture2, kSideView);
+    // A later step that worked must not make the window look saved while a view's drawing is still not stored:
+    // Exit would then close without asking.
+    if (storeFailed_)
+        IsChanged = true;
 }
 
 // Closes only when every delete and store of this save worked; after a failure each message has been shown and the

@@ -565,8 +565,13 @@ TEST_F(AnatomicalDiagram, AFailedStoreKeepsTheWindowOpenWithTheDrawingEvenWhenAL
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Picture1->Image(), drawn);
     EXPECT_TRUE(w.FrontDrawn);
-    EXPECT_TRUE(w.IsChanged || w.FrontDrawn);
     ASSERT_EQ(Rows().size(), 1u);
+    // The side view's store worked, but the front view is still unsaved: Exit asks.
+    prompts_.Clear();
+    prompts_.Answer(ui::Answer::Cancel);
+    w.cmdExit->click();
+    EXPECT_EQ(prompts_.LastText(), "Do you want to save the changes before closing the application?");
+    EXPECT_TRUE(w.isVisible());
 
     session_.Conn().ExecuteNative(
         QStringLiteral("DROP TRIGGER \"%1\".refuse_picture_INSERT").arg(session_.Conn().SchemaName("PATIENT_DATA")));
