@@ -1,8 +1,15 @@
 #include "trauma/TraumaState.h"
 
+#include "core/Names.h"
+#include "core/WindowHooks.h"
+#include "trauma/frmAnatomicalDiagram.h"
+
 namespace trauma {
 
-// The anatomical diagram registers here once it is built; the incident details open from it.
-void RegisterWindows() {}
+// The anatomical diagram; the incident details open from it.
+void RegisterWindows()
+{
+    core::RegisterWindow(core::windows::frmAnatomicalDiagram, {ShowAnatomicalDiagram, {}});
+}
 
 } // namespace trauma
