@@ -43,6 +43,7 @@ std::unique_ptr<ChartPart> MakeDepartmentResultTabs(frmFinal& chart);
 // The results: the X-ray, ultrasound and CT tabs and their printing.
 
 // The results: the laboratory tab.
+std::unique_ptr<ChartPart> MakeLabResultTab(frmFinal& chart);
 
 // The results: the heart station tab and the ECG and pulmonary staging.
 
@@ -90,6 +91,7 @@ std::vector<ChartPartFactory> ChartParts()
     // The results: the X-ray, ultrasound and CT tabs and their printing.
 
     // The results: the laboratory tab.
+    parts.push_back(MakeLabResultTab);
 
     // The results: the heart station tab and the ECG and pulmonary staging.
 
