@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -405,6 +406,13 @@ TEST_F(LabResults, TheGraphOfAnExamRowOpensOnlyAfterYes)
     EXPECT_TRUE(texts.contains(QString(10, QChar(0x2588)))) << texts.join('|').toStdString();
     EXPECT_FALSE(texts.join('|').contains("YELLOW"));
     EXPECT_EQ(prompts_.Shown().size(), 2u) << "the two questions, no error: " << prompts_.LastText().toStdString();
+
+    // From the keyboard: Enter on the row asks the same.
+    prompts_.Answer(ui::Answer::No);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(table, &enter);
+    ASSERT_EQ(prompts_.Shown().size(), 3u);
+    EXPECT_EQ(prompts_.Shown()[2].text, "View Graph?");
 }
 
 TEST_F(LabResults, AFailedReadOfTheListShowsTheErrorBoxLeavesItEmptyAndIsTriedAgain)
