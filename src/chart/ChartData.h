@@ -444,6 +444,10 @@ void StageRadioResultInquiry(db::Connection& c, const RadioResultInquiryPrintRow
 
 // ---- Results: the laboratory list (ChartData_LabResults.cpp).
 
+// The visit's laboratory results as the result library lists them (kind "4"), one row per record in its order:
+// request number, result date and time, exam code, exam name, section name, charge slip (a null as empty text).
+std::vector<QStringList> LabResults(db::Connection& c, const QString& idNum);
+
 // ---- Results: the heart station list and the ECG and pulmonary staging (ChartData_HeartResults.cpp).
 
 } // namespace chart::data

@@ -44,6 +44,7 @@ std::unique_ptr<ChartPart> MakeDepartmentResultTabs(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeRadiologyResultTabs(frmFinal& chart);
 
 // The results: the laboratory tab.
+std::unique_ptr<ChartPart> MakeLabResultTab(frmFinal& chart);
 
 // The results: the heart station tab and the ECG and pulmonary staging.
 
@@ -92,6 +93,7 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeRadiologyResultTabs);
 
     // The results: the laboratory tab.
+    parts.push_back(MakeLabResultTab);
 
     // The results: the heart station tab and the ECG and pulmonary staging.
 
