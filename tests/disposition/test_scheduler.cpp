@@ -16,6 +16,7 @@
 #include "platform/components/clsCodeSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/SchedulerView.h"
 #include "support/MainWindowTest.h"
 #include "support/TestHelpers.h"
@@ -459,6 +460,40 @@ TEST_F(SchedulerTest, WithoutADayFrameRowTheViewKeepsItsOwnAndWithoutRoomsShowsN
     EXPECT_EQ(w.Schedule1->ScheduleIncrement(), fresh.ScheduleIncrement());
     EXPECT_TRUE(w.Schedule1->Rooms().isEmpty());
     EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(SchedulerTest, AFailedRoomReadShowsItsWarningAndTheDaysBookingsStillLoad)
+{
+    const QString schema = session_.Conn().SchemaName(QStringLiteral("SCHEDULE"));
+    session_.Conn().ExecuteNative(QStringLiteral("ALTER TABLE \"%1\".tbORApplication RENAME TO tbORApplication_gone")
+                                      .arg(schema));
+    frmScheduler& w = OpenRosa();
+    session_.Conn().ExecuteNative(QStringLiteral("ALTER TABLE \"%1\".tbORApplication_gone RENAME TO tbORApplication")
+                                      .arg(schema));
+    const auto shown = testsupport::Messages(prompts_);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Warning");
+    EXPECT_EQ(shown[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(w.Schedule1->Rooms().size(), 2);
+    EXPECT_EQ(w.Schedule1->Appointments().size(), 1u);
+    EXPECT_TRUE(w.txtOperation[1]->text().isEmpty());
+}
+
+TEST_F(SchedulerTest, TabWalksTheRequestInOrderPastTheHiddenCodes)
+{
+    frmScheduler& w = OpenRosa();
+    QList<QWidget*> walked;
+    QWidget* at = w.dtpSchedule0;
+    for (int i = 0; i < 19 && at; ++i) {
+        walked << at;
+        at = ui::NextInTabOrder(at, &w);
+    }
+    const QList<QWidget*> expected = {w.dtpSchedule0,       w.cboStartTime,       w.txtOperation[1], w.cmdProcedure,
+                                      w.txtSurgeon[1],      w.cmdSurgeon[0],      w.txtSurgeon[3],   w.cmdSurgeon[1],
+                                      w.txtSurgeon[5],      w.cmdSurgeon[2],      w.txtSurgeon[7],   w.cmdSurgeon[3],
+                                      w.txtAnesthesiologist[1], w.cmdAnes,        w.txtScheduleRemarks, w.chkClearance,
+                                      w.cmdSaveSchedule[0], w.cmdClose,           w.cmdSaveSchedule[3]};
+    EXPECT_EQ(walked, expected);
 }
 
 TEST_F(SchedulerTest, OpeningForAnotherPatientReloadsTheHeaderAndAsksBeforeDroppingATypedRequest)
