@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -244,6 +245,11 @@ core::WindowValues ShowScheduler(const core::WindowValues& values)
     Held() = window;
     window->SetPatient(hospNum, idNum);
     core::ShowAsMdiChild(window, true);
+    // No control box: the window's own Close closes it.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        sub->showMaximized();
+    }
     return {};
 }
 

@@ -13,6 +13,9 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "disposition/frmScheduleRequestStatus.h"
 #include "disposition/frmScheduler.h"
+#include "mainwindow/InquiryMenu.h"
+#include "mainwindow/frmSearch.h"
+#include "mainwindow/mdiERMenu.h"
 #include "platform/components/clsCodeSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -27,6 +30,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -680,6 +684,57 @@ TEST_F(ScheduleRequestStatusTest, ARequestTheOperatingRoomConfirmedMeanwhileIsNo
     EXPECT_EQ(Scalar("SELECT Status FROM SCHEDULE..tbORScheduleRequest"), "Confirmed");
     EXPECT_EQ(w.mshflexPending->TextMatrix(1, frmScheduleRequestStatus::kColStatus), "")
         << "a failed revoke leaves the list as it was";
+}
+
+} // namespace
+
+// ---- Opened from the patient list's inquiry menu ----
+
+namespace {
+
+class SchedulerFromTheList : public testsupport::MainWindowTest {
+protected:
+    SchedulerFromTheList() : MainWindowTest(true) {}
+    void TearDown() override
+    {
+        disposition::CloseScheduler();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::MainForm = nullptr;
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(SchedulerFromTheList, TheInquiryMenuOpensItAsAMaximisedChildOnTheListsPatient)
+{
+    disposition::RegisterWindows();
+    main_ = std::make_unique<mainwindow::mdiERMenu>();
+    main_->show();
+    core::MainForm = main_.get(); // as the main window's start-up sets it
+    core::PatientSearch = &search_;
+    mainwindow::frmSearch& list = main_->ShowPatientList();
+    QApplication::processEvents();
+    ASSERT_FALSE(list.mshflexList->TextMatrix(1, 2).isEmpty()) << "the demo database has ER patients";
+    list.mshflexList->setRow(1);
+    list.PatientListSelection();
+    mainwindow::mnuORSchedule_Click(*main_);
+    frmScheduler* w = disposition::OpenScheduler();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtPno->text(), list.mshflexList->TextMatrix(1, 1));
+    EXPECT_EQ(w->txtId->text(), list.mshflexList->TextMatrix(1, 2));
+    EXPECT_FALSE(w->txtPatient->text().isEmpty());
+    // The demo's rooms and today's bookings.
+    EXPECT_EQ(w->Schedule1->Rooms().size(), 4);
+    EXPECT_FALSE(w->Schedule1->Appointments().empty());
+    EXPECT_TRUE(testsupport::Messages(prompts_).empty());
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_FALSE(sub->windowFlags() & Qt::WindowCloseButtonHint) << "no control box";
+    EXPECT_FALSE(sub->windowFlags() & Qt::WindowSystemMenuHint);
+    w->cmdClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(disposition::OpenScheduler(), nullptr);
+    EXPECT_TRUE(main_->findChildren<frmScheduler*>().isEmpty()) << "Close unloads the window";
 }
 
 } // namespace
