@@ -154,11 +154,15 @@ void frmScheduler::BuildHeader()
     bold.setBold(true);
     lblPhilhealth1->setFont(bold);
 
+    // Each box keeps room for its value; a narrow work area scrolls instead of cutting them.
     for (QLineEdit* narrow : {txtAge, txtSex, txtHt, txtWt, txtBloodType})
-        ui::SetWidthTwips(narrow, 700);
+        narrow->setFixedWidth(ui::TwipsToPixelsX(700));
     for (QLineEdit* medium : {txtId, txtPno, txtDob, txtStatus, txtRoom})
-        ui::SetWidthTwips(medium, 1300);
-    ui::SetWidthTwips(txtDateAdmitted, 2400);
+        medium->setMinimumWidth(ui::TwipsToPixelsX(1200));
+    txtDateAdmitted->setMinimumWidth(ui::TwipsToPixelsX(2400));
+    for (QLineEdit* wide : {txtPatient, txtDoctor2, txtAccount})
+        wide->setMinimumWidth(ui::TwipsToPixelsX(2000));
+    txtDiagnosis->setMinimumWidth(ui::TwipsToPixelsX(2000));
 
     auto* g = ui::Grid(frame3);
     auto label = [&](const char* text) { return ui::NewLabel(frame3, QString::fromUtf8(text)); };
@@ -440,6 +444,10 @@ void frmScheduler::LoadScheduleHeader()
             daysAdmitted_ = daysSince(visit.AdmissionDate);
         }
     }
+
+    // Long values show from their start.
+    for (QLineEdit* box : frame3->findChildren<QLineEdit*>())
+        box->setCursorPosition(0);
 
     if (const auto m = PatientADMTypeMembership(core::Conn(), idNum)) {
         membership_ = m->Membership;
