@@ -53,6 +53,7 @@ inline const QString frmReprintLabFormBALQ = QStringLiteral("frmReprintLabFormBA
 inline const QString frmRevokeDischarge = QStringLiteral("frmRevokeDischarge");
 inline const QString frmRTfile = QStringLiteral("frmRTfile");
 inline const QString frmScheduler = QStringLiteral("frmScheduler");
+inline const QString frmScheduleRequestStatus = QStringLiteral("frmScheduleRequestStatus");
 inline const QString frmSOP = QStringLiteral("frmSOP");
 inline const QString frmSOPDetails = QStringLiteral("frmSOPDetails");
 inline const QString frmStockMonitoring = QStringLiteral("frmStockMonitoring");

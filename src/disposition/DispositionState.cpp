@@ -24,6 +24,11 @@ core::WindowValues ShowUpdateERRecord(const core::WindowValues& values); // frmU
 // The discharge order to billing.
 core::WindowValues ShowHBPS(const core::WindowValues& values); // frmHBPS.cpp
 
+// The OR schedule request entry and its list of requests.
+core::WindowValues ShowScheduler(const core::WindowValues& values);            // frmScheduler_Save.cpp
+void CloseScheduler();                                                         // frmScheduler_Save.cpp
+core::WindowValues ShowScheduleRequestStatus(const core::WindowValues& values); // frmScheduleRequestStatus.cpp
+
 void RegisterWindows()
 {
     // Discharge notices and the clearance.
@@ -51,6 +56,10 @@ void RegisterWindows()
 
     // The discharge order to billing.
     core::RegisterWindow(core::windows::frmHBPS, {ShowHBPS, {}});
+
+    // The OR schedule request entry and its list of requests.
+    core::RegisterWindow(core::windows::frmScheduler, {ShowScheduler, CloseScheduler});
+    core::RegisterWindow(core::windows::frmScheduleRequestStatus, {ShowScheduleRequestStatus, {}});
 }
 
 } // namespace disposition
