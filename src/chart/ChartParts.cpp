@@ -45,6 +45,7 @@ std::unique_ptr<ChartPart> MakeDepartmentResultTabs(frmFinal& chart);
 // The results: the laboratory tab.
 
 // The results: the heart station tab and the ECG and pulmonary staging.
+std::unique_ptr<ChartPart> MakeHeartResultTab(frmFinal& chart);
 
 // The chart's parts in the order they are made and loaded. A part that needs another one finds it with Part<T>().
 std::vector<ChartPartFactory> ChartParts()
@@ -92,6 +93,7 @@ std::vector<ChartPartFactory> ChartParts()
     // The results: the laboratory tab.
 
     // The results: the heart station tab and the ECG and pulmonary staging.
+    parts.push_back(MakeHeartResultTab);
 
     return parts;
 }
