@@ -168,15 +168,20 @@ void HeartResultTab::Get_HeartResults()
     for (int col = 1; col <= 7; ++col)
         grid->setColWidth(col, grid->ColWidth(0) + kExtraWidths[col - 1]);
     grid->setRedraw(true);
-    for (int i = 6; i < 12; ++i)
-        lblHEart[std::size_t(i)]->clear();
-    // View prints the result shown: with the list read afresh nothing is shown until a row is picked.
-    cmdExitResultE[2]->setEnabled(false);
+    // View prints the result shown: with the list read afresh nothing is shown until a row is picked. (Done again
+    // after the fill, which may move the current row.)
+    const auto showNothing = [this] {
+        for (int i = 6; i < 12; ++i)
+            lblHEart[std::size_t(i)]->clear();
+        cmdExitResultE[2]->setEnabled(false);
+    };
+    showNothing();
 
     const std::vector<QStringList> rows = data::HeartResults(core::Conn(), chart.txtId->text());
     if (rows.empty()) {
         grid->setEnabled(false);
         grid->setRows(2);
+        showNothing();
         return;
     }
     grid->setEnabled(true);
@@ -188,6 +193,7 @@ void HeartResultTab::Get_HeartResults()
         for (int col = 1; col <= 7; ++col)
             grid->setTextMatrix(row, col, rows[i].value(col - 1));
     }
+    showNothing();
 }
 
 void HeartResultTab::mshflexHeart_Click()
@@ -291,9 +297,9 @@ void HeartResultTab::StageReport()
     const bool ecg = kind == QLatin1String("E");
     if (!ecg && kind != QLatin1String("R"))
         return;
-    static const QStringList ecgFields{"rhythm", "atrial",    "ventric",   "pwave", "pr_inter", "qrs",
-                                       "st_seg", "twave",     "qt_inter",  "interpret", "ExamTime",
-                                       "ResidentId", "bp",    "WT"};
+    static const QStringList ecgFields{"rhythm",   "atrial",    "ventric",  "pwave",      "pr_inter",
+                                       "qrs",      "st_seg",    "twave",    "qt_inter",   "interpret",
+                                       "ExamTime", "ResidentId", "bp",      "WT"};
     static const QStringList pulmonaryFields{"Transtime", "Height", "result"};
     db::Connection& c = core::Conn();
     const auto found = data::HeartMeasurements(c, kind, mshflexHeart->TextMatrix(row, 1).trimmed(),
