@@ -450,4 +450,23 @@ std::vector<QStringList> LabResults(db::Connection& c, const QString& idNum);
 
 // ---- Results: the heart station list and the ECG and pulmonary staging (ChartData_HeartResults.cpp).
 
+// STATION..Nurse_GetHrt for the visit number as the chart shows it: one row per result in the procedure's order,
+// the request number, exam name, request date, result date, form type, attending doctor and cardiologist (Null as
+// ""). Errors reach the caller.
+std::vector<QStringList> HeartResults(db::Connection& c, const QString& idNum);
+// One exam of a heart-station package: its report form and its own request number, as listed.
+struct HeartPackageExam {
+    QString formType;
+    QString requestNum;
+};
+// STATION..sp_Nurse_HS_Result_PackageExams: the exams of the visit's package, in the procedure's order.
+std::vector<HeartPackageExam> HeartPackageExams(db::Connection& c, const QString& idNum, const QString& requestNum);
+// sp_hrtsearchresult for an ECG ("E") or pulmonary ("R") result: the named fields of its first record, each as
+// its text followed by one blank (Null: a single blank); nothing when it lists no record.
+std::optional<QStringList> HeartMeasurements(db::Connection& c, const QString& kind, const QString& requestNum,
+                                             const QStringList& fields);
+// Nurse_addecg_rep (21 values) and Nurse_addpulmo_rep (12 values): one report row staged, each call on its own.
+void StageEcgReport(db::Connection& c, const QStringList& values);
+void StagePulmonaryReport(db::Connection& c, const QStringList& values);
+
 } // namespace chart::data

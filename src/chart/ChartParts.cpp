@@ -47,6 +47,7 @@ std::unique_ptr<ChartPart> MakeRadiologyResultTabs(frmFinal& chart);
 std::unique_ptr<ChartPart> MakeLabResultTab(frmFinal& chart);
 
 // The results: the heart station tab and the ECG and pulmonary staging.
+std::unique_ptr<ChartPart> MakeHeartResultTab(frmFinal& chart);
 
 // The chart's parts in the order they are made and loaded. A part that needs another one finds it with Part<T>().
 std::vector<ChartPartFactory> ChartParts()
@@ -96,6 +97,7 @@ std::vector<ChartPartFactory> ChartParts()
     parts.push_back(MakeLabResultTab);
 
     // The results: the heart station tab and the ECG and pulmonary staging.
+    parts.push_back(MakeHeartResultTab);
 
     return parts;
 }

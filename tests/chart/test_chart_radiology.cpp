@@ -504,7 +504,7 @@ TEST_F(RadiologyResults, InquirySiteStagesThePlainInterpretationReplacingTheUser
     EXPECT_EQ(rs.Text("Remarks"), "PORTABLE");
 }
 
-TEST_F(RadiologyResults, TheDemoVisitHasFormattedResultsOnAllThreeTabsAndAHeartPackage)
+TEST_F(RadiologyResults, TheDemoVisitHasFormattedResultsOnAllThreeTabs)
 {
     frmFinal& w = Open(QStringLiteral("00001002"), QStringLiteral("000090002B"), 0, false);
     Settle();
@@ -519,13 +519,6 @@ TEST_F(RadiologyResults, TheDemoVisitHasFormattedResultsOnAllThreeTabsAndAHeartP
         EXPECT_TRUE(t.ViewButton(section)->isEnabled()) << s;
     }
     EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
-
-    QStringList exams;
-    for (db::Recordset rs = session_.Conn().OpenProcedure("STATION..sp_Nurse_HS_Result_PackageExams",
-                                                          {" 000080001 ", " HS8000110 "});
-         !rs.IsEOF(); rs.MoveNext())
-        exams << rs.Text("FormType") + "/" + rs.Text("RequestNum");
-    EXPECT_EQ(exams, (QStringList{"D/HS8000111", "A/HS8000112"}));
 }
 
 } // namespace

@@ -27,13 +27,3 @@ SELECT r.Description AS Examination, p.RoomID AS RoomID,
   LEFT JOIN (SELECT RequestNum, MIN(RequestDate) AS RequestDate FROM STATION..TBNURSECOMMUNICATIONFILE
               GROUP BY RequestNum) c ON c.RequestNum = r.RequestNum;
 GO
-
--- The exams of a heart-station package of the visit (both numbers trimmed): each exam's form type and its own
--- request number, in the order they were logged.
-CREATE PROCEDURE sp_Nurse_HS_Result_PackageExams @IdNum, @PackageRequestNum
-AS
-SELECT h.FormType, h.RequestNum
-  FROM Cardio..tbHrtLogBook h
- WHERE h.IdNum = LTRIM(RTRIM(@IdNum)) AND h.PackageRequestNum = LTRIM(RTRIM(@PackageRequestNum))
- ORDER BY h.ExamDate, h.RequestNum;
-GO
