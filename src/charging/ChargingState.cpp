@@ -11,6 +11,7 @@ namespace charging {
 
 // ---- The dialogs: frmPSIReading, frmPipe, frmDoctorsFee, frmMarkupSettings, frmMarkUp, frmInputMarkUp,
 // frmCdfViewing.
+core::WindowValues ShowDoctorsFee(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -19,6 +20,7 @@ void RegisterWindows()
     // ---- Item entry: the package picker (frmListPackage).
 
     // ---- The dialogs.
+    core::RegisterWindow(core::windows::frmDoctorsFee, {ShowDoctorsFee, {}});
 }
 
 } // namespace charging
