@@ -12,6 +12,9 @@ namespace charging {
 // ---- The dialogs: frmPSIReading, frmPipe, frmDoctorsFee, frmMarkupSettings, frmMarkUp, frmInputMarkUp,
 // frmCdfViewing.
 core::WindowValues ShowDoctorsFee(const core::WindowValues& values);
+core::WindowValues ShowMarkupSettings(const core::WindowValues& values);
+core::WindowValues ShowMarkUp(const core::WindowValues& values);
+core::WindowValues ShowInputMarkUp(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -21,6 +24,9 @@ void RegisterWindows()
 
     // ---- The dialogs.
     core::RegisterWindow(core::windows::frmDoctorsFee, {ShowDoctorsFee, {}});
+    core::RegisterWindow(core::windows::frmMarkupSettings, {ShowMarkupSettings, {}});
+    core::RegisterWindow(core::windows::frmMarkUp, {ShowMarkUp, {}});
+    core::RegisterWindow(core::windows::frmInputMarkUp, {ShowInputMarkUp, {}});
 }
 
 } // namespace charging
