@@ -1,5 +1,5 @@
 -- The items the pharmacy (20) and the central supply (21) issue, with their in- and out-patient prices, and the
--- oxygen tanks' history (tank T-01 is in use at 1500; tank T-02 was used up).
+-- oxygen tanks' history (tank 101 is in use at 1500; tank 102 was used up).
 INSERT INTO tbInvMaster (ItemID, DrugName, GenericName, Dosage, ItemType) VALUES
  ('PH0005', 'AMOXIL', 'AMOXICILLIN', '500 MG CAPSULE', 'M'),
  ('CS0002', 'SYRINGE 5 CC', NULL, 'DISPOSABLE', 'S'),
@@ -19,6 +19,6 @@ INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES
  ('20', 'PH0003', 40), ('20', 'PH0004', 120), ('20', 'PH0005', 60),
  ('21', 'CS0002', 500), ('21', 'CS0003', 300), ('21', 'CS0004', 1);
 INSERT INTO tbCSROxygen (ItemID, TankNum, TransDate, InitialR, LastR) VALUES
- ('5940', 'T-01', '2024-11-19 08:00:00', 2000, 1800),
- ('5940', 'T-01', '2024-11-20 10:00:00', 1800, 1500),
- ('5940', 'T-02', '2024-11-18 09:00:00', 2000, 0);
+ ('5940', '101', '2024-11-19 08:00:00', 2000, 1800),
+ ('5940', '101', '2024-11-20 10:00:00', 1800, 1500),
+ ('5940', '102', '2024-11-18 09:00:00', 2000, 0);
