@@ -17,6 +17,7 @@ core::WindowValues ShowDoctorsFee(const core::WindowValues& values);
 core::WindowValues ShowMarkupSettings(const core::WindowValues& values);
 core::WindowValues ShowMarkUp(const core::WindowValues& values);
 core::WindowValues ShowInputMarkUp(const core::WindowValues& values);
+core::WindowValues ShowCdfViewing(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -31,6 +32,7 @@ void RegisterWindows()
     core::RegisterWindow(core::windows::frmMarkupSettings, {ShowMarkupSettings, {}});
     core::RegisterWindow(core::windows::frmMarkUp, {ShowMarkUp, {}});
     core::RegisterWindow(core::windows::frmInputMarkUp, {ShowInputMarkUp, {}});
+    core::RegisterWindow(core::windows::frmCdfViewing, {ShowCdfViewing, {}});
 }
 
 } // namespace charging
