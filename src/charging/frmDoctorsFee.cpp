@@ -107,6 +107,9 @@ core::WindowValues ShowDoctorsFee(const core::WindowValues& values)
     window.DoctorName = values.value(core::keys::DoctorName).toString();
     window.Form_Load();
     ui::CenterOnScreen(&window);
+    // The arrow keys and Enter work on the list from the start.
+    if (window.mshFlexDoctorsFee->isEnabled())
+        window.mshFlexDoctorsFee->setFocus();
     ui::ShowModal(window);
     if (window.result() != QDialog::Accepted)
         core::SelectedDoctorFee = 0;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ inline void Type(QLineEdit* box, const QString& text)
 template <class T>
 T* Find(QDialog& dialog, const char* name)
 {
-    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+    T* control = dialog.template findChild<T*>(QString::fromLatin1(name));
     EXPECT_TRUE(control) << name;
     return control;
 }
