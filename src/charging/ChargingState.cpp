@@ -11,6 +11,13 @@ namespace charging {
 
 // ---- The dialogs: frmPSIReading, frmPipe, frmDoctorsFee, frmMarkupSettings, frmMarkUp, frmInputMarkUp,
 // frmCdfViewing.
+core::WindowValues ShowPSIReading(const core::WindowValues& values);
+core::WindowValues ShowPipe(const core::WindowValues& values);
+core::WindowValues ShowDoctorsFee(const core::WindowValues& values);
+core::WindowValues ShowMarkupSettings(const core::WindowValues& values);
+core::WindowValues ShowMarkUp(const core::WindowValues& values);
+core::WindowValues ShowInputMarkUp(const core::WindowValues& values);
+core::WindowValues ShowCdfViewing(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -19,6 +26,13 @@ void RegisterWindows()
     // ---- Item entry: the package picker (frmListPackage).
 
     // ---- The dialogs.
+    core::RegisterWindow(core::windows::frmPSIReading, {ShowPSIReading, {}});
+    core::RegisterWindow(core::windows::frmPipe, {ShowPipe, {}});
+    core::RegisterWindow(core::windows::frmDoctorsFee, {ShowDoctorsFee, {}});
+    core::RegisterWindow(core::windows::frmMarkupSettings, {ShowMarkupSettings, {}});
+    core::RegisterWindow(core::windows::frmMarkUp, {ShowMarkUp, {}});
+    core::RegisterWindow(core::windows::frmInputMarkUp, {ShowInputMarkUp, {}});
+    core::RegisterWindow(core::windows::frmCdfViewing, {ShowCdfViewing, {}});
 }
 
 } // namespace charging

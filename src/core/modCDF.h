@@ -18,9 +18,14 @@ struct CdfAmounts {
 };
 inline CdfAmounts CdfViewing;
 
-// True when the visit has a CDF fund (CdfViewing then holds its amounts); False otherwise. Throws db::Error when the
-// read fails.
+// Works out the visit's bill and the patient's CDF fund and leaves the five amounts in CdfViewing (only once all
+// were read: a failed read keeps the previous amounts). True when the patient has a CDF credit and the balance is
+// not 0. The visit number goes to the billing procedures as given (one ending in "B" is an out-patient visit).
+// Throws db::Error when a read fails, the utilized amount has no row, or a counted amount is Null.
 bool LoadCDFBalance(const QString& idNum, const QString& hospNum);
+
+// A code as the CDF rules compare it: trimmed and upper-cased.
+QString NormalizeCode(const QString& text);
 
 inline void ResetCdfValues() { CdfViewing = {}; }
 
