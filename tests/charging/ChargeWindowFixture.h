@@ -13,6 +13,7 @@
 #include "core/ProgramValues.h"
 #include "core/SuiteComponents.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "core/modRequestValues.h"
 #include "platform/components/ComponentObjects.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -51,13 +52,23 @@ protected:
         Nursing({{"HideERPreprinted", 1}});
         Rights(QStringLiteral("|1|3|22|26"));
         Exec(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET Chargeslip = '100'"));
+        // The requesting doctor of slips with an ER line.
+        core::RegisterWindow(core::windows::frmRequestingDoctor, {[this](const core::WindowValues&) {
+                                                                      ++doctorAsked;
+                                                                      core::RequestingDoctorCode = QStringLiteral("D001");
+                                                                      core::RequestingDoctorName = QStringLiteral("DR. SANTOS");
+                                                                      return core::WindowValues{};
+                                                                  },
+                                                                  {}});
     }
+    int doctorAsked = 0;
     void TearDown() override
     {
         delete charging::OpenChargeWindow();
         core::DrugInventory.reset();
         core::UnregisterWindow(core::windows::frmCharge);
         core::UnregisterWindow(core::windows::frmChargeSlipVerification);
+        core::UnregisterWindow(core::windows::frmRequestingDoctor);
         ChartTest::TearDown();
     }
 
