@@ -6,6 +6,7 @@
 
 #include "core/modReports.h"
 #include "platform/reports/Report.h"
+#include "core/frmTransaction_UserValidation.h"
 #include "platform/ui/TickCell.h"
 
 #include <QApplication>
@@ -99,6 +100,37 @@ TEST_F(ChargeRevoke, ALineIsCreditedOnceAndItsRevokeIsPaintedRed)
     RevokeByDoubleClick(w, ListRow(w, "5914"));
     EXPECT_EQ(prompts_.Texts(), QStringList{"Can't revoke ER FEE. The total amount is already zero(0)."});
     EXPECT_EQ(Credits("5914"), 1);
+}
+
+// The window's own dialogs closing make it active again: that never reloads the list under the line being revoked.
+TEST_F(ChargeRevoke, ClosingItsOwnDialogsDoesNotReloadTheListUnderTheChosenLine)
+{
+    frmCharge& w = Posted();
+    const int doctor = ListRow(w, "D001");
+    prompts_.Answer(ui::Answer::Yes);
+    prompts_.OnModal([&](QDialog& d) {
+        // Another station posts a line that lists first, and the sign-in dialog's closing activates the window.
+        Exec(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IdNum, RevenueID, ItemID, Description, "
+                            "RefNum, Quantity, Amount, TransDate, UserID, StationID) VALUES (?, ?, 'LB', 'LB9', 'OTHER', "
+                            "'C1T', 1, 100, DATEADD(day, -1, GETDATE()), 'NURSE2', 'ER')"),
+             {testsupport::kHosp, kVisit});
+        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+        f.txtUserID->setText(QStringLiteral("NURSE1"));
+        f.txtAccessCode->setText(QStringLiteral("nurse"));
+        f.cmdOK->click();
+        w.Form_Activate();
+    });
+    RevokeByDoubleClick(w, doctor);
+    EXPECT_EQ(Credits("D001"), 1);
+    EXPECT_EQ(Credits("5914"), 0);
+    // Back in the window from elsewhere, the list is read again.
+    Settle();
+    Exec(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IdNum, RevenueID, ItemID, Description, RefNum, "
+                        "Quantity, Amount, TransDate, UserID, StationID) VALUES (?, ?, 'LB', 'LB8', 'LATER', 'C2T', 1, "
+                        "100, GETDATE(), 'NURSE2', 'ER')"),
+         {testsupport::kHosp, kVisit});
+    w.Form_Activate();
+    EXPECT_GT(ListRow(w, "LB8"), 0);
 }
 
 TEST_F(ChargeRevoke, RevokeRefusalsWriteNothing)
