@@ -123,6 +123,13 @@ void frmCharge::BuildLayout()
     put(2, 3, QString(), txtBloodType, lblBloodType);
     put(2, 4, QStringLiteral("Diag."), txtDiagnosis);
     put(3, 0, QStringLiteral("Attending Dr.:"), txtDoctor3);
+    // The names keep room for a readable name on a small screen; the other boxes for their short values.
+    const int chars = frame3->fontMetrics().averageCharWidth();
+    for (QLineEdit* box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtDiagnosis})
+        box->setMinimumWidth(16 * chars);
+    for (QLineEdit* box : {txtId, txtPno, txtDob, txtAge, txtStatus, txtRoom, txtSex, txtAdiet, txtDateAdmitted,
+                           txtDateDischarged, txtBloodType})
+        box->setMinimumWidth(7 * chars);
     headerLayout_->setColumnStretch(1, 3);
     headerLayout_->setColumnStretch(9, 2);
     main->addWidget(frame3);

@@ -72,6 +72,7 @@ protected:
         ChartTest::TearDown();
     }
 
+public:
     // The chart's values for a visit, as its "Post Charges" door hands them over.
     static core::WindowValues ChartValues(const QString& idNum = kVisit, const QString& hospNum = kHosp,
                                           const QString& name = QStringLiteral("DELA CRUZ, JUAN"))
@@ -91,6 +92,7 @@ protected:
                 {core::keys::Caption, QStringLiteral("POST CHARGES")}};
     }
 
+protected:
     charging::frmCharge& OpenWindow(const core::WindowValues& values = ChartValues())
     {
         core::ShowWindow(core::windows::frmCharge, values);

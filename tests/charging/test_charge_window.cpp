@@ -6,7 +6,12 @@
 #include "chart/frmFinal.h"
 #include "core/clsParameters.h"
 
+#include "support/SmallScreen.h"
+
+#include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include "core/modSettings.h"
 #include <QLabel>
@@ -168,6 +173,40 @@ TEST_F(ChargeWindow, AtBalqTheSexMovesToTheFourthRowAsBornAs)
     EXPECT_EQ(w.lblSex->text(), "Born as/Sex");
     EXPECT_EQ(rowOf(w.txtSex), rowOf(w.txtDoctor3));
     EXPECT_EQ(rowOf(w.txtBloodType), rowOf(w.txtPno));
+}
+
+// On a 1366 x 768 screen at 150 % the window fits the main window's work area with its grids, list and buttons at a
+// usable size, each in view when it takes the focus.
+TEST(ChargeWindowScreenFit, TheWindowFitsASmallScreenWithEveryControlReachable)
+{
+    if (testsupport::RanOnSmallScreen("ChargeWindowScreenFit.*"))
+        return;
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    mainwindow::mdiERMenu main;
+    main.show();
+    charging::RegisterWindows();
+    core::ShowWindow(core::windows::frmCharge, testsupport::ChargeWindowTest::ChartValues());
+    frmCharge* w = charging::OpenChargeWindow();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget* top = w->window();
+    EXPECT_TRUE(area.contains(QRect(top->mapToGlobal(QPoint(0, 0)), top->size())));
+    QWidget* controls[] = {w->mshflexEntry, w->mshflexList, w->lvwDepartments, w->Command1[0], w->Command1[2],
+                           w->Command1[5], w->cmdOption[1], w->txtPatient};
+    for (QWidget* control : controls) {
+        EXPECT_GE(control->width(), 40) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), 15) << control->objectName().toStdString();
+        const QRect shownAt(control->mapTo(top, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(top->rect().intersects(shownAt)) << control->objectName().toStdString();
+    }
+    for (QPushButton* button : w->Command1)
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')))
+            << button->text().toStdString();
+    delete w;
+    core::UnregisterWindow(core::windows::frmCharge);
 }
 
 } // namespace
