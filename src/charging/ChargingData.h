@@ -18,6 +18,95 @@ namespace charging::data {
 // ---- The charge window: the visit, posting and printing, the posted list and revoke, the slip counter
 // (ChargingData_Post.cpp).
 
+struct ChargeVisitValues {
+    QString RoomClass;
+    QString Membership;
+    QString AdmissionType;
+    QString AccountNum;
+    QString Company;
+};
+// What the charge window reads for its own visit: the rate class (the admission's room's, "A" for an out-patient
+// visit), the membership and admission type, the account and its company.
+ChargeVisitValues ReadChargeVisit(db::Connection& c, const QString& idNum, const QString& room);
+// The visit's account is closed (its billing date is set).
+bool VisitAccountClosed(db::Connection& c, const QString& idNum);
+
+// The print buffer: a post empties its own slip's lines (and lines left over for more than a day) before it fills
+// them; the other slips' lines stay.
+void ClearChargePrint(db::Connection& c, const QString& slip);
+struct ChargePrintLine {
+    QString ItemID, Amount, Quantity, RevenueID, Description; // as the grid shows them
+};
+void SaveChargePrint(db::Connection& c, const QString& slip, const ChargePrintLine& line);
+void ReprintChargeSlip(db::Connection& c, const QString& slip);
+
+// The stock-card row just written for the item under the slip and not yet given a package (the first one).
+std::optional<qint64> UnpackagedStockCardRow(db::Connection& c, const QString& idNum, const QString& itemId,
+                                             const QString& refNum);
+void SetStockCardPackage(db::Connection& c, qint64 sequenceNumber, const QString& packageId);
+
+// STATION..Nurse_AppendCharging: one service line, 21 arguments.
+struct ServiceCharge {
+    QString HospNum, IdNum, ItemID, Amount, Quantity, TransDate, RevenueID, UserID, Description, InOutPatient, RoomID,
+        StationID, DoctorCode, RefNum, ARCode, DoctorName, PackageID;
+    double MarkUp = 0;
+};
+void AppendCharging(db::Connection& c, const ServiceCharge& line);
+
+// STATION..sp_Save_Oxygen_Monitoring.
+struct OxygenReading {
+    QString IdNum, RefNum, ItemID;
+    double InitialReading = 0, LastReading = 0;
+    QString Quantity, Amount, TankNo, UserID, StationID;
+};
+void SaveOxygenMonitoring(db::Connection& c, const OxygenReading& row);
+
+// STATION..sp_ER_InsertCardioMasterfile.
+struct CardioCharge {
+    QString HospNum, IdNum, ItemID, Amount, TransDate, DoctorCode, UserID, RefNum, Quantity, PatientType;
+};
+void InsertCardioMasterfile(db::Connection& c, const CardioCharge& row);
+// The ER item is a heart-station procedure (its SectionID in BUILD_FILE..tbCoOtherRevenue is "HS").
+bool IsHeartStationProcedure(db::Connection& c, const QString& itemCode);
+
+// STATION..sp_Save_PackageItems_Unused.
+struct UnusedPackageItem {
+    QString IdNum, PackageID, RevenueID, SummaryCode, Quantity, Amount, LocationID, UserID, RefNum;
+};
+void SavePackageItemUnused(db::Connection& c, const UnusedPackageItem& row);
+
+// The visit's HMO approval number (empty when none) and its update.
+QString HMOApprovalNo(db::Connection& c, const QString& idNum);
+void SetHMOApprovalNo(db::Connection& c, const QString& idNum, const QString& approvalNo);
+
+// The posted list (PATIENT_DATA..List_All_ERCharges): department, item, description, quantity, amount, charge
+// slip, date, user, location, package.
+db::Recordset PostedCharges(db::Connection& c, const QString& hospNum, const QString& idNum, const QString& station);
+// What is left of a posted line (PATIENT_DATA..sp_VerifyER_Charges); nullopt when the slip has no such line.
+std::optional<double> RemainingAmount(db::Connection& c, const QString& idNum, const QString& itemId,
+                                      const QString& refNum, const QString& revenueId);
+
+// STATION..Nurse_UpdateCharging: the credit of a service line, 15 arguments.
+struct ServiceCredit {
+    QString HospNum, IdNum, ItemID, Amount, Quantity, TransDate, RevenueID, UserID, InOutPatient, RoomID, RefNum,
+        ARCode, SupervisorID, Remarks;
+};
+void UpdateCharging(db::Connection& c, const ServiceCredit& line);
+// STATION..sp_Nurse_Append_tbBillAdjustInfo for a credited stock line.
+struct BillAdjustment {
+    QString IdNum, RevenueID, ItemID;
+    double Amount = 0;
+    QString SupervisorID;
+    double Quantity = 0;
+    QString RefNum, Remarks;
+};
+void AppendBillAdjustInfo(db::Connection& c, const BillAdjustment& row);
+
+// The charge-slip counter (PATIENT_DATA..tbERChargeSlip's one row): its trimmed text, nullopt without a row; the
+// counter set to a value on every row (the number of rows changed).
+std::optional<QString> ChargeSlipCounter(db::Connection& c);
+int SetChargeSlipCounter(db::Connection& c, qint64 value);
+
 // ---- Item entry: departments, items, prices, quantities, packages (ChargingData_Entry.cpp).
 
 // ---- The dialogs: tank reading, pipe, doctor's fees, mark-ups, discount, CDF (ChargingData_Dialogs.cpp).

@@ -131,6 +131,58 @@ bool IsReferenceUsed(const QString& refNum)
     return !rs.IsEOF() && FieldNumber(rs.Value(QStringLiteral("Used")), 0) == 1;
 }
 
+QString DrawChargeSlipNumber(const std::function<void()>& afterRead)
+{
+    // How often the counter is read again when another station raised it between the read and the update.
+    constexpr int kAttempts = 5;
+    const QString table = QStringLiteral("PATIENT_DATA..tbERChargeSlip");
+    db::Connection& c = Conn();
+    QString slip;
+    db::AtomicStep(c, [&] {
+        slip.clear();
+        for (int skipped = 0;; ++skipped) {
+            db::Recordset counter = c.OpenUpdatable(table);
+            if (counter.IsEOF())
+                throw db::Error(QStringLiteral("There is no charge-slip counter (PATIENT_DATA..tbERChargeSlip has no "
+                                               "row). Nothing was posted."));
+            QString drawn;
+            for (int attempt = 1;; ++attempt) {
+                const QString value = counter.Text(QStringLiteral("Chargeslip")).trimmed();
+                bool number = false;
+                const qint64 current = value.toLongLong(&number);
+                if (!number)
+                    throw db::Error(QStringLiteral("Type mismatch"));
+                counter.SetValue(QStringLiteral("Chargeslip"), QString::number(current + 1));
+                if (afterRead)
+                    afterRead();
+                try {
+                    counter.Update();
+                    drawn = u'C' + value + u'T';
+                    break;
+                } catch (const db::TransactionLost&) {
+                    throw;
+                } catch (const db::Error&) {
+                    db::Recordset again = c.OpenUpdatable(table);
+                    bool changed = again.IsEOF() || again.FieldCount() != counter.FieldCount();
+                    for (int i = 0; !changed && i < counter.FieldCount(); ++i)
+                        changed = again.Value(i) != counter.Value(i);
+                    if (!changed || attempt >= kAttempts || again.IsEOF())
+                        throw;
+                    counter = std::move(again);
+                }
+            }
+            if (!IsReferenceUsed(drawn)) {
+                slip = drawn;
+                return;
+            }
+            if (skipped >= kChargeSlipSkips)
+                throw db::Error(QStringLiteral("No free charge-slip number was found after ") +
+                                QString::number(kChargeSlipSkips) + QStringLiteral(" numbers already in use."));
+        }
+    });
+    return slip;
+}
+
 double GetDoctorRate(const QString& doctorCode, const QString& rateClass)
 {
     db::Recordset rs = Conn().OpenProcedure(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"),

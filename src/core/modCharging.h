@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -59,6 +60,16 @@ void ShowChargeSlipCounter(QLabel* label);
 
 // True when the reference number already stands as Refnum in billing (in-patient or out-patient) or the stock card.
 bool IsReferenceUsed(const QString& refNum);
+
+// Draws the next charge-slip number, "C" + counter + "T", from the installation's one counter row
+// (PATIENT_DATA..tbERChargeSlip), which every station and the registration's ER fee share. The counter is read and
+// raised as one atomic step (a savepoint of the caller's transaction, or a transaction of its own); a station that
+// raised it in between makes the step read it again, a few times at most. A number already used as a reference in
+// billing or the stock card is passed over (and consumed), at most kChargeSlipSkips times. Throws db::Error, with
+// nothing drawn, when there is no counter row, the counter is no number, or no free number was found. `afterRead`
+// runs after each read of the counter, before its update.
+inline constexpr int kChargeSlipSkips = 1000;
+QString DrawChargeSlipNumber(const std::function<void()>& afterRead = {});
 
 // The doctor's fee at the rate class; 0 when there is none.
 double GetDoctorRate(const QString& doctorCode, const QString& rateClass);

@@ -9,6 +9,7 @@
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
+#include "core/modCharging.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
@@ -41,9 +42,6 @@
 namespace registration {
 
 namespace {
-
-// How often the charge-slip counter is read again when another station raised it between the read and the update.
-constexpr int kChargeSlipAttempts = 5;
 
 const QString kFeeItem = QStringLiteral("5914");
 const QString kFeeSection = QStringLiteral("ER");
@@ -474,36 +472,10 @@ void frmRegister::ChargeERFee()
 {
     try {
         db::Connection& c = core::Conn();
-        const QString table = QStringLiteral("PATIENT_DATA..tbERChargeSlip");
 
-        // The charge-slip number from the shared counter row. Another station may raise the counter between the
-        // read and the update: the update then finds the row changed and the counter is read again.
-        QString slip;
-        db::AtomicStep(c, [&] {
-            db::Recordset counter = c.OpenUpdatable(table);
-            for (int attempt = 1; !counter.IsEOF(); ++attempt) {
-                const QString value = counter.Text(QStringLiteral("Chargeslip"));
-                bool number = false;
-                const qint64 current = value.trimmed().toLongLong(&number);
-                if (!number)
-                    throw db::Error(QStringLiteral("Type mismatch"));
-                counter.SetValue(QStringLiteral("Chargeslip"), QString::number(current + 1));
-                ChargeSlipCounterRead();
-                try {
-                    counter.Update();
-                    slip = u'C' + value.trimmed() + u'T';
-                    return;
-                } catch (const db::Error&) {
-                    db::Recordset again = c.OpenUpdatable(table);
-                    bool changed = again.IsEOF() || again.FieldCount() != counter.FieldCount();
-                    for (int i = 0; !changed && i < counter.FieldCount(); ++i)
-                        changed = again.Value(i) != counter.Value(i);
-                    if (!changed || attempt >= kChargeSlipAttempts)
-                        throw;
-                    counter = std::move(again);
-                }
-            }
-        });
+        // The charge-slip number from the counter row every station shares (the charge window draws from it too).
+        // Without a counter row no number is drawn and the fee is not posted.
+        const QString slip = core::DrawChargeSlipNumber([this] { ChargeSlipCounterRead(); });
 
         core::RefreshServerDate();
         const double rate = GetOtherRevenueRate(kFeeItem, kFeeSection);

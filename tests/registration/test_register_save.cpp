@@ -645,7 +645,8 @@ TEST_F(RegisterSaveTest, ChargeSlipCounterMissingOrRaisedByAnotherStation)
         const char* counter; // the counter afterwards (empty: no row)
     };
     const Case cases[] = {
-        {"no counter row", false, 0, "", ""},
+        // Without a counter row no number is drawn and no fee is posted.
+        {"no counter row", false, 0, nullptr, ""},
         {"raised once", true, 1, "C110T", "111"},
         // The stand-in station's raises go with the fee's failed draw, which is undone.
         {"raised at every read", true, 5, nullptr, "100"},

@@ -1,0 +1,275 @@
+// The post of a charge slip: every complete row under one new slip number, in one transaction with the print
+// buffer, the charges, the oxygen log, the heart-station row, the unused package items and the HMO number; the
+// refusals before anything is written; the slip printed from its own buffer lines.
+
+#include "ChargeWindowFixture.h"
+
+#include "core/modCharging.h"
+#include "core/modReports.h"
+#include "core/modServices.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportPages.h"
+
+#include <QLabel>
+
+namespace {
+
+using charging::frmCharge;
+using testsupport::GridLine;
+using testsupport::kHosp;
+using testsupport::kVisit;
+namespace cg = charging::cg;
+
+class ChargePost : public testsupport::ChargeWindowTest {
+protected:
+    // Two services (one with a mark-up and an AR code), one stock line, one oxygen line read from a tank.
+    void TypeSlip(frmCharge& w)
+    {
+        Line(w, 1, {"ER", "5914", "ER FEE", "1", "500", "500", "", "AR-ER", "", "", "", "", "", "10%"});
+        Line(w, 2, {"CS", "S100", "SYRINGE 5CC", "2", "15", "30", "21"});
+        Line(w, 3, {"OX", "OX01", "OXYGEN", "150", "0.4", "60", "", "", "1", "1500", "1350", "7"});
+    }
+};
+
+TEST_F(ChargePost, PostWritesEveryRowUnderOneSlipAndPrintsItsOwnBufferLines)
+{
+    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
+    // C100T is already used in billing: the draw passes over it. Another station's slip waits in the buffer.
+    Exec(QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (HospNum, IdNum, RevenueID, ItemID, RefNum, Quantity, "
+                        "Amount) VALUES ('X', 'X', 'ER', 'X', 'C100T', 1, 1)"));
+    Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (SlipNumber, ItemID, Description, Quantity, Amount, "
+                        "RevenueID, PrintDate) VALUES ('C555T', 'P9', 'OTHER STATION', 1, 9, 'PH', GETDATE())"));
+    frmCharge& w = OpenWindow();
+    TypeSlip(w);
+    Post(w);
+
+    ASSERT_EQ(w.LastSlipNumber(), "C101T") << prompts_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(Counter(), "102");
+    EXPECT_FALSE(core::SlipNumberDrawn);
+    // The services and the oxygen as bill lines of the out-patient visit, with the values the slip gave them.
+    const db::Recordset bill = session_.Conn().OpenRecordset(
+        QStringLiteral("SELECT RevenueID, ItemID, Quantity, Amount, RefNum, StationID, RoomID, ARCode, MarkUp, UserID "
+                       "FROM BILLING..tbBillOPDailyOut WHERE IdNum = ? AND RefNum = 'C101T' ORDER BY BillID"),
+        {kVisit});
+    ASSERT_EQ(bill.RecordCount(), 2);
+    EXPECT_EQ(bill.Text(QStringLiteral("ItemID")), "5914");
+    EXPECT_EQ(bill.Value(QStringLiteral("Amount")).toDouble(), 500);
+    EXPECT_EQ(bill.Text(QStringLiteral("StationID")), "ER");
+    EXPECT_EQ(bill.Text(QStringLiteral("RoomID")), "ER-3");
+    EXPECT_EQ(bill.Text(QStringLiteral("ARCode")), "AR-ER");
+    EXPECT_EQ(bill.Value(QStringLiteral("MarkUp")).toDouble(), 10);
+    EXPECT_EQ(bill.Text(QStringLiteral("UserID")), "NURSE1");
+    EXPECT_EQ(doctorAsked, 1);
+    // The oxygen log of the tank line.
+    const db::Recordset oxygen = session_.Conn().OpenRecordset(
+        QStringLiteral("SELECT RefNum, InitialReading, LastReading, TankNo, Amount FROM STATION..tbNurseOxygenMonitoring "
+                       "WHERE IdNum = ?"),
+        {kVisit});
+    ASSERT_EQ(oxygen.RecordCount(), 1);
+    EXPECT_EQ(oxygen.Text(QStringLiteral("RefNum")), "C101T");
+    EXPECT_EQ(oxygen.Value(QStringLiteral("InitialReading")).toDouble(), 1500);
+    EXPECT_EQ(oxygen.Value(QStringLiteral("TankNo")).toInt(), 7);
+    // The buffer: the stock line under its slip; the other station's slip untouched.
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ItemID FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")),
+              "S100");
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C555T'")), 1);
+
+    // The slip: the blank form (the pre-printed one is hidden), its parameters, only its own lines.
+    ASSERT_TRUE(core::CurrentReport);
+    EXPECT_TRUE(core::CurrentReport->File().endsWith("Charge_Slip_BlankForm.RPT"));
+    ASSERT_EQ(core::CurrentReport->ParameterCount(), 19);
+    const auto param = [](int i) { return core::CurrentReport->ParameterValue(i).value_or(QVariant()).toString(); };
+    EXPECT_EQ(param(0), "C101T");
+    EXPECT_EQ(param(3), "34 / M");
+    EXPECT_EQ(param(7), kVisit);
+    EXPECT_EQ(param(13), "(NURSE1) " + core::ValidatedUserName);
+    EXPECT_EQ(param(15), "ORIGINAL COPY");
+    const QStringList texts = core::CurrentReport->Render().AllTexts();
+    EXPECT_TRUE(texts.contains("SYRINGE 5CC"));
+    EXPECT_FALSE(texts.contains("OTHER STATION"));
+
+    // The grid is cleared after the post; the posted list shows the new lines.
+    EXPECT_EQ(w.mshflexEntry->Rows(), 2);
+    EXPECT_TRUE(w.mshflexEntry->TextMatrix(1, cg::ItemCode).isEmpty());
+    EXPECT_TRUE(w.mshflexList->isEnabled());
+    QStringList listed;
+    for (int r = 1; r < w.mshflexList->Rows(); ++r)
+        listed << w.mshflexList->TextMatrix(r, charging::pl::ItemCode);
+    EXPECT_TRUE(listed.contains("5914"));
+    EXPECT_TRUE(listed.contains("OX01"));
+    EXPECT_TRUE(w.Command1[0]->isEnabled());
+}
+
+// Nothing is written before every check has passed, and the grid stays as typed.
+TEST_F(ChargePost, RefusalsBeforeThePostWriteNothingAndKeepTheGrid)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmCharge&)> type;
+        std::function<void()> answers; // after the window's own questions are queued
+        const char* message;           // the last message; nullptr: none expected beyond the questions
+    };
+    const GridLine fee{"ER", "5914", "ER FEE", "1", "500", "500"};
+    const GridLine syringe{"CS", "S100", "SYRINGE 5CC", "2", "15", "30", "21"};
+    const Case cases[] = {
+        {"one entry row", [&](frmCharge& w) {
+             Line(w, 1, fee);
+             w.mshflexEntry->setRows(2);
+         }, nullptr, "Can't save a blank data! Please enter charges first."},
+        {"a row without quantity", [&](frmCharge& w) {
+             Line(w, 1, fee);
+             Line(w, 2, {"CS", "S100", "SYRINGE 5CC", "", "15", ""});
+         }, nullptr, "Please enter quantity to request for SYRINGE 5CC."},
+        {"an incomplete row with data", [&](frmCharge& w) {
+             Line(w, 1, fee);
+             Line(w, 2, {"CS", "S100", "SYRINGE 5CC", "2", "0", "0", "21"});
+         }, nullptr, "Row 2 (SYRINGE 5CC) is not complete. Please complete or delete it before saving."},
+        {"duplicate rows", [&](frmCharge& w) {
+             Line(w, 1, fee);
+             Line(w, 2, fee);
+         }, nullptr, "Please double-check list for duplicate items."},
+        {"verification answered No", [&](frmCharge& w) {
+             Line(w, 1, fee);
+             Line(w, 2, syringe);
+         }, [this] { prompts_.Answer(ui::Answer::No); }, nullptr},
+        {"sign-in cancelled, then No", [&](frmCharge& w) {
+             Line(w, 1, fee);
+             Line(w, 2, syringe);
+         }, [this] {
+             prompts_.Answer(ui::Answer::Yes);
+             prompts_.OnModal([](QDialog& d) { d.reject(); });
+             prompts_.Answer(ui::Answer::No);
+         }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts_.Clear();
+        frmCharge& w = OpenWindow();
+        c.type(w);
+        const QStringList typed = Cells(w);
+        if (c.answers)
+            c.answers();
+        w.Command1[0]->click();
+        if (c.message)
+            EXPECT_EQ(prompts_.LastText(), QString::fromUtf8(c.message));
+        EXPECT_EQ(BillLines(), 0);
+        EXPECT_EQ(Counter(), "100");
+        EXPECT_EQ(Cells(w), typed);
+        EXPECT_TRUE(w.Command1[0]->isEnabled());
+        delete &w;
+    }
+}
+
+// A fault at any step of the post leaves nothing written: no number drawn, no buffer line, no charge, no log, no
+// number stored for the visit; the grid keeps every row and the next post can go ahead.
+TEST_F(ChargePost, AFaultAtEachPostingStepLeavesNothingAndTheGridAsTyped)
+{
+    Hospital({{"clientname", ""}, {"isMarkUp", 1}, {"IsShowAmount", 1}});
+    Parameter(QStringLiteral("ShowApprovalNo"), QStringLiteral("1"));
+    Exec(QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, "
+                        "SectionID) VALUES ('ER', 'ECG1', 'ECG', 'HS')"));
+    struct Step {
+        const char* database;
+        const char* table;
+        const char* event;
+    };
+    const Step steps[] = {
+        {"PATIENT_DATA", "tbERChargeSlip", "UPDATE"},
+        {"PATIENT_DATA", "tbERChargePrint", "INSERT"},
+        {"BILLING", "tbBillOPDailyOut", "INSERT"},
+        {"STATION", "tbNurseOxygenMonitoring", "INSERT"},
+        {"Cardio", "tbHrtERMasterfile", "INSERT"},
+        {"STATION", "tbNursePackageItemsUnused", "INSERT"},
+        {"PATIENT_DATA", "tbOutPatient", "UPDATE"},
+    };
+    const auto type = [this](frmCharge& w) {
+        Line(w, 1, {"ER", "ECG1", "ECG", "1", "300", "300"});
+        Line(w, 2, {"CS", "S100", "SYRINGE 5CC", "2", "15", "30", "21"});
+        Line(w, 3, {"OX", "OX01", "OXYGEN", "150", "0.4", "60", "", "", "1", "1500", "1350", "7", "PK1"});
+        // The package's item left out of the slip.
+        w.mshflexPackageItems->setRows(2);
+        w.mshflexPackageItems->setCols(8);
+        for (const auto& [col, text] : std::vector<std::pair<int, QString>>{
+                 {1, "CS"}, {2, "S200"}, {4, "1"}, {5, "20"}, {6, "21"}, {7, "PK1"}})
+            w.mshflexPackageItems->setTextMatrix(1, col, text);
+    };
+    const auto written = [this] {
+        return QStringList{
+            Counter(),
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint")),
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut")),
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseOxygenMonitoring")),
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtERMasterfile")),
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNursePackageItemsUnused")),
+            Scalar(QStringLiteral("SELECT ISNULL(HMOApprovalNum, '') FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"),
+                   {kVisit}),
+        };
+    };
+    const QStringList before = written();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.table);
+        prompts_.Clear();
+        frmCharge& w = OpenWindow();
+        type(w);
+        const QStringList typed = Cells(w);
+        Refuse(QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.event));
+        prompts_.AnswerInput(QStringLiteral("APP-77"));
+        Post(w);
+        DropTriggers();
+        EXPECT_TRUE(prompts_.LastText().contains("refused")) << prompts_.LastText().toStdString();
+        EXPECT_EQ(written(), before);
+        EXPECT_EQ(Cells(w), typed);
+        EXPECT_FALSE(core::SlipNumberDrawn);
+        EXPECT_TRUE(w.Command1[0]->isEnabled());
+        delete &w;
+    }
+
+    // Without the faults the same slip posts everything.
+    prompts_.Clear();
+    frmCharge& w = OpenWindow();
+    type(w);
+    prompts_.AnswerInput(QStringLiteral("APP-77"));
+    Post(w);
+    EXPECT_EQ(w.LastSlipNumber(), "C100T") << prompts_.Texts().join(" | ").toStdString();
+    const QStringList after = written();
+    EXPECT_EQ(after[0], "101");
+    EXPECT_EQ(after[1].toInt(), before[1].toInt() + 1); // the stock line; the package's oxygen is a service
+    EXPECT_EQ(after[3].toInt(), before[3].toInt() + 1);
+    EXPECT_EQ(after[4].toInt(), before[4].toInt() + 1);
+    EXPECT_EQ(after[5].toInt(), before[5].toInt() + 1);
+    EXPECT_EQ(after[6], "APP-77");
+}
+
+TEST_F(ChargePost, WithoutACounterRowNothingIsPosted)
+{
+    Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargeSlip"));
+    frmCharge& w = OpenWindow();
+    Line(w, 1, {"ER", "5914", "ER FEE", "1", "500", "500"});
+    Post(w);
+    EXPECT_TRUE(prompts_.LastText().contains("no charge-slip counter")) << prompts_.LastText().toStdString();
+    EXPECT_EQ(BillLines(), 0);
+    EXPECT_EQ(w.mshflexEntry->TextMatrix(1, cg::ItemCode), "5914");
+}
+
+// The draw passes over numbers already used, and gives up after a bounded run of them instead of looping.
+TEST_F(ChargePost, TheDrawSkipsUsedNumbersAndItsSkipEnds)
+{
+    const QString bi = session_.Conn().SchemaName(QStringLiteral("BILLING"));
+    session_.Conn().ExecuteNative(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 103) "
+                       "INSERT INTO \"%1\".tbBillOPDailyOut (IdNum, RefNum) SELECT 'X', 'C' || i || 'T' FROM n")
+            .arg(bi));
+    EXPECT_EQ(core::DrawChargeSlipNumber(), "C104T");
+    EXPECT_EQ(Counter(), "105");
+
+    session_.Conn().ExecuteNative(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 105 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                       "INSERT INTO \"%1\".tbBillOPDailyOut (IdNum, RefNum) SELECT 'X', 'C' || i || 'T' FROM n")
+            .arg(bi)
+            .arg(105 + core::kChargeSlipSkips + 1));
+    EXPECT_THROW(core::DrawChargeSlipNumber(), db::Error);
+    EXPECT_EQ(Counter(), "105");
+}
+
+} // namespace
