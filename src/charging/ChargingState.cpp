@@ -8,6 +8,7 @@ namespace charging {
 // ---- The charge window (frmCharge) and the slip counter (frmChargeSlipVerification).
 
 // ---- Item entry: the package picker (frmListPackage).
+core::WindowValues ShowListPackage(const core::WindowValues& values);
 
 // ---- The dialogs: frmPSIReading, frmPipe, frmDoctorsFee, frmMarkupSettings, frmMarkUp, frmInputMarkUp,
 // frmCdfViewing.
@@ -17,6 +18,7 @@ void RegisterWindows()
     // ---- The charge window (frmCharge) and the slip counter (frmChargeSlipVerification).
 
     // ---- Item entry: the package picker (frmListPackage).
+    core::RegisterWindow(core::windows::frmListPackage, {ShowListPackage, {}});
 
     // ---- The dialogs.
 }
