@@ -218,3 +218,25 @@ TEST_F(ChargeGridKeys, ASlipStartingWithAPackageTakesNoTypedCharge)
 }
 
 } // namespace
+
+namespace {
+
+using namespace testsupport;
+
+class ChargeGridErrors : public ChargeGridHarness {};
+
+TEST_F(ChargeGridErrors, AnErrorInAColumnRuleShowsTheErrorBoxAndLeavesTheRowAsItWas)
+{
+    Open();
+    Enter("ER");
+    core::CodeSearch.reset(); // the look-up is gone: its call fails
+    Enter("5940");
+    EXPECT_TRUE(prompts.LastText().contains("The code look-up has not been created.")) << prompts.LastText().toStdString();
+    EXPECT_EQ(Cell(1, cg::DeptCode), "ER");
+    EXPECT_EQ(Cell(1, cg::ItemCode), "");
+    EXPECT_EQ(Col(), cg::ItemCode);
+    EXPECT_EQ(Editor()->text(), "5940") << "what was typed stays";
+    EXPECT_FALSE(entry->Entry().Busy());
+}
+
+} // namespace
