@@ -95,6 +95,19 @@ frmListPackage::frmListPackage(QWidget* parent) : QDialog(parent)
 
     connect(mshflexPackage, &ui::FlexGrid::Click, this, [this] { core::Guarded([this] { mshflexPackage_Click(); }); });
     connect(mshflexPackageItems, &ui::FlexGrid::Click, this, [this] { mshflexPackageItems_Click(); });
+    // From the keyboard: Enter or the space bar on a row does what a click does.
+    connect(mshflexPackage, &ui::FlexGrid::KeyPress, this, [this](int& key) {
+        if (key == 13 || key == 32) {
+            key = 0;
+            core::Guarded([this] { mshflexPackage_Click(); });
+        }
+    });
+    connect(mshflexPackageItems, &ui::FlexGrid::KeyPress, this, [this](int& key) {
+        if (key == 13 || key == 32) {
+            key = 0;
+            mshflexPackageItems_Click();
+        }
+    });
     connect(imgExit, &QToolButton::clicked, this, &QDialog::reject);
     setTabOrder(mshflexPackage, mshflexPackageItems);
     setTabOrder(mshflexPackageItems, cmdOption[1]);

@@ -238,6 +238,24 @@ TEST_F(ChargePackage, AnItemOutOfStockIsLeftOutAndAnIncompletePackageCannotBeAcc
     EXPECT_FALSE(acceptEnabled);
 }
 
+TEST_F(ChargePackage, ThePickerWorksFromTheKeyboard)
+{
+    Open();
+    View([](charging::frmListPackage& w) {
+        w.mshflexPackage->setFocus();
+        w.mshflexPackage->setRow(2);
+        PressKey(w.mshflexPackage, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(w.lblPackage->text(), "ER NEBULIZATION PACKAGE");
+        w.mshflexPackageItems->setRow(1);
+        PressKey(w.mshflexPackageItems, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(w.mshflexPackageItems->TextMatrix(1, 8), "2");
+        PressKey(w.mshflexPackageItems, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(w.mshflexPackageItems->TextMatrix(1, 8), "1");
+        w.cmdOption[1]->click();
+    });
+    EXPECT_EQ(Cell(1, cg::ItemCode), "5940");
+}
+
 TEST_F(ChargePackage, WithoutPackagesTheListAndAcceptAreDisabled)
 {
     Exec("DELETE FROM BUILD_FILE..tbCoADmPackage");
