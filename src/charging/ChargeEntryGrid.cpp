@@ -1,7 +1,11 @@
 #include "charging/ChargeEntryGrid.h"
 
+#include "core/Handlers.h"
 #include "core/ProgramState.h"
+#include "core/SuiteComponents.h"
 #include "core/modCharging.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/db/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Conversion.h"
 
@@ -16,12 +20,57 @@ namespace {
 const QString kEntryFormat =
     QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 
+constexpr int KeyF3 = 114;
+
 } // namespace
+
+QString CellNumber(double value) { return vb::CStr(QVariant(value)); }
+
+// ---- The item library ----
+
+ChargeItemLibrary::~ChargeItemLibrary() = default;
+
+namespace {
+
+components::clsDrug& Inventory()
+{
+    if (!core::DrugInventory)
+        throw db::Error(QStringLiteral("The item library has not been created."));
+    return *core::DrugInventory;
+}
+
+} // namespace
+
+bool ChargeItemLibrary::SearchDrug(const QString& code, const QString& location, const QString& idNum)
+{
+    return Inventory().SearchDrug(code, location, idNum);
+}
+
+QString ChargeItemLibrary::ShowList(QLineEdit* editor, const QString& location)
+{
+    if (!core::InventoryItemPicker)
+        throw db::Error(QStringLiteral("The item pick list has not been created."));
+    return core::InventoryItemPicker->ShowList(editor, false, location);
+}
+
+const components::DrugItem& ChargeItemLibrary::Drug() const { return Inventory().Drug; }
+
+// ---- The grid ----
 
 ChargeEntryGrid::ChargeEntryGrid(ChargeEntryContext context)
     : context_(context)
 {
+    if (!context_.items) {
+        ownItems_ = std::make_unique<ChargeItemLibrary>();
+        context_.items = ownItems_.get();
+    }
     entry_ = std::make_unique<ui::EntryGrid>(context_.mshflexEntry, *this, context_.lblMessage);
+    // The package items the picker is handed: seven columns, never shown.
+    packageItems_ = new ui::FlexGrid(context_.mshflexEntry); // goes with the entry grid
+    packageItems_->setObjectName(QStringLiteral("mshflexPackageItems"));
+    packageItems_->setRows(2);
+    packageItems_->setCols(8);
+    packageItems_->hide();
 }
 
 ChargeEntryGrid::~ChargeEntryGrid()
@@ -152,8 +201,6 @@ bool ChargeEntryGrid::HasPackageRow() const
     return false;
 }
 
-void ChargeEntryGrid::ViewERPackage() { entry_->txtEntry()->hide(); }
-
 int ChargeEntryGrid::MaxLength(int col) const
 {
     switch (col) {
@@ -165,5 +212,115 @@ int ChargeEntryGrid::MaxLength(int col) const
 }
 
 bool ChargeEntryGrid::NumericCol(int col) const { return col == cg::Quantity || col == cg::UnitPrice; }
+
+// ---- The key frame ----
+
+QString ChargeEntryGrid::Cell(int col) const { return Grid()->TextMatrix(Grid()->Row(), col); }
+void ChargeEntryGrid::SetCell(int col, const QString& text) { Grid()->setTextMatrix(Grid()->Row(), col, text); }
+QString ChargeEntryGrid::IdNum() const { return context_.visit ? context_.visit->IdNum : QString(); }
+QString ChargeEntryGrid::Room() const { return context_.visit ? context_.visit->Room : QString(); }
+bool ChargeEntryGrid::OutPatient() const { return IdNum().trimmed().endsWith(QLatin1Char('B')); }
+ChargeItemLibrary& ChargeEntryGrid::Items() { return *context_.items; }
+
+// Enter and End go at most to the amount; the hidden columns are the grid's own.
+int ChargeEntryGrid::LastEntryCol(const ui::EntryGrid&) const { return cg::Amount; }
+
+// A row without a department takes nothing but its department; one without an item nothing right of it.
+bool ChargeEntryGrid::Blocked(const ui::EntryGrid&, int row, int col) const
+{
+    const ui::FlexGrid* grid = Grid();
+    return (col > cg::DeptCode && grid->TextMatrix(row, cg::DeptCode).isEmpty()) ||
+           (col > cg::Description && grid->TextMatrix(row, cg::Description).isEmpty());
+}
+
+std::optional<QString> ChargeEntryGrid::Prompt(int col) const
+{
+    switch (col) {
+    case cg::DeptCode: return QStringLiteral("Enter Department Code.");
+    case cg::ItemCode:
+        return QStringLiteral("Enter the Service Code or First letters of Service Name then Press the <Enter> Key");
+    case cg::Quantity: return QStringLiteral("Enter quantity to charge.");
+    case cg::UnitPrice: return QStringLiteral("Enter unit price.");
+    case cg::Amount: return QStringLiteral("Enter total amount to charge.");
+    default: return std::nullopt;
+    }
+}
+
+bool ChargeEntryGrid::BeforeEnterCell(ui::EntryGrid& grid)
+{
+    const int row = Grid()->Row();
+    if (core::AppParams.NoPackageItemExclude() && IsPackageRow(row))
+        return false;
+    // A slip that starts with a package takes no other charge.
+    if (core::AppParams.DontMixPackages() && IsPackageRow(1))
+        return false;
+    grid.SetExempt(1, cg::Description);
+    grid.SetExempt(2, cg::Amount);
+    const bool priceEditable = Grid()->TextMatrix(row, cg::DeptCode) == QLatin1String("MD") || core::HospAllowEditAmount;
+    grid.SetExempt(3, priceEditable ? 0 : cg::UnitPrice);
+    return true;
+}
+
+bool ChargeEntryGrid::EnterRule(ui::EntryGrid&, int col)
+{
+    switch (col) {
+    case cg::DeptCode: return DepartmentRule();
+    case cg::ItemCode: return ItemRule();
+    case cg::Quantity: return QuantityRule();
+    case cg::UnitPrice: return UnitPriceRule();
+    case cg::Amount: return AmountRule();
+    default: return true;
+    }
+}
+
+bool ChargeEntryGrid::RowFinished(const ui::EntryGrid&, int col) const
+{
+    if (!core::HospShowAmount)
+        return col == cg::Quantity;
+    if (core::HospAllowEditAmount)
+        return col == cg::UnitPrice;
+    return col == (Cell(cg::DeptCode) == QLatin1String("MD") ? cg::UnitPrice : cg::Quantity);
+}
+
+bool ChargeEntryGrid::CanMoveRow(const ui::EntryGrid&, int toRow) const
+{
+    const ui::FlexGrid* grid = Grid();
+    const int col = grid->Col();
+    if (col == cg::UnitPrice && grid->TextMatrix(toRow, cg::DeptCode) != QLatin1String("MD") &&
+        !core::HospAllowEditAmount)
+        return false;
+    if (grid->TextMatrix(toRow, cg::DeptCode).isEmpty() && col > cg::DeptCode)
+        return false;
+    if (grid->TextMatrix(toRow, cg::Description).isEmpty() && col > cg::Description)
+        return false;
+    return true;
+}
+
+int ChargeEntryGrid::TypedKey(const ui::EntryGrid&, int, int keyAscii) const
+{
+    if (keyAscii == '\'')
+        return '`';
+    return core::AllUppers(keyAscii);
+}
+
+// F3 deletes the current row, with the Delete button's guard on package rows.
+bool ChargeEntryGrid::WindowKeyDown(ui::EntryGrid&, int keyCode, int)
+{
+    if (keyCode != KeyF3)
+        return false;
+    const int row = Grid()->Row();
+    if (core::AppParams.NoPackageItemExclude() && IsPackageRow(row)) {
+        core::Notify(QStringLiteral("Sorry, you are not allowed to exclude package items.\r\n\r\n"
+                                    "If you want to clear the grid, please use Ignore All button."));
+        return true;
+    }
+    DeleteRow(row);
+    return true;
+}
+
+// No apostrophe reaches a cell.
+int ChargeEntryGrid::WindowKeyPress(int keyAscii) const { return keyAscii == '\'' ? 0 : keyAscii; }
+
+void ChargeEntryGrid::ReportError(const std::exception& error) { core::ShowErrorBox(error); }
 
 } // namespace charging

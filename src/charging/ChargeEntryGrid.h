@@ -18,8 +18,13 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QTreeWidget;
 class QWidget;
+
+namespace components {
+struct DrugItem;
+}
 
 namespace ui {
 class FlexGrid;
@@ -40,6 +45,7 @@ enum Column : int {
     InvLocationID = 7,   // the department's inventory location: not empty on a stock row
     ARCode = 8,          // the department's AR code
     Unused9 = 9,
+    TypedMarkUp = 9,     // the typed mark-up amount the quantity entry added to the row's unit price (0 or empty: none)
     LookupUnitPrice = 10, // the unit price found when the item was entered
     PSIFlag = 11,        // "1" oxygen read from a tank, "0" other oxygen, empty otherwise
     PSIInitialReading = 12,
@@ -67,6 +73,19 @@ struct ChargeVisit {
     double CoMarkUpRate = 0; // ORQ: STATION..tbCoMarkUp's rate when the admission type is "9"; 0 otherwise
 };
 
+// The item library as the grid uses it: by default the program's item library (core::DrugInventory) and its pick
+// list (core::InventoryItemPicker); a missing one is a db::Error.
+class ChargeItemLibrary {
+public:
+    virtual ~ChargeItemLibrary();
+    // True when the item is at the location; it then becomes the current item (Drug()).
+    virtual bool SearchDrug(const QString& code, const QString& location, const QString& idNum);
+    // The pick list over the editor, starting from its text: the chosen code, empty when none was chosen.
+    virtual QString ShowList(QLineEdit* editor, const QString& location);
+    // The library's current item.
+    virtual const components::DrugItem& Drug() const;
+};
+
 // What the grid needs of its window.
 struct ChargeEntryContext {
     ui::FlexGrid* mshflexEntry = nullptr;
@@ -74,6 +93,8 @@ struct ChargeEntryContext {
     QTreeWidget* lvwDepartments = nullptr; // item text: RevenueID; column 1: the department's name
     QWidget* mshflexList = nullptr;        // the posted list: disabled by Reset_EntryGrid
     const ChargeVisit* visit = nullptr;    // the window's patient
+    ChargeItemLibrary* items = nullptr;    // null: the program's item library
+    QWidget* window = nullptr;             // the package picker's parent; null: the grid's window
 };
 
 class ChargeEntryGrid : public ui::EntryGridPolicy {
@@ -112,14 +133,66 @@ public:
     // editor placed on the last row; always ends with the editor hidden.
     void ViewERPackage();
 
+    // Paints the package rows (and hides their prices with HidePackageItemPrice).
+    void Color_PackageRows();
+    void Hide_PackagePrices();
+    // The hidden grid of the package items the picker is handed (the window may read it after a save).
+    ui::FlexGrid* PackageItemsGrid() const { return packageItems_; }
+
+    // "Is this a PSI Oxygen?": the last answer on any row of this grid.
+    bool IsPSIOxygen() const { return isPSIOxygen_; }
+
     // ---- EntryGridPolicy
     int MaxLength(int col) const override;
     bool NumericCol(int col) const override;
     bool CompleteRow(const ui::EntryGrid& grid, int row) const override;
+    int LastEntryCol(const ui::EntryGrid& grid) const override;
+    bool Blocked(const ui::EntryGrid& grid, int row, int col) const override;
+    std::optional<QString> Prompt(int col) const override;
+    bool BeforeEnterCell(ui::EntryGrid& grid) override;
+    bool ScrollToNewRow() const override { return true; }
+    bool EnterRule(ui::EntryGrid& grid, int col) override;
+    bool RowFinished(const ui::EntryGrid& grid, int col) const override;
+    bool CanMoveRow(const ui::EntryGrid& grid, int toRow) const override;
+    int TypedKey(const ui::EntryGrid& grid, int col, int keyAscii) const override;
+    bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
+    int WindowKeyPress(int keyAscii) const override;
+    void ReportError(const std::exception& error) override;
 
 private:
+    // The column rules of Enter (ChargeItemEntry.cpp, ChargeItemEntry_Amounts.cpp); false stops the key.
+    bool DepartmentRule();
+    bool ItemRule();
+    bool StockItem(const QString& department);
+    bool DoctorItem();
+    bool ServiceItem(const QString& department, bool heartStation);
+    bool ZeroPriceTest();
+    void RestartRow();
+    bool QuantityRule();
+    bool OxygenQuantity();
+    bool UnitPriceRule();
+    bool AmountRule();
+    void RefuseQuantity(const QString& message);
+    void StatHoliday(bool psiRow, double psiAmount);
+    void TypedMarkUp();
+    double StockUnitPrice(const QString& code) const;
+    QString RateLetter(bool heartStation) const;
+
+    QString Cell(int col) const;
+    void SetCell(int col, const QString& text);
+    bool OutPatient() const;
+    QString IdNum() const;
+    QString Room() const;
+    ChargeItemLibrary& Items();
+
     ChargeEntryContext context_;
+    std::unique_ptr<ChargeItemLibrary> ownItems_;
     std::unique_ptr<ui::EntryGrid> entry_;
+    ui::FlexGrid* packageItems_ = nullptr;
+    bool isPSIOxygen_ = false;
 };
+
+// Numbers as the grid writes them into its cells: the plain text of the value (no grouping, no trailing zeros).
+QString CellNumber(double value);
 
 } // namespace charging

@@ -11,6 +11,7 @@ namespace charging {
 // ---- The charge window (frmCharge) and the slip counter (frmChargeSlipVerification).
 
 // ---- Item entry: the package picker (frmListPackage).
+core::WindowValues ShowListPackage(const core::WindowValues& values);
 
 // ---- The dialogs: frmPSIReading, frmPipe, frmDoctorsFee, frmMarkupSettings, frmMarkUp, frmInputMarkUp,
 // frmCdfViewing.
@@ -34,6 +35,7 @@ void RegisterWindows()
                                                                     {}});
 
     // ---- Item entry: the package picker (frmListPackage).
+    core::RegisterWindow(core::windows::frmListPackage, {ShowListPackage, {}});
 
     // ---- The dialogs.
     core::RegisterWindow(core::windows::frmPSIReading, {ShowPSIReading, {}});

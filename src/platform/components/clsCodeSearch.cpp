@@ -259,6 +259,17 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
                        labExam_.LabSectionID = row.at(2);
                        TakeRates(labExam_, row, 3);
                    });
+    case HSExamKind:
+        return run(hsExam_,
+                   {QStringLiteral("Heart Station Exams"), QStringLiteral("BUILD_FILE..tbCoHSExam"),
+                    QStringLiteral("HSExamID"), {QStringLiteral("HSExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {}, RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       hsExam_.ResultCode = row.at(0);
+                       hsExam_.HSExam = row.at(1);
+                       TakeRates(hsExam_, row, 2);
+                   });
     case UltrasoundKind:
         return run(ultrasound_,
                    {QStringLiteral("Ultrasound Exams"), QStringLiteral("BUILD_FILE..tbcoUltraExam"),

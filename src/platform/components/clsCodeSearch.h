@@ -5,7 +5,7 @@
 // the next search. Kinds: 0 towns and provinces (BUILD_FILE..tbCOAddress), 1 doctors (BUILD_FILE..tbCoDoctor),
 // 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 6 diets (BUILD_FILE..tbCoDiet), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
 // 13 civil statuses, 18 laboratory exams (BUILD_FILE..tbCoLabExam), 21 other-revenue items of one department
-// (BUILD_FILE..tbCoOtherRevenue, OtherSectionID), 27 ultrasound exams (BUILD_FILE..tbcoUltraExam), 29 X-ray exams
+// (BUILD_FILE..tbCoOtherRevenue, OtherSectionID), 17 heart-station exams (BUILD_FILE..tbCoHSExam), 27 ultrasound exams (BUILD_FILE..tbcoUltraExam), 29 X-ray exams
 // (BUILD_FILE..tbCoXrayExam). The exams and the other-revenue items carry their unit price at each rate class.
 
 #include "platform/db/Connection.h"
@@ -106,6 +106,12 @@ struct OtherRevenueEntry : RateEntry {
     QString OtherRevenue;
 };
 
+// Kind 17: a heart-station exam.
+struct HSExamEntry : RateEntry {
+    QString ResultCode;
+    QString HSExam;
+};
+
 // Kind 27.
 struct UltrasoundEntry : RateEntry {
     QString ResultCode;
@@ -152,6 +158,7 @@ public:
     static constexpr int NationalityKind = 7;
     static constexpr int ServiceKind = 9;
     static constexpr int CivilStatusKind = 13;
+    static constexpr int HSExamKind = 17;
     static constexpr int LabExamKind = 18;
     static constexpr int OtherRevenueKind = 21;
     static constexpr int UltrasoundKind = 27;
@@ -197,6 +204,7 @@ public:
     const CivilStatusEntry& CivilStatusRecord() const { return civilStatus_; }
     const OtherRevenueEntry& OtherRevenueRecord() const { return otherRevenue_; }
     const LabExamEntry& LabExamRecord() const { return labExam_; }
+    const HSExamEntry& HSExamRecord() const { return hsExam_; }
     const UltrasoundEntry& UltrasoundRecord() const { return ultrasound_; }
     const XrayExamEntry& xrayexamrecord() const { return xrayExam_; }
 
@@ -228,6 +236,7 @@ private:
     ServiceEntry service_;
     CivilStatusEntry civilStatus_;
     OtherRevenueEntry otherRevenue_;
+    HSExamEntry hsExam_;
     LabExamEntry labExam_;
     UltrasoundEntry ultrasound_;
     XrayExamEntry xrayExam_;
