@@ -106,6 +106,9 @@ void ChargeEntryGrid::Reset_EntryGrid()
     for (int c = cg::PSIFlag; c < cg::Count; ++c)
         grid->setColWidth(c, 0);
     grid->setRedraw(true);
+    // The package items left unused belong to the rows just cleared.
+    packageItems_->Clear();
+    packageItems_->setRows(2);
     entry_->Start();
     if (context_.mshflexList)
         context_.mshflexList->setEnabled(false);

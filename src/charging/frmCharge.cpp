@@ -1,5 +1,7 @@
 #include "charging/frmCharge.h"
 
+#include "platform/vb/Conversion.h"
+
 #include "charging/ChargingData.h"
 #include "charging/frmCharge_Internal.h"
 #include "core/Handlers.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TickCell.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 
@@ -61,6 +64,8 @@ frmCharge::frmCharge(QWidget* parent) : QWidget(parent)
     BuildLayout();
     grid_ = std::make_unique<ChargeEntryGrid>(
         ChargeEntryContext{mshflexEntry, lblMessage, lvwDepartments, mshflexList, &visit_});
+    // The package items the picker leaves unused: the grid's own hidden grid, read by the post.
+    mshflexPackageItems = grid_->PackageItemsGrid();
     // The apostrophe never reaches a control of the window.
     ui::KeyFilter::OnWindow(this, ui::KeyMode::DropApostrophe);
 
@@ -180,10 +185,6 @@ void frmCharge::BuildLayout()
     listLayout->addWidget(mshflexList, 1);
     listLayout->addWidget(lblNote);
     main->addWidget(fraList, 2);
-
-    mshflexPackageItems = new ui::FlexGrid(this);
-    mshflexPackageItems->setObjectName(QStringLiteral("mshflexPackageItems"));
-    mshflexPackageItems->hide();
 
     // ---- The buttons.
     auto* buttons = new QHBoxLayout;
@@ -317,8 +318,8 @@ void frmCharge::ReadVisit()
     visit_.AdmissionType = v.AdmissionType;
     const QString account = v.AccountNum.trimmed();
     visit_.Guarantor = account.isEmpty() || account == visit_.HospNum.trimmed() ? QStringLiteral("PERSONAL") : v.Company;
-    // The ORQ company mark-up is read again by the item rule for this visit.
-    visit_.CoMarkUpRate = 0;
+    // At ORQ an admission of type "9" prices with the company mark-up.
+    visit_.CoMarkUpRate = core::AtSite(u"ORQ") ? vb::Val(data::VisitCoMarkUpRate(core::Conn(), visit_.IdNum)) : 0;
 }
 
 void frmCharge::Form_Load()

@@ -47,7 +47,9 @@ protected:
     {
         ChartTest::SetUp();
         charging::RegisterWindows();
+        // The item library on the program's connection, as the main window connects it at start-up.
         core::DrugInventory = std::make_shared<components::clsDrug>();
+        ASSERT_TRUE(core::DrugInventory->InitConnect(core::Conn().ConnectionString()));
         Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 0}, {"isMarkUp", 0}, {"IsShowAmount", 1}});
         Nursing({{"HideERPreprinted", 1}});
         Rights(QStringLiteral("|1|3|22|26"));

@@ -83,3 +83,20 @@ TEST_F(ChargeGridRows, DuplicateRowsCountAKeyAcrossTheBoundaryOfTwoOthers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChargeGridRows, ResetForgetsThePackageItemsLeftUnused)
+{
+    // The items a package pick left out are saved with the next post only: a cleared grid (Ignore All, or the
+    // reload after a post) must not save them again with a later slip.
+    ui::FlexGrid* unused = entry->PackageItemsGrid();
+    unused->setTextMatrix(1, 1, QStringLiteral("PH"));
+    unused->setTextMatrix(1, 7, QStringLiteral("ERP01"));
+    entry->Reset_EntryGrid();
+    EXPECT_EQ(unused->Rows(), 2);
+    EXPECT_TRUE(unused->TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(unused->TextMatrix(1, 7).isEmpty());
+}
+
+} // namespace

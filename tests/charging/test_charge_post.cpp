@@ -69,6 +69,17 @@ TEST_F(ChargePost, PostWritesEveryRowUnderOneSlipAndPrintsItsOwnBufferLines)
     EXPECT_EQ(oxygen.Text(QStringLiteral("RefNum")), "C101T");
     EXPECT_EQ(oxygen.Value(QStringLiteral("InitialReading")).toDouble(), 1500);
     EXPECT_EQ(oxygen.Value(QStringLiteral("TankNo")).toInt(), 7);
+    // The stock line as one issue of the item library's stock card, under the slip.
+    const db::Recordset card = session_.Conn().OpenRecordset(
+        QStringLiteral("SELECT ItemId, Quantity, Amount, LocationID, ISNULL(PackageID, '') AS PackageID "
+                       "FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = 'C101T'"),
+        {kVisit});
+    ASSERT_EQ(card.RecordCount(), 1);
+    EXPECT_EQ(card.Text(QStringLiteral("ItemId")), "S100");
+    EXPECT_EQ(card.Value(QStringLiteral("Quantity")).toDouble(), 2);
+    EXPECT_EQ(card.Value(QStringLiteral("Amount")).toDouble(), 30);
+    EXPECT_EQ(card.Text(QStringLiteral("LocationID")), "21");
+    EXPECT_EQ(card.Text(QStringLiteral("PackageID")), "");
     // The buffer: the stock line under its slip; the other station's slip untouched.
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")), 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ItemID FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")),

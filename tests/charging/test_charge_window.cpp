@@ -5,6 +5,7 @@
 
 #include "chart/frmFinal.h"
 #include "core/clsParameters.h"
+#include "core/modCDF.h"
 
 #include "support/SmallScreen.h"
 
@@ -51,7 +52,9 @@ TEST_F(ChargeWindow, PostChargesDoorOpensTheWindowOnTheChartsVisit)
     EXPECT_EQ(w->mshflexEntry->Rows(), 2);
     EXPECT_FALSE(w->cmdOption[0]->isEnabled());
     EXPECT_FALSE(w->cmdOption[1]->isEnabled());
-    EXPECT_TRUE(w->cmdCDF->isHidden());
+    // The demo patient has a CDF fund: the window's load shows its button.
+    EXPECT_FALSE(w->cmdCDF->isHidden());
+    EXPECT_GT(core::CdfViewing.CDFBalance, 0);
 }
 
 // The window's patient is its own header's: another patient handed over with rows typed is a question; No keeps the
