@@ -4,8 +4,15 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 namespace charging {
 
 inline const QString kCrLf = QStringLiteral("\r\n");
+
+// True, after telling the user, when the visit's account is closed: nothing may be posted or revoked then.
+bool RefuseClosedAccount(db::Connection& c, const QString& idNum);
 
 } // namespace charging

@@ -81,13 +81,8 @@ void frmCharge::Save()
     db::Connection& c = core::Conn();
 
     // ---- Checks before anything is written.
-    if (data::VisitAccountClosed(c, visit_.IdNum)) {
-        core::Notify(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
-                         QStringLiteral("If you have transactions to make, please notify the Billing staff") +
-                         QStringLiteral(" immediately for further instructions."),
-                     ui::Icon::Exclamation);
+    if (RefuseClosedAccount(c, visit_.IdNum))
         return;
-    }
     QString descriptions;
     if (g->Rows() != 2) {
         for (int row = 1; row < g->Rows(); ++row) {

@@ -249,13 +249,8 @@ void frmCharge::Revoke_Charge()
         return;
     const auto cell = [&](int col) { return l->TextMatrix(row, col); };
     db::Connection& c = core::Conn();
-    if (data::VisitAccountClosed(c, visit_.IdNum)) {
-        core::Notify(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
-                         QStringLiteral("If you have transactions to make, please notify the Billing staff") +
-                         QStringLiteral(" immediately for further instructions."),
-                     ui::Icon::Exclamation);
+    if (RefuseClosedAccount(c, visit_.IdNum))
         return;
-    }
     const bool package = !cell(pl::PackageID).trimmed().isEmpty();
     if (core::AppParams.NoPackageItemExclude() && package) {
         core::Notify(QStringLiteral("Sorry, you are not allowed to revoke package items."));
@@ -314,13 +309,8 @@ void frmCharge::Revoke_TickedCharges()
         return;
     }
     db::Connection& c = core::Conn();
-    if (data::VisitAccountClosed(c, visit_.IdNum)) {
-        core::Notify(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
-                         QStringLiteral("If you have transactions to make, please notify the Billing staff") +
-                         QStringLiteral(" immediately for further instructions."),
-                     ui::Icon::Exclamation);
+    if (RefuseClosedAccount(c, visit_.IdNum))
         return;
-    }
     cmdOption[0]->setEnabled(false);
     if (!core::RequireUserValidation(core::UserGiveUp::ChargeRevokeSelected))
         return;

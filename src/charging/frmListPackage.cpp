@@ -10,6 +10,7 @@
 #include "core/modCharging.h"
 #include "core/modPatientLookups.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/CellPicture.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Window.h"
@@ -23,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace charging {
 
 namespace {
@@ -32,8 +35,9 @@ enum ItemCol : int { Mark = 1, Code = 2, Revenue = 3, Description = 4, Qty = 5, 
 
 constexpr quint32 Red = 0x0000FF;
 constexpr quint32 WindowText = 0x80000008;
-const QString Checked = QStringLiteral("\u2714");
-const QString Crossed = QStringLiteral("\u2718");
+// The item's state as the picture of its mark cell.
+const QString Checked = QStringLiteral("Checked");
+const QString Crossed = QStringLiteral("Crossed");
 
 QString StateMark(const QString& state)
 {
@@ -75,8 +79,16 @@ frmListPackage::frmListPackage(QWidget* parent) : QDialog(parent)
     left->addWidget(ui::NewLabel(this, QStringLiteral("Guideline:")));
     left->addWidget(ui::NewLabel(this, QStringLiteral("Click on the List of Packages to view the details.")));
     left->addWidget(ui::NewLabel(this, QStringLiteral("LEGEND:")));
-    left->addWidget(ui::NewLabel(this, Checked + QStringLiteral("  Selected Item")));
-    left->addWidget(ui::NewLabel(this, Crossed + QStringLiteral("  Un-used Item")));
+    // The legend: each item state's picture beside its meaning.
+    for (const auto& [picture, meaning] : {std::pair{Checked, QStringLiteral("Selected Item")},
+                                           std::pair{Crossed, QStringLiteral("Un-used Item")}}) {
+        auto* row = new QHBoxLayout;
+        auto* image = new QLabel(this);
+        image->setPixmap(ui::CellPictureIcon(picture).pixmap(16, 16));
+        row->addWidget(image);
+        row->addWidget(ui::NewLabel(this, meaning), 1);
+        left->addLayout(row);
+    }
     auto* header = new QHBoxLayout;
     header->addWidget(lblPackage, 1);
     header->addWidget(lblGross);
@@ -217,7 +229,7 @@ void frmListPackage::Load_PackageItems(const QString& packageCode)
                 incomplete = true;
         }
         g->setRowHeightTwips(r, 280);
-        g->setTextMatrix(r, Mark, StateMark(g->TextMatrix(r, State)));
+        ui::SetCellPicture(*g, r, Mark, StateMark(g->TextMatrix(r, State)));
     }
     g->setRedraw(true);
     if (core::AppParams.DontAllowINCPackage())
@@ -235,7 +247,7 @@ void frmListPackage::mshflexPackageItems_Click()
     const QString state = g->TextMatrix(row, State).trimmed() == QLatin1String("1") ? QStringLiteral("2")
                                                                                     : QStringLiteral("1");
     g->setTextMatrix(row, State, state);
-    g->setTextMatrix(row, Mark, StateMark(state));
+    ui::SetCellPicture(*g, row, Mark, StateMark(state));
     chosenRow_ = row;
     g->setRedraw(false);
     for (int c = 1; c < g->Cols(); ++c)

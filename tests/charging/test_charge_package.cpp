@@ -5,6 +5,7 @@
 
 #include "charging/frmListPackage.h"
 #include "core/modPatientLookups.h"
+#include "platform/ui/CellPicture.h"
 
 #include <QPushButton>
 
@@ -60,7 +61,7 @@ TEST_F(ChargePackage, TheSelectedItemsFillAnEmptyGridFromRowOneAsPaintedPackageR
             listed << w.mshflexPackage->TextMatrix(r, 1);
         Choose(w, 1);
         EXPECT_EQ(w.lblGross->text(), "Gross: 1250");
-        EXPECT_EQ(w.mshflexPackageItems->TextMatrix(3, 1), QStringLiteral("\u2718")) << "crossed by the server";
+        EXPECT_EQ(ui::CellPicture(*w.mshflexPackageItems, 3, 1), QStringLiteral("Crossed")) << "crossed by the server";
         EXPECT_EQ(w.mshflexPackageItems->TextMatrix(4, 1), "") << "neither selected nor unused";
         w.cmdOption_Click(1);
     });

@@ -149,10 +149,12 @@ TEST_F(ItemLibrary, AnIssueAndItsCreditEachWriteOneStockCardAndMoveTheStock)
 TEST_F(ItemLibrary, AStockCardGoesWithTheCallersTransactionAndAFailedOneLeavesNothing)
 {
     db::Connection& c = suite.Conn();
+    // The visit's cards before (the demo visit has posted charges of its own).
+    const int before = Cards(QStringLiteral("000090002B")).RecordCount();
     c.BeginTrans();
     library.AppendStockCard(Issue(QStringLiteral("000090002B"), QStringLiteral("CS0003"), QStringLiteral("CS1"), 2, 30));
     c.RollbackTrans();
-    EXPECT_EQ(Cards(QStringLiteral("000090002B")).RecordCount(), 0);
+    EXPECT_EQ(Cards(QStringLiteral("000090002B")).RecordCount(), before);
     EXPECT_DOUBLE_EQ(OnHand(QStringLiteral("CS0003")), 300);
 
     // The stock cannot move: the card is not kept either.
@@ -163,7 +165,7 @@ TEST_F(ItemLibrary, AStockCardGoesWithTheCallersTransactionAndAFailedOneLeavesNo
                                                QStringLiteral("CS2"), 2, 30)),
                  db::Error);
     EXPECT_FALSE(c.InTransaction());
-    EXPECT_EQ(Cards(QStringLiteral("000090002B")).RecordCount(), 0);
+    EXPECT_EQ(Cards(QStringLiteral("000090002B")).RecordCount(), before);
 
     StockCardArgs noVisit = Issue(QString(), QStringLiteral("CS0003"), QStringLiteral("CS3"), 1, 15);
     EXPECT_THROW(library.AppendStockCard(noVisit), db::Error);
