@@ -8,6 +8,8 @@
 
 #include "chart/ChartState.h"
 #include "chart/frmFinal.h"
+#include "core/CurrentPatient.h"
+#include "core/modPatientLookups.h"
 #include "core/Names.h"
 #include "core/WindowHooks.h"
 #include "mainwindow/ComponentTable.h"
@@ -17,10 +19,12 @@
 #include "platform/login/clsCurrentuser.h"
 #include "platform/ui/Prompts.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <any>
 #include <functional>
@@ -63,5 +67,57 @@ struct ChartSession {
         login::SetDataFolder({});
     }
 };
+
+// The program's settings pointing at a benchmark's own database folder.
+inline login::ProgramSettings SettingsAt(const QString& folder)
+{
+    login::ProgramSettings s = ListSettings();
+    s.embeddedFolder = folder;
+    return s;
+}
+
+struct Visit {
+    QString hospNum;
+    QString idNum;
+};
+
+// The generated database in the folder with the benchmark's user, and its newest current ER visit (the one a
+// benchmark gives its rows).
+inline Visit EnsureUserAndCurrentVisit(const QString& folder)
+{
+    EnsureGenerated(folder, kListVisits);
+    auto c = suitedb::Open(folder);
+    if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
+                         {kListUser})
+            .IsEOF()) {
+        suitedb::DemoUser u{kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {}, QStringLiteral("BN"),
+                            QStringLiteral("ER"), QStringLiteral("33")};
+        suitedb::AddUser(*c, u, kListPassword, Cipher());
+    }
+    const db::Recordset rs = c->OpenRecordset(QStringLiteral(
+        "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
+    if (rs.IsEOF())
+        Fail("the generated database has no current ER visit");
+    return Visit{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
+}
+
+// The chart of the ER visit opened on the main tab as the patient list opens it, its one-shot loader run at once;
+// null when it did not open.
+inline chart::frmFinal* OpenChartAsTheListDoes(const Visit& v, int tab)
+{
+    core::SelectedIdNum = v.idNum;
+    core::SelectedHospNum = v.hospNum;
+    core::InOutPatient = QStringLiteral("O");
+    core::SetAllTabReloadFlags();
+    core::ShowWindow(core::windows::frmFinal,
+                     {{core::keys::txtPno, v.hospNum}, {core::keys::txtId, v.idNum}, {core::keys::Tab, tab}});
+    chart::frmFinal* chart = chart::OpenChart();
+    if (!chart)
+        return nullptr;
+    chart->Timer1->stop();
+    chart::Call(chart->procs.Timer1_Timer);
+    QApplication::processEvents();
+    return chart;
+}
 
 } // namespace bench

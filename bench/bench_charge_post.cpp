@@ -33,17 +33,9 @@ namespace {
 
 QString Folder() { return bench::Folder("ER_BENCH_CHARGE_DB", QStringLiteral("/tmp/er-bench-charge-1m")); }
 
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s = bench::ListSettings();
-    s.embeddedFolder = Folder();
-    return s;
-}
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
 
-struct Visit {
-    QString hospNum;
-    QString idNum;
-};
+using bench::Visit;
 
 // Current ER visits that no charge slip has been posted to yet, newest first.
 std::vector<Visit> FreshVisits(int count)
@@ -65,20 +57,7 @@ std::vector<Visit> FreshVisits(int count)
 Visit EnsureDatabase()
 {
     static const Visit visit = [] {
-        bench::EnsureGenerated(Folder(), bench::kListVisits);
-        auto c = suitedb::Open(Folder());
-        if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
-                             {bench::kListUser})
-                .IsEOF()) {
-            suitedb::DemoUser u{bench::kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {},
-                                QStringLiteral("BN"), QStringLiteral("ER"), QStringLiteral("33")};
-            suitedb::AddUser(*c, u, bench::kListPassword, bench::Cipher());
-        }
-        const db::Recordset rs = c->OpenRecordset(QStringLiteral(
-            "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
-        if (rs.IsEOF())
-            bench::Fail("the generated database has no current ER visit");
-        return Visit{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
+        return bench::EnsureUserAndCurrentVisit(Folder());
     }();
     return visit;
 }

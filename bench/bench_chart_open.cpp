@@ -45,17 +45,9 @@ constexpr int kRequests = 200;
 
 QString Folder() { return bench::Folder("ER_BENCH_CHART_DB", QStringLiteral("/tmp/er-bench-chart-1m")); }
 
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s = bench::ListSettings();
-    s.embeddedFolder = Folder();
-    return s;
-}
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
 
-struct Visit {
-    QString hospNum;
-    QString idNum;
-};
+using bench::Visit;
 
 // Requests of every generated visit (two each) and the 200 of the chart's visit, written once straight on SQLite.
 void AddRequests(const Visit& visit)
@@ -119,20 +111,8 @@ void AddRequests(const Visit& visit)
 Visit EnsureDatabase()
 {
     static const Visit visit = [] {
-        bench::EnsureGenerated(Folder(), bench::kListVisits);
+        Visit v = bench::EnsureUserAndCurrentVisit(Folder());
         auto c = suitedb::Open(Folder());
-        if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
-                             {bench::kListUser})
-                .IsEOF()) {
-            suitedb::DemoUser u{bench::kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {},
-                                QStringLiteral("BN"), QStringLiteral("ER"), QStringLiteral("33")};
-            suitedb::AddUser(*c, u, bench::kListPassword, bench::Cipher());
-        }
-        const db::Recordset rs = c->OpenRecordset(QStringLiteral(
-            "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
-        if (rs.IsEOF())
-            bench::Fail("the generated database has no current ER visit");
-        Visit v{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
         const bool filled = !c->OpenRecordset(QStringLiteral("SELECT TOP 1 IDNUM FROM STATION..TBNURSECOMMUNICATIONFILE "
                                                              "WHERE RequestNum = 'BENCH0'"))
                                  .IsEOF();

@@ -28,36 +28,16 @@ constexpr int kResults = 50;
 
 QString Folder() { return bench::Folder("ER_BENCH_HEART_DB", QStringLiteral("/tmp/er-bench-heart-1m")); }
 
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s = bench::ListSettings();
-    s.embeddedFolder = Folder();
-    return s;
-}
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
 
-struct Visit {
-    QString hospNum;
-    QString idNum;
-};
+using bench::Visit;
 
 // The database with its bench user and the newest current ER visit, which has the heart results.
 Visit EnsureDatabase()
 {
     static const Visit visit = [] {
-        bench::EnsureGenerated(Folder(), bench::kListVisits);
+        Visit v = bench::EnsureUserAndCurrentVisit(Folder());
         auto c = suitedb::Open(Folder());
-        if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
-                             {bench::kListUser})
-                .IsEOF()) {
-            suitedb::DemoUser u{bench::kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {},
-                                QStringLiteral("BN"), QStringLiteral("ER"), QStringLiteral("33")};
-            suitedb::AddUser(*c, u, bench::kListPassword, bench::Cipher());
-        }
-        const db::Recordset rs = c->OpenRecordset(QStringLiteral(
-            "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
-        if (rs.IsEOF())
-            bench::Fail("the generated database has no current ER visit");
-        Visit v{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
         if (c->OpenRecordset(QStringLiteral("SELECT TOP 1 RequestNum FROM Cardio..tbHrtLogBook WHERE IdNum = ?"),
                              {v.idNum})
                 .IsEOF()) {
@@ -94,18 +74,7 @@ struct Session : bench::ChartSession {
 
 chart::frmFinal* OpenChart(const Visit& v)
 {
-    core::SelectedIdNum = v.idNum;
-    core::SelectedHospNum = v.hospNum;
-    core::InOutPatient = QStringLiteral("O");
-    core::SetAllTabReloadFlags();
-    core::ShowWindow(core::windows::frmFinal,
-                     {{core::keys::txtPno, v.hospNum}, {core::keys::txtId, v.idNum}, {core::keys::Tab, 2}});
-    chart::frmFinal* chart = chart::OpenChart();
-    if (chart) {
-        chart->Timer1->stop();
-        chart::Call(chart->procs.Timer1_Timer);
-        QApplication::processEvents();
-    }
+    chart::frmFinal* chart = bench::OpenChartAsTheListDoes(v, 2);
     return chart;
 }
 

@@ -35,17 +35,9 @@ constexpr int kResults = 500;
 
 QString Folder() { return bench::Folder("ER_BENCH_LAB_DB", QStringLiteral("/tmp/er-bench-lab-1m")); }
 
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s = bench::ListSettings();
-    s.embeddedFolder = Folder();
-    return s;
-}
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
 
-struct Visit {
-    QString hospNum;
-    QString idNum;
-};
+using bench::Visit;
 
 // One result of every generated visit and the 500 of the chart's visit, written once straight on SQLite.
 void AddResults(const Visit& visit)
@@ -107,20 +99,8 @@ void AddResults(const Visit& visit)
 Visit EnsureDatabase()
 {
     static const Visit visit = [] {
-        bench::EnsureGenerated(Folder(), bench::kListVisits);
+        Visit v = bench::EnsureUserAndCurrentVisit(Folder());
         auto c = suitedb::Open(Folder());
-        if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
-                             {bench::kListUser})
-                .IsEOF()) {
-            suitedb::DemoUser u{bench::kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {},
-                                QStringLiteral("BN"), QStringLiteral("ER"), QStringLiteral("33")};
-            suitedb::AddUser(*c, u, bench::kListPassword, bench::Cipher());
-        }
-        const db::Recordset rs = c->OpenRecordset(QStringLiteral(
-            "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
-        if (rs.IsEOF())
-            bench::Fail("the generated database has no current ER visit");
-        Visit v{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
         const bool filled =
             !c->OpenRecordset(QStringLiteral("SELECT RequestNum FROM LABORATORY..tbLBResultMaster WHERE RequestNum = "
                                              "'BLAB0'"))

@@ -33,12 +33,7 @@ constexpr int kPerSection = 50;
 
 QString Folder() { return bench::Folder("ER_BENCH_RADIOLOGY_DB", QStringLiteral("/tmp/er-bench-radiology-1m")); }
 
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s = bench::ListSettings();
-    s.embeddedFolder = Folder();
-    return s;
-}
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
 
 QString Interpretation(int i)
 {
@@ -49,29 +44,14 @@ QString Interpretation(int i)
         .arg(i);
 }
 
-struct Visit {
-    QString hospNum;
-    QString idNum;
-};
+using bench::Visit;
 
 // The database with its bench user and the chart's visit (the newest current ER visit) with its 150 results.
 Visit EnsureDatabase()
 {
     static const Visit visit = [] {
-        bench::EnsureGenerated(Folder(), bench::kListVisits);
+        Visit v = bench::EnsureUserAndCurrentVisit(Folder());
         auto c = suitedb::Open(Folder());
-        if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
-                             {bench::kListUser})
-                .IsEOF()) {
-            suitedb::DemoUser u{bench::kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {},
-                                QStringLiteral("BN"), QStringLiteral("ER"), QStringLiteral("33")};
-            suitedb::AddUser(*c, u, bench::kListPassword, bench::Cipher());
-        }
-        const db::Recordset rs = c->OpenRecordset(QStringLiteral(
-            "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
-        if (rs.IsEOF())
-            bench::Fail("the generated database has no current ER visit");
-        Visit v{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
         if (c->OpenRecordset(QStringLiteral("SELECT RequestNum FROM RADIOLOGY..tbXRResult WHERE IdNum = ?"), {v.idNum})
                 .IsEOF()) {
             std::cerr << "Adding the radiology results to " << Folder().toStdString() << " ...\n";
@@ -113,18 +93,9 @@ struct Session : bench::ChartSession {
 // The chart of the visit, loaded as the patient list opens it, on its results tab.
 chart::RadiologyResultTabs* OpenChart(const Visit& v)
 {
-    core::SelectedIdNum = v.idNum;
-    core::SelectedHospNum = v.hospNum;
-    core::InOutPatient = QStringLiteral("O");
-    core::SetAllTabReloadFlags();
-    core::ShowWindow(core::windows::frmFinal,
-                     {{core::keys::txtPno, v.hospNum}, {core::keys::txtId, v.idNum}, {core::keys::Tab, 0}});
-    chart::frmFinal* chart = chart::OpenChart();
+    chart::frmFinal* chart = bench::OpenChartAsTheListDoes(v, 0);
     if (!chart)
         return nullptr;
-    chart->Timer1->stop();
-    chart::Call(chart->procs.Timer1_Timer);
-    QApplication::processEvents();
     return chart->Part<chart::RadiologyResultTabs>();
 }
 

@@ -45,35 +45,14 @@ namespace {
 
 QString Folder() { return bench::Folder("ER_BENCH_SAVE_DB", QStringLiteral("/tmp/er-bench-save-1m")); }
 
-login::ProgramSettings Settings()
-{
-    login::ProgramSettings s = bench::ListSettings();
-    s.embeddedFolder = Folder();
-    return s;
-}
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
 
-struct Visit {
-    QString hospNum;
-    QString idNum;
-};
+using bench::Visit;
 
 Visit EnsureDatabase()
 {
     static const Visit visit = [] {
-        bench::EnsureGenerated(Folder(), bench::kListVisits);
-        auto c = suitedb::Open(Folder());
-        if (c->OpenRecordset(QStringLiteral("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE EmployeeID = ?"),
-                             {bench::kListUser})
-                .IsEOF()) {
-            suitedb::DemoUser u{bench::kListUser, QStringLiteral("BENCH"), QStringLiteral("NURSE"), {},
-                                QStringLiteral("BN"), QStringLiteral("ER"), QStringLiteral("33")};
-            suitedb::AddUser(*c, u, bench::kListPassword, bench::Cipher());
-        }
-        const db::Recordset rs = c->OpenRecordset(QStringLiteral(
-            "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
-        if (rs.IsEOF())
-            bench::Fail("the generated database has no current ER visit");
-        return Visit{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
+        return bench::EnsureUserAndCurrentVisit(Folder());
     }();
     return visit;
 }
@@ -85,18 +64,9 @@ struct Session : bench::ChartSession {
 
 chart::frmFinal* OpenChart(const Visit& v)
 {
-    core::SelectedIdNum = v.idNum;
-    core::SelectedHospNum = v.hospNum;
-    core::InOutPatient = QStringLiteral("O");
-    core::SetAllTabReloadFlags();
-    core::ShowWindow(core::windows::frmFinal,
-                     {{core::keys::txtPno, v.hospNum}, {core::keys::txtId, v.idNum}, {core::keys::Tab, 0}});
-    chart::frmFinal* chart = chart::OpenChart();
+    chart::frmFinal* chart = bench::OpenChartAsTheListDoes(v, 0);
     if (!chart)
         return nullptr;
-    chart->Timer1->stop();
-    chart::Call(chart->procs.Timer1_Timer);
-    QApplication::processEvents();
     chart->procs.BuildLabRequestForm = [] {}; // the form and its print are not measured
     return chart;
 }
