@@ -122,17 +122,9 @@ struct Session : bench::ChartSession {
 // The chart of the visit, open on its laboratory tab.
 chart::frmFinal* OpenChart(const Visit& v)
 {
-    core::SelectedIdNum = v.idNum;
-    core::SelectedHospNum = v.hospNum;
-    core::InOutPatient = QStringLiteral("O");
-    core::SetAllTabReloadFlags();
-    core::ShowWindow(core::windows::frmFinal,
-                     {{core::keys::txtPno, v.hospNum}, {core::keys::txtId, v.idNum}, {core::keys::Tab, 2}});
-    chart::frmFinal* chart = chart::OpenChart();
+    chart::frmFinal* chart = bench::OpenChartAsTheListDoes(v, 2);
     if (!chart)
         return nullptr;
-    chart->Timer1->stop();
-    chart::Call(chart->procs.Timer1_Timer);
     chart->tabSSTab2->setCurrentIndex(chart::frmFinal::ResultLaboratory);
     QApplication::processEvents();
     return chart;

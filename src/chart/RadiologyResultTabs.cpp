@@ -32,7 +32,7 @@ constexpr const char* kFormat = " |<Trans. No |<Exam. Name               |<Trans
 const std::vector<int> kWidths{1, 1001, 3001, 2001, 2001, 1501, 1501, 1501, 1501};
 
 // What sets the three sections apart.
-struct SectionSpec {
+struct RadiologySection {
     const char* kind;            // the result library's kind and the interpretation's table
     int printType;               // STATION..sp_Nurse_Get_RadiologyResults
     const char* inquiryType;     // STATION..spNurse_Get_RadioResultInquiry
@@ -47,7 +47,7 @@ struct SectionSpec {
     const char* frameName;
     const char* boxName;
 };
-const SectionSpec kSections[RadiologyResultTabs::SectionCount] = {
+const RadiologySection kSections[RadiologyResultTabs::SectionCount] = {
     {"1", 1, "2", "X-RAY SECTION", "Xray Result", true, "RADIOLOGY SECTION", "Radiologist", "Radiologist",
      "cmdResultX", "mshflexXray", "fraXray", "txtXrayInterp"},
     {"2", 3, "3", "ULTRASOUND SECTION", "ULTRASOUND Result", false, "ULTRASOUND SECTION", "Ultrasonologist",
@@ -143,13 +143,13 @@ void RadiologyResultTabs::LayOut(Section section)
 {
     static const frmFinal::ResultTab pages[SectionCount] = {frmFinal::ResultXray, frmFinal::ResultUltrasound,
                                                             frmFinal::ResultCT};
-    const SectionSpec& spec = kSections[section];
+    const RadiologySection& info = kSections[section];
     QWidget* page = chart.ResultPage(pages[section]);
 
     for (int d = 0; d < DetailCount; ++d) {
         const int caption = kDetails[d].caption[section];
         const int value = kDetails[d].value[section];
-        const char* text = kDetailCaptions[d] ? kDetailCaptions[d] : spec.doctorCaption;
+        const char* text = kDetailCaptions[d] ? kDetailCaptions[d] : info.doctorCaption;
         lblXrayInfo[std::size_t(caption)] =
             ui::NewLabel(page, QString::fromLatin1(text), ui::Indexed("lblXrayInfo", caption));
         QLabel* shown = ui::NewLabel(page, QString(), ui::Indexed("lblXrayInfo", value));
@@ -165,8 +165,8 @@ void RadiologyResultTabs::LayOut(Section section)
     chart.lblHead[std::size_t(listHead)] =
         ui::NewLabel(page, QStringLiteral("List of Examinations"), ui::Indexed("lblHead", listHead));
 
-    QGroupBox* frame = ui::NewFrame(page, QString::fromLatin1(spec.frameName), QString());
-    auto* box = ui::New<QTextEdit>(frame, QString::fromLatin1(spec.boxName));
+    QGroupBox* frame = ui::NewFrame(page, QString::fromLatin1(info.frameName), QString());
+    auto* box = ui::New<QTextEdit>(frame, QString::fromLatin1(info.boxName));
     box->setReadOnly(true);
     box->setTabChangesFocus(true);
     box->setAcceptRichText(true);
@@ -174,14 +174,14 @@ void RadiologyResultTabs::LayOut(Section section)
     (section == Xray ? fraXray : section == Ultrasound ? fraUltra : fraCT) = frame;
     boxes_[section] = box;
 
-    auto* grid = ui::New<ui::FlexGrid>(page, QString::fromLatin1(spec.gridName));
+    auto* grid = ui::New<ui::FlexGrid>(page, QString::fromLatin1(info.gridName));
     grid->setSelectionModeByRow(true);
     grids_[section] = grid;
 
     std::array<QPushButton*, 3>& buttons = section == Xray         ? chart.cmdResultX
                                            : section == Ultrasound ? chart.cmdResultU
                                                                    : chart.cmdCTExit;
-    buttons[0] = ui::New<QPushButton>(page, ui::Indexed(spec.tabName, 0));
+    buttons[0] = ui::New<QPushButton>(page, ui::Indexed(info.tabName, 0));
     buttons[0]->setText(QStringLiteral("Refresh"));
 
     // Line 1: transaction number, result date, doctor; line 2: transaction date, exam, films.
@@ -313,7 +313,7 @@ void RadiologyResultTabs::ButtonClick(Section section, int index)
 
 void RadiologyResultTabs::PrintResult(Section section)
 {
-    const SectionSpec& spec = kSections[section];
+    const RadiologySection& info = kSections[section];
     const ui::FlexGrid* grid = grids_[section];
     const int row = shownRow_[section];
     if (row < 1 || row >= grid->Rows())
@@ -321,7 +321,7 @@ void RadiologyResultTabs::PrintResult(Section section)
     const auto cell = [grid, row](int col) { return grid->TextMatrix(row, col); };
     const QString requestNum = cell(1).trimmed();
     if (const std::optional<data::RadiologyPrintRecord> record =
-            data::RadiologyPrintResult(core::Conn(), requestNum, spec.printType)) {
+            data::RadiologyPrintResult(core::Conn(), requestNum, info.printType)) {
         const QString user = UserCode();
         data::RadioResultPrintRow staged;
         staged.PatientName = chart.txtPatient->text();
@@ -352,23 +352,23 @@ void RadiologyResultTabs::PrintResult(Section section)
 
         // The hospital number is the chart's own patient's, whatever the patient list has selected since.
         core::PrepareReport(login::ReportsFolder() + QStringLiteral("/RadioResult.Rpt"),
-                            {QString::fromLatin1(spec.heading), chart.txtPno->text().trimmed(),
+                            {QString::fromLatin1(info.heading), chart.txtPno->text().trimmed(),
                              core::HospitalAddress.trimmed(), user.trimmed(), chart.txtId->text().trimmed()});
-        core::ShowReport(false, QString::fromLatin1(spec.caption), false, false, 125);
+        core::ShowReport(false, QString::fromLatin1(info.caption), false, false, 125);
     }
-    if (spec.viewOffAfterPrint)
+    if (info.viewOffAfterPrint)
         ViewButton(section)->setEnabled(false);
 }
 
 void RadiologyResultTabs::PrintInquiryResult(Section section)
 {
-    const SectionSpec& spec = kSections[section];
+    const RadiologySection& info = kSections[section];
     const ui::FlexGrid* grid = grids_[section];
     const int row = shownRow_[section];
     if (row < 1 || row >= grid->Rows())
         return;
     const std::optional<data::RadioResultInquiryRow> result = data::RadioResultInquiry(
-        core::Conn(), QString::fromLatin1(spec.inquiryType), grid->TextMatrix(row, 1));
+        core::Conn(), QString::fromLatin1(info.inquiryType), grid->TextMatrix(row, 1));
     if (!result)
         return;
     const QString user = UserCode();
@@ -393,12 +393,12 @@ void RadiologyResultTabs::PrintInquiryResult(Section section)
 
     // The X-ray list's mammography section prints under its own headings.
     const bool mammography = section == Xray && result->XraySectionID == QStringLiteral("Q");
-    const QString heading = mammography ? QStringLiteral("MAMMOGRAPHY SECTION") : QString::fromLatin1(spec.inquiryHeading);
+    const QString heading = mammography ? QStringLiteral("MAMMOGRAPHY SECTION") : QString::fromLatin1(info.inquiryHeading);
     const QString interpretationHeading =
         mammography ? QStringLiteral("MAMMOGRAPHY REPORT") : QStringLiteral("INTERPRETATION");
     core::PrepareReport(login::ReportsFolder() + QStringLiteral("/RadioResult.RPT"),
                         {heading, core::HospitalName, core::HospitalAddress, user, QStringLiteral("File No."),
-                         result->TranscribedBy, result->VerifiedBy, QString::fromLatin1(spec.inquiryTitle), QString(),
+                         result->TranscribedBy, result->VerifiedBy, QString::fromLatin1(info.inquiryTitle), QString(),
                          interpretationHeading});
     core::ShowReport(false, QString(), false, false, 125);
 }
