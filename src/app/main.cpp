@@ -1,11 +1,14 @@
 #include "mainwindow/ComponentTable.h"
 #include "mainwindow/mdiERMenu.h"
+#include "assessments/AssessmentsState.h"
 #include "charging/ChargingState.h"
 #include "chart/ChartState.h"
 #include "disposition/DispositionState.h"
 #include "exams/ExamsState.h"
 #include "results/ResultsState.h"
+#include "receivables/ReceivablesState.h"
 #include "trauma/TraumaState.h"
+#include "wardorders/WardOrdersState.h"
 #include "registration/RegistrationState.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/Settings.h"
@@ -45,6 +48,9 @@ int main(int argc, char** argv)
     registration::RegisterWindows();
     chart::RegisterWindows();
     charging::RegisterWindows();
+    wardorders::RegisterWindows();
+    assessments::RegisterWindows();
+    receivables::RegisterWindows();
     disposition::RegisterWindows();
     exams::RegisterWindows();
     results::RegisterWindows();

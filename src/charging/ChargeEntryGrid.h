@@ -109,8 +109,8 @@ public:
     // ---- The grid's procedures
     // Empties the grid to its layout: one numbered row, the editor on its department cell; the posted list
     // disabled until it is read again.
-    void Reset_EntryGrid();
-    bool CompleteRow(int row) const;
+    virtual void Reset_EntryGrid();
+    virtual bool CompleteRow(int row) const;
     void AddRow(int row);
     void DeleteRow(int row);
     bool QualifiedRow(int row) const;
@@ -119,7 +119,7 @@ public:
     // The item of the current row is on another row but the last (same department and code).
     bool Check_Code(const QString& code) const;
     // Two rows with the same department, item and description.
-    bool Check_DuplicateRows() const;
+    virtual bool Check_DuplicateRows() const;
     // The department is a stock department (its location into core::ItemLocationID).
     bool Check_LocationID(const QString& department) const;
     // Data rows that are complete (the rows a post writes), in grid order.
@@ -159,24 +159,26 @@ public:
     int WindowKeyPress(int keyAscii) const override;
     void ReportError(const std::exception& error) override;
 
-private:
-    // The column rules of Enter (ChargeItemEntry.cpp, ChargeItemEntry_Amounts.cpp); false stops the key.
-    bool DepartmentRule();
-    bool ItemRule();
-    bool StockItem(const QString& department);
-    bool DoctorItem();
-    bool ServiceItem(const QString& department, bool heartStation);
-    bool ZeroPriceTest();
-    void RestartRow();
-    bool QuantityRule();
-    bool OxygenQuantity();
-    bool UnitPriceRule();
-    bool AmountRule();
-    void RefuseQuantity(const QString& message);
-    void StatHoliday(bool psiRow, double psiAmount);
-    void TypedMarkUp();
-    double StockUnitPrice(const QString& code) const;
-    QString RateLetter(bool heartStation) const;
+protected:
+    // The column rules of Enter (ChargeItemEntry.cpp, ChargeItemEntry_Amounts.cpp); false stops the key. The other
+    // windows of the charge family (the assessments, the receivable update) derive their grids from this one and
+    // replace the rules in which they differ.
+    virtual bool DepartmentRule();
+    virtual bool ItemRule();
+    virtual bool StockItem(const QString& department);
+    virtual bool DoctorItem();
+    virtual bool ServiceItem(const QString& department, bool heartStation);
+    virtual bool ZeroPriceTest();
+    virtual void RestartRow();
+    virtual bool QuantityRule();
+    virtual bool OxygenQuantity();
+    virtual bool UnitPriceRule();
+    virtual bool AmountRule();
+    virtual void RefuseQuantity(const QString& message);
+    virtual void StatHoliday(bool psiRow, double psiAmount);
+    virtual void TypedMarkUp();
+    virtual double StockUnitPrice(const QString& code) const;
+    virtual QString RateLetter(bool heartStation) const;
 
     QString Cell(int col) const;
     void SetCell(int col, const QString& text);

@@ -66,6 +66,15 @@ inline const QString frmListPackage = QStringLiteral("frmListPackage");
 inline const QString frmMarkUp = QStringLiteral("frmMarkUp");
 inline const QString frmPipe = QStringLiteral("frmPipe");
 inline const QString frmPSIReading = QStringLiteral("frmPSIReading");
+// Ward orders and returns.
+inline const QString frmRequestReprint = QStringLiteral("frmRequestReprint");
+inline const QString frmReturn = QStringLiteral("frmReturn");
+inline const QString frmListPosted = QStringLiteral("frmListPosted");
+// Assessments.
+inline const QString frmClinicalAssessmentRemarks = QStringLiteral("frmClinicalAssessmentRemarks");
+inline const QString frmCashCM = QStringLiteral("frmCashCM");
+// Receivables.
+inline const QString frmSearchRecievable = QStringLiteral("frmSearchRecievable");
 } // namespace windows
 
 // The keys of core::WindowValues.
@@ -151,6 +160,9 @@ inline const QString DoctorCode = QStringLiteral("DoctorCode");
 inline const QString DoctorName = QStringLiteral("DoctorName");
 inline const QString SourceGrid = QStringLiteral("SourceGrid");
 inline const QString PackageGrid = QStringLiteral("PackageGrid");
+// ---- Ward orders and returns.
+// ---- Assessments.
+// ---- Receivables.
 } // namespace keys
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include "core/modChargeValues.h"
 #include "core/modCharging.h"
 #include "core/modPatientLookups.h"
+#include "core/modReceivableValues.h"
 #include "core/modReports.h"
 #include "core/modRequestChecks.h"
 #include "core/modServices.h"
@@ -41,6 +42,7 @@ void ResetProgramWideValues()
     ResetPatientLookupValues();
     ResetChargingValues();
     ResetChargeValues();
+    ResetReceivableValues();
     ResetCdfValues();
     ResetReportValues();
     ResetRequestCheckValues();

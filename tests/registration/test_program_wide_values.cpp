@@ -3,6 +3,7 @@
 #include "core/ProgramValues.h"
 #include "core/modCDF.h"
 #include "core/modChargeValues.h"
+#include "core/modReceivableValues.h"
 #include "core/modCharging.h"
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
@@ -157,6 +158,12 @@ std::vector<Value> ProgramWideValues()
         VALUE(core::MarkUpHolidayFlag, true, false),
         VALUE(core::InputMarkUpAmount, 12.0, 0.0),
         VALUE(core::SelectedDoctorFee, 500.0, 0.0),
+        VALUE(core::RecvHospNum, QStringLiteral("changed"), QString()),
+        VALUE(core::RecvIdNum, QStringLiteral("changed"), QString()),
+        VALUE(core::RecvGuarantor, QStringLiteral("changed"), QString()),
+        VALUE(core::RecvADMType, QStringLiteral("changed"), QString()),
+        VALUE(core::RecvMembership, QStringLiteral("changed"), QString()),
+        VALUE(core::RecvInOutPatient, QStringLiteral("changed"), QString()),
         VALUE(core::CdfViewing, (core::CdfAmounts{1, 2, 3, 4, 5}), core::CdfAmounts()),
         VALUE(core::ZPackageLastTransaction, QStringLiteral("changed"), QString()),
         VALUE(core::PrintTraumaPicture, true, false),
