@@ -1,0 +1,71 @@
+#pragma once
+
+// The walk-in assessment's entry grid: the charge family's grid in eleven columns, with the walk-in rules. A row is
+// complete when its department, item, quantity, unit price and amount hold text ("0" counts); the exempt columns
+// are set by the last department accepted and hold for every row until the next; there are no packages, no company
+// price, no mark-up, no STAT question, no oxygen reading and no stock test. Stock items are priced at their
+// out-patient selling price (a package code at the package's rate A), services at rate A (rate I by setting), and a
+// doctor's fee is typed by the nurse. Keys: Home and End move over the columns that are not skipped, Up and Down
+// move freely, F3 deletes the current row, the apostrophe passes unchanged.
+
+#include "charging/ChargeEntryGrid.h"
+
+namespace assessments {
+
+// The columns: 0 to 6 as the charge grid's; 7 to 9 unused; 10 the unit price found when the item was entered.
+namespace wg {
+enum Column : int {
+    Number = charging::cg::Number,
+    DeptCode = charging::cg::DeptCode,
+    ItemCode = charging::cg::ItemCode,
+    Description = charging::cg::Description,
+    Quantity = charging::cg::Quantity,
+    UnitPrice = charging::cg::UnitPrice,
+    Amount = charging::cg::Amount,
+    LookupUnitPrice = charging::cg::LookupUnitPrice,
+    Count = 11
+};
+} // namespace wg
+
+class WalkInAssessmentGrid : public charging::ChargeEntryGrid {
+public:
+    explicit WalkInAssessmentGrid(charging::ChargeEntryContext context);
+
+    void Reset_EntryGrid() override;
+    bool CompleteRow(int row) const override;
+    bool Check_DuplicateRows() const override { return false; }
+
+    // ---- EntryGridPolicy
+    bool NumericCol(int col) const override;
+    bool CompleteRow(const ui::EntryGrid& grid, int row) const override;
+    std::optional<QString> Prompt(int col) const override;
+    bool BeforeEnterCell(ui::EntryGrid& grid) override;
+    bool ScrollToNewRow() const override { return false; }
+    bool CanAddRow(const ui::EntryGrid& grid) const override;
+    bool DeleteEmptiesNumber() const override { return true; }
+    bool RowFinished(const ui::EntryGrid& grid, int col) const override;
+    bool HomeEnd() const override { return true; }
+    bool ReloadOnLeftRight() const override { return true; }
+    bool ReenterAfterEveryKey() const override { return true; }
+    bool CanMoveRow(const ui::EntryGrid& grid, int toRow) const override;
+    int TypedKey(const ui::EntryGrid& grid, int col, int keyAscii) const override;
+    bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
+    int WindowKeyPress(int keyAscii) const override { return keyAscii; }
+
+protected:
+    bool DepartmentRule() override;
+    bool ItemRule() override;
+    bool StockItem(const QString& department) override;
+    bool DoctorItem() override;
+    bool ServiceItem(const QString& department, bool heartStation) override;
+    bool QuantityRule() override;
+    bool UnitPriceRule() override;
+    bool AmountRule() override;
+
+private:
+    // The exempt columns the accepted department gives: the description always; the unit price and the amount as
+    // the department and HospAllowEditAmount say.
+    void SetExemptColumns(const QString& department);
+};
+
+} // namespace assessments
