@@ -19,6 +19,63 @@ namespace assessments::data {
 
 // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM. (AssessmentsData_<area>.cpp)
 
+// One line of a walk-in assessment as PATIENT_DATA..sp_ER_AssessmentEntry takes it (twelve values, in this order).
+// The cell values travel as the cells' texts.
+struct WalkInAssessmentLine {
+    QString HospNum;     // "CASH"
+    QString IdNum;       // "CASH"
+    QString PatientName; // the name as typed
+    QString TransDate;   // "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString ItemID;
+    QString Quantity;
+    QString AssessNum;
+    QString Amount;
+    QString UserID;
+    QString RevenueID;
+    QString RequestDocCode;
+    QString RequestDocName;
+};
+// (AssessmentsData_WalkIn.cpp)
+void SaveWalkInAssessmentLine(db::Connection& c, const WalkInAssessmentLine& line);
+// PATIENT_DATA..sp_ER_PrintAssessment: the print buffer's lines of this assessment number made anew.
+void PrintAssessmentLines(db::Connection& c, const QString& assessNum);
+// PATIENT_DATA..sp_ER_AssessmentStatus for an identifier ("CASH": the walk-ins), as the procedure returns it.
+db::Recordset AssessmentStatusList(db::Connection& c, const QString& idNum);
+// PATIENT_DATA..sp_ER_Revoke_Assessment (identifier, line key as listed, user, reason). The number of lines the
+// procedure reports revoked; nullopt when it reports nothing.
+std::optional<int> RevokeWalkInAssessment(db::Connection& c, const QString& idNum, const QString& lineKey,
+                                          const QString& userId, const QString& remarks);
+// What a walk-in slip prints of its own assessment: the name and the station it was saved under, and whether any
+// of its lines is still valid (neither revoked nor missing).
+struct WalkInSlip {
+    bool found = false;
+    QString PatientName;
+    QString StationID;
+    bool hasValidLines = false;
+};
+WalkInSlip ReadWalkInSlip(db::Connection& c, const QString& assessNum);
+
+// ---- The cash credit memo. (AssessmentsData_CashCM.cpp)
+// PATIENT_DATA..sp_Get_Patient_CashCM (visit, "ER", official receipt): the paid items with their credit-memo state.
+db::Recordset CashCMItems(db::Connection& c, const QString& idNum, const QString& station, const QString& orNumber);
+// The next advise number, "ER" + counter, from BILLING..tbAssessmentNum's counter row, raised in the same atomic
+// step (a savepoint of the caller's transaction). db::Error, with nothing drawn, when there is no counter row or its
+// value is no number.
+QString DrawCMAdviseNumber(db::Connection& c);
+// One credited item as BILLING..spCash_SaveCMAdvise takes it (nine values, in this order).
+struct CashCMAdviseLine {
+    QString ItemID;
+    QString AdviseNum;
+    QString ORNumber;
+    QString PatientName;
+    QString RevenueID;
+    double UnitPrice = 0;
+    double Quantity = 0;
+    double Amount = 0;
+    QString UserID;
+};
+void SaveCMAdvise(db::Connection& c, const CashCMAdviseLine& line);
+
 // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks. (AssessmentsData_<area>.cpp)
 
 } // namespace assessments::data

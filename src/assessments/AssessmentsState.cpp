@@ -8,6 +8,9 @@ namespace assessments {
 // ---- The cash assessment: frmCashAssessment.
 
 // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
+core::WindowValues ShowAssessmentEntry(const core::WindowValues& values);
+void CloseAssessmentEntry();
+core::WindowValues ShowCashCM(const core::WindowValues& values);
 
 // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks.
 
@@ -16,6 +19,8 @@ void RegisterWindows()
     // ---- The cash assessment: frmCashAssessment.
 
     // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
+    core::RegisterWindow(core::windows::frmAssessmentEntry, {ShowAssessmentEntry, CloseAssessmentEntry});
+    core::RegisterWindow(core::windows::frmCashCM, {ShowCashCM, {}});
 
     // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks.
 }

@@ -162,6 +162,10 @@ inline const QString SourceGrid = QStringLiteral("SourceGrid");
 inline const QString PackageGrid = QStringLiteral("PackageGrid");
 // ---- Ward orders and returns.
 // ---- Assessments.
+// The cash credit memo (frmCashCM): the visit (IdNum, above), the patient's name and the official receipt whose paid
+// items it lists.
+inline const QString Patient = QStringLiteral("Patient");
+inline const QString ORNumber = QStringLiteral("ORNumber");
 // ---- Receivables.
 } // namespace keys
 

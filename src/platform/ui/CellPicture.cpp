@@ -29,6 +29,23 @@ QIcon Draw(bool tick)
     return QIcon(pixmap);
 }
 
+// A box, empty or with a yellow dot (a credit memo waiting for the cashier).
+QIcon DrawBox(bool dot)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(96, 96, 96), 1.2));
+    p.drawRect(QRectF(2.5, 2.5, 11, 11));
+    if (dot) {
+        p.setBrush(QColor(230, 190, 0));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(8, 8), 3.2, 3.2);
+    }
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 QIcon CellPictureIcon(const QString& name)
@@ -37,6 +54,10 @@ QIcon CellPictureIcon(const QString& name)
         return Draw(true);
     if (name.compare(QLatin1String("Crossed"), Qt::CaseInsensitive) == 0)
         return Draw(false);
+    if (name.compare(QLatin1String("Unchecked"), Qt::CaseInsensitive) == 0)
+        return DrawBox(false);
+    if (name.compare(QLatin1String("Pending"), Qt::CaseInsensitive) == 0)
+        return DrawBox(true);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// A small picture drawn in a grid cell beside its text, by name: "Checked" (a green tick), "Crossed" (a red cross).
+// A small picture drawn in a grid cell beside its text, by name: "Checked" (a green tick), "Crossed" (a red cross),
+// "Unchecked" (an empty box), "Pending" (a box with a yellow dot).
 // The cell's text stays its value; the picture is kept with the cell and goes with it when the grid is cleared.
 
 #include <QIcon>

@@ -247,7 +247,7 @@ TEST(OneFile, ADatabaseThatLostItsTablesOrAnEmptyFileIsReported)
          [](const QString& path) {
              Raw raw(path);
              for (const char* t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance",
-                                   "tbBillAdjustInfo", "tbParsCDFTransaction", "tbParsCDFUtilized"})
+                                   "tbBillAdjustInfo", "tbParsCDFTransaction", "tbParsCDFUtilized", "tbAssessmentNum"})
                  raw.Exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
          },
          "BILLING"},

@@ -39,10 +39,14 @@ SELECT a.AssessLineID, a.RevenueID, a.ItemID, a.Quantity, a.ItemID AS Descriptio
  ORDER BY a.TransDate, a.AssessNum, a.AssessLineID;
 GO
 
--- Revokes one walk-in assessment line that the cashier has not processed.
+-- Revokes one walk-in assessment line that the cashier has not processed, and answers how many lines it revoked
+-- (0 when the line was processed or revoked in the meantime).
 CREATE PROCEDURE sp_ER_Revoke_Assessment @IdNum, @AssessLineID, @UserID, @Remarks
 AS
+SELECT @Open = COUNT(*) FROM BILLING..tbCashAssessment
+ WHERE IdNum = @IdNum AND AssessLineID = CONVERT(INT, @AssessLineID) AND ISNULL(RecordStatus, '') = '';
 UPDATE BILLING..tbCashAssessment
    SET RecordStatus = 'R', RevokeBy = @UserID, RevokeDate = GETDATE(), RevokeRemarks = @Remarks
  WHERE IdNum = @IdNum AND AssessLineID = CONVERT(INT, @AssessLineID) AND ISNULL(RecordStatus, '') = '';
+SELECT @Open AS Revoked;
 GO
