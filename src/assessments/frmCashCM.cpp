@@ -113,8 +113,10 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent)
     lblExit[1]->setObjectName(ui::Indexed("lblExit", 1));
     lblExit[0] = new ui::HoverPictureButton(QStringLiteral("E&xit"), this);
     lblExit[0]->setObjectName(ui::Indexed("lblExit", 0));
-    for (QPushButton* b : lblExit)
+    for (QPushButton* b : lblExit) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 16);
+    }
     legend->addWidget(lblExit[1]);
     legend->addWidget(lblExit[0]);
     main->addLayout(legend);
