@@ -59,14 +59,8 @@ WalkInAssessmentGrid::WalkInAssessmentGrid(charging::ChargeEntryContext context)
 void WalkInAssessmentGrid::Reset_EntryGrid()
 {
     ui::FlexGrid* grid = Grid();
-    // The exempt columns belong to the last department accepted, not to the rows: a reset keeps them.
-    std::vector<int> exempt;
-    for (int i = 0; i < entry_->ExemptSlots(); ++i)
-        exempt.push_back(entry_->Exempt(i));
     entry_->NextRowNo = 1;
     entry_->SetExemptSlots(6);
-    for (int i = 0; i < int(exempt.size()); ++i)
-        entry_->SetExempt(i, exempt[std::size_t(i)]);
     grid->setRedraw(false);
     grid->Clear();
     grid->setRows(2);
@@ -117,7 +111,12 @@ std::optional<QString> WalkInAssessmentGrid::Prompt(int col) const
     }
 }
 
-bool WalkInAssessmentGrid::BeforeEnterCell(ui::EntryGrid&) { return true; }
+// The exempt columns are those of the row's own department (none before it has one).
+bool WalkInAssessmentGrid::BeforeEnterCell(ui::EntryGrid&)
+{
+    SetExemptColumns(Cell(wg::DeptCode).trimmed());
+    return true;
+}
 
 bool WalkInAssessmentGrid::CanAddRow(const ui::EntryGrid& grid) const
 {
@@ -150,6 +149,8 @@ void WalkInAssessmentGrid::SetExemptColumns(const QString& department)
 {
     for (int i = 0; i < entry_->ExemptSlots(); ++i)
         entry_->SetExempt(i, 0);
+    if (department.isEmpty())
+        return;
     entry_->SetExempt(1, wg::Description);
     const bool doctor = department == QLatin1String("MD");
     if (core::HospAllowEditAmount) {

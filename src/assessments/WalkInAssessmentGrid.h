@@ -2,7 +2,7 @@
 
 // The walk-in assessment's entry grid: the charge family's grid in eleven columns, with the walk-in rules. A row is
 // complete when its department, item, quantity, unit price and amount hold text ("0" counts); the exempt columns
-// are set by the last department accepted and hold for every row until the next; there are no packages, no company
+// are those of the row's own department, so that a doctor's row never opens another row's price; there are no packages, no company
 // price, no mark-up, no STAT question, no oxygen reading and no stock test. Stock items are priced at their
 // out-patient selling price (a package code at the package's rate A), services at rate A (rate I by setting), and a
 // doctor's fee is typed by the nurse. Keys: Home and End move over the columns that are not skipped, Up and Down
@@ -63,8 +63,8 @@ protected:
     bool AmountRule() override;
 
 private:
-    // The exempt columns the accepted department gives: the description always; the unit price and the amount as
-    // the department and HospAllowEditAmount say.
+    // The exempt columns a department gives: the description always; the unit price and the amount as the
+    // department and HospAllowEditAmount say. None for a row without a department.
     void SetExemptColumns(const QString& department);
 };
 

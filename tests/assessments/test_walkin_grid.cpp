@@ -179,14 +179,30 @@ TEST_F(WalkInGrid, TypedUnitPriceBelowTheItemsPriceIsPutBack)
     core::HospAllowEditAmount = false;
     OpenWalkIn();
     Item("MD", "1001");
-    // A doctor's looked-up price is 0: any fee goes. Another department's row in the same grid takes the MD row's
-    // exempt columns until its own department is accepted.
+    // A doctor's looked-up price is 0, so any fee goes; a higher looked-up price is the least the row takes.
     grid->setTextMatrix(1, wg::LookupUnitPrice, "500");
     PressKey(Editor(), Qt::Key_End);
     Enter("300");
     EXPECT_EQ(prompts.LastText(), "Unit Price should be greater or equal to 500");
     EXPECT_EQ(Cell(1, wg::UnitPrice), "500");
     EXPECT_EQ(Cell(1, wg::Amount), "500");
+}
+
+// The unit price a doctor's row opens belongs to that row: another department's row keeps its own skipped columns.
+TEST_F(WalkInGrid, ExemptColumnsBelongToTheirRow)
+{
+    OpenWalkIn();
+    Item("MD", "1001");
+    Enter("1");
+    ASSERT_EQ(Row(), 2);
+    Item("ER", "5940");
+    ASSERT_EQ(Col(), wg::Quantity);
+    PressKey(Editor(), Qt::Key_End);
+    EXPECT_EQ(Col(), wg::Quantity) << "a service row's unit price stays closed below a doctor's row";
+    PressKey(Editor(), Qt::Key_Up);
+    ASSERT_EQ(Row(), 1);
+    PressKey(Editor(), Qt::Key_End);
+    EXPECT_EQ(Col(), wg::UnitPrice) << "the doctor's row keeps its fee open";
 }
 
 TEST_F(WalkInGrid, RowLimitStopsTheGridGrowing)

@@ -247,7 +247,8 @@ TEST(OneFile, ADatabaseThatLostItsTablesOrAnEmptyFileIsReported)
          [](const QString& path) {
              Raw raw(path);
              for (const char* t : {"tbBillDailyBill", "tbBillOPDailyOut", "tbCashAssessment", "tbARInvoice", "tbBillAccountBalance",
-                                   "tbBillAdjustInfo", "tbParsCDFTransaction", "tbParsCDFUtilized", "tbAssessmentNum"})
+                                   "tbBillAdjustInfo", "tbParsCDFTransaction", "tbParsCDFUtilized", "tbAssessmentNum",
+                                   "tbCashCMAdvise"})
                  raw.Exec(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(t)));
          },
          "BILLING"},
