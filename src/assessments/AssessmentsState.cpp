@@ -6,6 +6,8 @@
 namespace assessments {
 
 // ---- The cash assessment: frmCashAssessment.
+core::WindowValues ShowCashAssessment(const core::WindowValues& values);
+void CloseCashAssessment();
 
 // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
 
@@ -14,6 +16,7 @@ namespace assessments {
 void RegisterWindows()
 {
     // ---- The cash assessment: frmCashAssessment.
+    core::RegisterWindow(core::windows::frmCashAssessment, {ShowCashAssessment, CloseCashAssessment});
 
     // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
 

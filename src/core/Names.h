@@ -162,6 +162,10 @@ inline const QString SourceGrid = QStringLiteral("SourceGrid");
 inline const QString PackageGrid = QStringLiteral("PackageGrid");
 // ---- Ward orders and returns.
 // ---- Assessments.
+// The cash credit memo (frmCashCM): the visit (IdNum), the patient's name and the official receipt number of the
+// assessment it credits.
+inline const QString Patient = QStringLiteral("Patient");
+inline const QString ORNumber = QStringLiteral("ORNumber");
 // ---- Receivables.
 } // namespace keys
 
