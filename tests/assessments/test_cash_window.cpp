@@ -9,6 +9,13 @@
 #include "core/modServices.h"
 #include "core/modSettings.h"
 #include "core/modValidation.h"
+#include "chart/frmFinal.h"
+#include "mainwindow/mdiERMenu.h"
+#include "support/SmallScreen.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPages.h"
 
@@ -368,6 +375,110 @@ TEST_F(CashWindow, IgnoreAllAndDeleteLeaveOneEmptyRowOrRenumberTheRest)
     EXPECT_TRUE(w.mshflexEntry->TextMatrix(1, cg::ItemCode).isEmpty());
     EXPECT_EQ(w.Entry().Entry().NextRowNo, 1);
     EXPECT_EQ(w.mshflexEntry->Col(), cg::DeptCode);
+}
+
+} // namespace
+
+namespace {
+
+using assessments::frmCashAssessment;
+using testsupport::kHosp;
+using testsupport::kVisit;
+namespace cg = charging::cg;
+
+class CashWindowDoor : public testsupport::CashWindowTest {};
+
+// The chart's door opens the window on the chart's visit; opened again for another patient while rows wait, the
+// chart asks, and Yes clears them before the new patient is taken.
+TEST_F(CashWindowDoor, TheChartsDoorOpensTheWindowAndAnotherPatientNeverGetsTheRowsTyped)
+{
+    Hospital({{"clientname", ""}, {"IsShowAmount", 1}, {"isAllowERCashIfPostCharge", 1}});
+    core::LoadHospitalSettings();
+    Rights(QStringLiteral("|1|3|9|22|26"));
+    chart::frmFinal& chart = Open(kHosp, kVisit, 0, false);
+    Settle();
+    chart.procs.cmdNextPatient_Click(chart::frmFinal::DoorCashAssessment);
+    frmCashAssessment* w = assessments::OpenCashAssessment();
+    ASSERT_NE(w, nullptr) << prompts_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(w->windowTitle(), "Cash Assessment Entry");
+    EXPECT_EQ(w->txtId->text(), chart.txtId->text());
+    EXPECT_EQ(w->txtPatient->text(), chart.txtPatient->text());
+    EXPECT_EQ(w->lblDeptCode->text(), core::StationCode);
+    EXPECT_GT(w->lvwDepartments->topLevelItemCount(), 0);
+    CashLine(*w, 1, {"ER", "5940", "NEBULIZATION", "1", "310", "310"});
+
+    // The same patient again: no question, the row stays.
+    prompts_.Clear();
+    chart.procs.cmdNextPatient_Click(chart::frmFinal::DoorCashAssessment);
+    EXPECT_TRUE(prompts_.Texts().isEmpty()) << prompts_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(w->mshflexEntry->TextMatrix(1, cg::ItemCode), "5940");
+
+    // The window now holds another visit's row: the chart's next launch asks; No keeps the window as it was.
+    w->TakeValues({{core::keys::txtId, QStringLiteral("000090002B")}, {core::keys::txtPno, QStringLiteral("00001002")},
+                   {core::keys::ClearUnsavedRows, true}});
+    CashLine(*w, 1, {"ER", "5940", "NEBULIZATION", "1", "310", "310"});
+    prompts_.Clear();
+    prompts_.Answer(ui::Answer::No);
+    chart.procs.cmdNextPatient_Click(chart::frmFinal::DoorCashAssessment);
+    EXPECT_TRUE(prompts_.LastText().contains("000090002B")) << prompts_.LastText().toStdString();
+    EXPECT_EQ(w->txtId->text(), "000090002B");
+    EXPECT_EQ(w->mshflexEntry->TextMatrix(1, cg::ItemCode), "5940");
+    prompts_.Answer(ui::Answer::Yes);
+    chart.procs.cmdNextPatient_Click(chart::frmFinal::DoorCashAssessment);
+    EXPECT_EQ(w->txtId->text(), chart.txtId->text());
+    EXPECT_TRUE(w->mshflexEntry->TextMatrix(1, cg::ItemCode).isEmpty());
+}
+
+// The hidden credit-memo button hands the visit, the patient and the chosen line's official receipt number over.
+TEST_F(CashWindowDoor, TheCreditMemoButtonHandsOverTheLinesReceiptNumber)
+{
+    core::WindowValues handed;
+    core::RegisterWindow(core::windows::frmCashCM, {[&](const core::WindowValues& v) {
+                                                       handed = v;
+                                                       return core::WindowValues{};
+                                                   },
+                                                   {}});
+    frmCashAssessment& w = OpenCash();
+    const int given = ListRow(w, assessments::sl::AssessNum, QStringLiteral("ER1002"));
+    ASSERT_GT(given, 0);
+    w.mshflexList->setRow(given);
+    w.cmdCashCM_Click();
+    core::UnregisterWindow(core::windows::frmCashCM);
+    EXPECT_EQ(handed.value(core::keys::IdNum).toString(), kVisit);
+    EXPECT_EQ(handed.value(core::keys::Patient).toString(), "SANTOS, JUAN REYES");
+    EXPECT_EQ(handed.value(core::keys::ORNumber).toString(), "OR0001002");
+}
+
+TEST(CashWindowScreenFit, TheWindowFitsA1366By768ScreenAt150Percent)
+{
+    if (testsupport::RanOnSmallScreen("CashWindowScreenFit.*"))
+        return;
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    mainwindow::mdiERMenu main;
+    main.show();
+    assessments::RegisterWindows();
+    core::ShowWindow(core::windows::frmCashAssessment, testsupport::ChargeWindowTest::ChartValues());
+    frmCashAssessment* w = assessments::OpenCashAssessment();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget* top = w->window();
+    EXPECT_TRUE(area.contains(QRect(top->mapToGlobal(QPoint(0, 0)), top->size())));
+    QWidget* controls[] = {w->mshflexEntry, w->mshflexList, w->lvwDepartments, w->Command1[0], w->Command1[2],
+                           w->Command1[4], w->cmdOption[1], w->txtPatient};
+    for (QWidget* control : controls) {
+        EXPECT_GE(control->width(), 40) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), 15) << control->objectName().toStdString();
+        const QRect shownAt(control->mapTo(top, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(top->rect().intersects(shownAt)) << control->objectName().toStdString();
+    }
+    for (QPushButton* button : w->Command1)
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')))
+            << button->text().toStdString();
+    delete w;
+    core::UnregisterWindow(core::windows::frmCashAssessment);
 }
 
 } // namespace
