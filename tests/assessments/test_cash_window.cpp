@@ -236,7 +236,7 @@ TEST_F(CashWindow, TheStatusListRefusesToRevokeAGivenOrRevokedLineAndRevokesAWai
     ASSERT_GT(given, 0);
     ASSERT_GT(revoked, 0);
     ASSERT_GT(waiting, 0);
-    EXPECT_EQ(w.mshflexList->TextMatrix(given, sl::Status).trimmed(), "GIVEN");
+    EXPECT_EQ(w.mshflexList->TextMatrix(given, sl::Status).trimmed(), "Given");
     EXPECT_EQ(w.mshflexList->TextMatrix(waiting, sl::Description).trimmed(), "NEBULIZATION");
 
     w.mshflexList->setRow(revoked);

@@ -46,8 +46,9 @@ GO
 
 -- The assessment lines of a visit ("CASH": the walk-ins), oldest first, in the cash assessment's status list's order:
 -- line key, department, item, quantity, description (from the item's catalogue), assessment number, amount, the user
--- who saved it (name, or ID when the user is unknown), date and time, requesting doctor, status ("GIVEN" once the
--- cashier has processed it, "REVOKED", blank while it waits).
+-- who saved it (name, or ID when the user is unknown), date and time, requesting doctor, status ("Given" once the
+-- cashier has processed it, "REVOKED", blank while it waits: the walk-in window compares both exactly, the cash window
+-- without regard to case).
 CREATE PROCEDURE sp_ER_AssessmentStatus @IdNum
 AS
 SELECT a.AssessLineID, a.RevenueID, a.ItemID, a.Quantity,
@@ -70,7 +71,7 @@ SELECT a.AssessLineID, a.RevenueID, a.ItemID, a.Quantity,
        ISNULL((SELECT TOP 1 CONCAT(RTRIM(u.LastName), ', ', RTRIM(u.FirstName)) FROM Password..tbPasswordMaster u
                 WHERE u.EmployeeID = a.UserID), a.UserID) AS UserName,
        a.TransDate, a.RequestDocName,
-       CASE WHEN a.RecordStatus = 'P' THEN 'GIVEN' WHEN a.RecordStatus = 'R' THEN 'REVOKED' ELSE '' END AS Status
+       CASE WHEN a.RecordStatus = 'P' THEN 'Given' WHEN a.RecordStatus = 'R' THEN 'REVOKED' ELSE '' END AS Status
   FROM BILLING..tbCashAssessment a
  WHERE a.IdNum = @IdNum
  ORDER BY a.TransDate, a.AssessNum, a.AssessLineID;
