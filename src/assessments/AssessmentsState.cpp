@@ -6,6 +6,8 @@
 namespace assessments {
 
 // ---- The cash assessment: frmCashAssessment.
+core::WindowValues ShowCashAssessment(const core::WindowValues& values);
+void CloseCashAssessment();
 
 // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
 core::WindowValues ShowAssessmentEntry(const core::WindowValues& values);
@@ -17,6 +19,7 @@ core::WindowValues ShowCashCM(const core::WindowValues& values);
 void RegisterWindows()
 {
     // ---- The cash assessment: frmCashAssessment.
+    core::RegisterWindow(core::windows::frmCashAssessment, {ShowCashAssessment, CloseCashAssessment});
 
     // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
     core::RegisterWindow(core::windows::frmAssessmentEntry, {ShowAssessmentEntry, CloseAssessmentEntry});

@@ -1,0 +1,209 @@
+// Saving a 30-line cash assessment on a large ER: 20 service lines (ER procedures, laboratory, X-ray) and 10
+// pharmacy lines, from the Save button to the window ready again: the checks, the number drawn from the shared
+// counter, every line written in the save's one transaction (lines, print buffer), the commit, the window's reset
+// and the visit's status list read again. The nurse's sign-in is left out of the figure: its password check is
+// made slow on purpose, and the time the dialog was up is taken off.
+//
+// The generated database (1,000,000 ER visits, each with one assessment line the cashier has processed) is made once
+// in ER_BENCH_CASH_DB (default /tmp/er-bench-cash-1m) and reused; each save goes to a current ER visit.
+//
+// Beside it, its floor: the statements one save ran, recorded once and run again straight on SQLite against the same
+// file (reads stepped again, writes with SQLite's own measure of them).
+
+#include "BenchSupport.h"
+#include "ChartSession.h"
+#include "ListDatabase.h"
+
+#include "assessments/AssessmentsState.h"
+#include "assessments/frmCashAssessment.h"
+#include "charging/ChargeEntryGrid.h"
+#include "core/Names.h"
+#include "core/WindowHooks.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Folder() { return bench::Folder("ER_BENCH_CASH_DB", QStringLiteral("/tmp/er-bench-cash-1m")); }
+
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
+
+using bench::Visit;
+
+constexpr int kLines = 30;
+
+// The generated database with one processed assessment line per visit, so that the line key, the counter and the
+// status list work on a table of a large ER's size.
+void EnsureDatabase()
+{
+    static const bool made = [] {
+        bench::EnsureUserAndCurrentVisit(Folder());
+        auto c = suitedb::Open(Folder());
+        const int lines = c->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment")).Value(0).toInt();
+        if (lines < bench::kListVisits) {
+            c->ExecuteNative(QStringLiteral(
+                "INSERT INTO \"%1\".tbCashAssessment (AssessLineID, AssessNum, IdNum, HospNum, PatientName, TransDate, "
+                "RevenueID, ItemID, Quantity, Amount, StationID, UserID, RecordStatus, ORNumber) "
+                "SELECT o.rowid + 1000, 'H' || o.rowid, o.IdNum, o.HospNum, 'BENCH, PATIENT', o.AdmDate, 'LB', 'LB001', "
+                "1, 350, 'ER', 'NURSE1', 'P', 'OR' || o.rowid FROM \"%2\".tbOutPatient o")
+                                 .arg(c->SchemaName(QStringLiteral("BILLING")),
+                                      c->SchemaName(QStringLiteral("PATIENT_DATA"))));
+        }
+        return true;
+    }();
+    (void)made;
+}
+
+std::vector<Visit> CurrentVisits(int count)
+{
+    auto c = suitedb::Open(Folder());
+    const db::Recordset rs = c->OpenRecordset(
+        QStringLiteral("SELECT TOP %1 o.IdNum, o.HospNum FROM PATIENT_DATA..tbOutPatient o WHERE o.DcrDate IS NULL "
+                       "ORDER BY o.AdmDate DESC")
+            .arg(count));
+    std::vector<Visit> visits;
+    for (const auto& row : rs.Rows())
+        visits.push_back({row[1].toString(), row[0].toString()});
+    if (int(visits.size()) < count)
+        bench::Fail("the generated database has too few current ER visits");
+    return visits;
+}
+
+struct Session : bench::ChartSession {
+    Session() : ChartSession(Settings) { assessments::RegisterWindows(); }
+    ~Session()
+    {
+        delete assessments::OpenCashAssessment();
+        core::UnregisterWindow(core::windows::frmCashAssessment);
+    }
+};
+
+assessments::frmCashAssessment* OpenWindow(const Visit& v)
+{
+    QVariantList departments;
+    for (const char* d : {"LB", "XR", "ER", "PH"})
+        departments.append(QStringList{QString::fromLatin1(d), QString::fromLatin1(d)});
+    core::WindowValues values{{QStringLiteral("txtId"), v.idNum},
+                              {QStringLiteral("txtPno"), v.hospNum},
+                              {QStringLiteral("txtPatient"), QStringLiteral("BENCH, PATIENT")},
+                              {QStringLiteral("txtRoom"), QStringLiteral("ER")},
+                              {core::keys::Departments, departments},
+                              {core::keys::lblDeptCode, QStringLiteral("ER")},
+                              {core::keys::ClearUnsavedRows, true}};
+    core::ShowWindow(core::windows::frmCashAssessment, values);
+    return assessments::OpenCashAssessment();
+}
+
+int saveNo = 0;
+
+// The 30 lines of an assessment, each item new to the visit.
+void FillAssessment(assessments::frmCashAssessment& w)
+{
+    namespace cg = charging::cg;
+    ui::FlexGrid* g = w.mshflexEntry;
+    g->setRows(kLines + 2);
+    ++saveNo;
+    for (int row = 1; row <= kLines; ++row) {
+        const bool supply = row > 20;
+        const char* dept = supply ? "PH" : row % 3 == 0 ? "ER" : row % 3 == 1 ? "LB" : "XR";
+        const QString item = QStringLiteral("B%1-%2").arg(saveNo).arg(row);
+        const std::pair<int, QString> cells[] = {
+            {cg::Number, QString::number(row)},
+            {cg::DeptCode, QString::fromLatin1(dept)},
+            {cg::ItemCode, item},
+            {cg::Description, QStringLiteral("BENCH ITEM ") + item},
+            {cg::Quantity, QStringLiteral("1")},
+            {cg::UnitPrice, QString::number(100 + row)},
+            {cg::Amount, QString::number(100 + row)},
+            {cg::InvLocationID, supply ? QStringLiteral("20") : QString()},
+        };
+        for (const auto& [col, text] : cells)
+            g->setTextMatrix(row, col, text);
+    }
+    g->setTextMatrix(kLines + 1, cg::Number, QString::number(kLines + 1));
+}
+
+qint64 signInNs = 0;
+
+void QueuePrompts(ui::ScriptedPrompts& prompts)
+{
+    prompts.Clear();
+    prompts.Answer(ui::Answer::Yes);
+    prompts.OnModal([](QDialog& d) {
+        QElapsedTimer t;
+        t.start();
+        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+        f.txtUserID->setText(bench::kListUser);
+        f.txtAccessCode->setText(bench::kListPassword);
+        f.cmdOK->click();
+        signInNs = t.nsecsElapsed();
+    });
+}
+
+std::vector<bench::Statement> recorded;
+
+void BM_SaveCashAssessmentOf30(benchmark::State& state)
+{
+    EnsureDatabase();
+    const std::vector<Visit> visits = CurrentVisits(int(state.max_iterations) + 1);
+    Session session;
+    // The requesting doctor of an assessment with an ER line: answered at once, as the nurse picks one.
+    core::RegisterWindow(core::windows::frmRequestingDoctor,
+                         {[](const core::WindowValues&) { return core::WindowValues{}; }, {}});
+    assessments::frmCashAssessment* w = OpenWindow(visits[0]);
+    if (!w) {
+        state.SkipWithError("the cash assessment window did not open");
+        return;
+    }
+    FillAssessment(*w);
+    QueuePrompts(session.prompts);
+    recorded = bench::Record([&] { w->Command1[0]->click(); });
+    if (w->LastAssessmentNumber().isEmpty()) {
+        state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+        return;
+    }
+    qint64 worst = 0;
+    std::size_t next = 1;
+    for (auto _ : state) {
+        const QString before = w->LastAssessmentNumber();
+        OpenWindow(visits[next++]);
+        FillAssessment(*w);
+        QueuePrompts(session.prompts);
+        signInNs = 0;
+        QElapsedTimer t;
+        t.start();
+        w->Command1[0]->click();
+        const qint64 ns = t.nsecsElapsed() - signInNs;
+        state.SetIterationTime(double(ns) / 1e9);
+        if (w->LastAssessmentNumber() == before || w->mshflexEntry->Rows() != 2) {
+            state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+            return;
+        }
+        worst = std::max(worst, ns);
+    }
+    core::UnregisterWindow(core::windows::frmRequestingDoctor);
+    state.counters["worst_ms"] = double(worst) / 1e6;
+    state.counters["lines"] = kLines;
+}
+BENCHMARK(BM_SaveCashAssessmentOf30)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_SaveCashAssessmentOf30Floor(benchmark::State& state)
+{
+    if (recorded.empty()) {
+        state.SkipWithError("the save was not recorded (run the save's benchmark first)");
+        return;
+    }
+    bench::MeasureReplay(state, Folder(), recorded);
+}
+BENCHMARK(BM_SaveCashAssessmentOf30Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+} // namespace
+
+ER_WIDGETS_BENCHMARK_MAIN();

@@ -1,0 +1,213 @@
+// The quantity, unit price and amount columns of the cash assessment's grid: Enter in Quantity checks the quantity
+// and the stock of the row's item, reads an oxygen tank, prices the line (the hospital's mark-ups, the company
+// mark-up of an ORQ admission, the STAT/holiday surcharge); Enter in Unit Price lets a price be raised, never
+// lowered below the one found for the item.
+
+#include "assessments/CashAssessmentGrid.h"
+
+#include "core/Handlers.h"
+#include "core/Names.h"
+#include "core/ProgramState.h"
+#include "core/WindowHooks.h"
+#include "core/clsParameters.h"
+#include "core/modChargeValues.h"
+#include "core/modCharging.h"
+#include "core/modGlobals.h"
+#include "core/modServices.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/Conversion.h"
+
+#include <QLineEdit>
+
+namespace assessments {
+
+namespace cg = charging::cg;
+using charging::CellNumber;
+
+namespace {
+
+// A cell's number read strictly: a cell that holds no number is an error the key's handler shows.
+double Converted(const QString& text) { return vb::CDbl(QVariant(text)); }
+
+// The unit price with the hospital's fixed mark-up of 50, read as the cell would show it.
+double PlusFifty(const QString& unitPrice) { return vb::Val(CellNumber(Converted(unitPrice) + 50)); }
+
+bool AskNo(const QString& question)
+{
+    return ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"),
+                      ui::Answer::No) == ui::Answer::Yes;
+}
+
+} // namespace
+
+bool CashAssessmentGrid::PsiRow() const { return vb::Val(Cell(cg::PSIFlag).trimmed()) > 0; }
+
+double CashAssessmentGrid::RowStockOnHand()
+{
+    const QString code = Cell(cg::ItemCode).trimmed();
+    const QString location = Cell(cg::InvLocationID).trimmed();
+    const bool found = core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
+                                                                : Items().SearchDrug(code, location, QString());
+    return found ? Items().Drug().Invent.StockOnHand : 0;
+}
+
+bool CashAssessmentGrid::QuantityRule()
+{
+    if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
+        return OxygenQuantity();
+    const QString typed = entry_->txtEntry()->text();
+    const double q = vb::Val(typed);
+    if (q <= 0) {
+        RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
+        return false;
+    }
+    if (!core::IsWholeQuantity(typed)) {
+        RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
+        return false;
+    }
+    const bool stock = Check_LocationID(Cell(cg::DeptCode).trimmed());
+    if (stock && core::StockOnHandCheck) {
+        const double onHand = RowStockOnHand();
+        if (q > onHand) {
+            core::Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
+                         CellNumber(onHand));
+            SetCell(cg::Quantity, QString());
+            RefuseQuantity(QString());
+            return false;
+        }
+    }
+    const QString up = Cell(cg::UnitPrice);
+    double amount = 0;
+    if (!core::HospMarkUp)
+        amount = q * vb::Val(up);
+    else if (stock)
+        // The company mark-up's per cent of an ORQ admission of type "9"; none for any other patient.
+        amount = q * vb::Val(up) + (useCoMarkUp_ ? vb::Val(up) * q * vb::Val(coMarkUpRate_) / 100 : 0);
+    else
+        amount = q * PlusFifty(up);
+    SetCell(cg::Amount, CellNumber(amount));
+    SetCell(cg::Quantity, typed);
+    StatHoliday(false, 0);
+    return true;
+}
+
+bool CashAssessmentGrid::OxygenQuantity()
+{
+    ui::FlexGrid* grid = Grid();
+    const int row = grid->Row();
+    auto clearReading = [&] {
+        for (int c = cg::PSIInitialReading; c <= cg::PSITankNo; ++c)
+            SetCell(c, QString());
+    };
+    if (AskNo(QStringLiteral("Is this a PSI Oxygen?"))) {
+        isPSIOxygen_ = true;
+        core::PsiConsumedQty = 0;
+        SetCell(cg::PSIFlag, QStringLiteral("1"));
+        clearReading();
+        core::ShowWindow(core::windows::frmPSIReading,
+                         {{core::keys::Code, Cell(cg::ItemCode)},
+                          {core::keys::Description, Cell(cg::Description)},
+                          {core::keys::Grid, QVariant::fromValue<QObject*>(grid)},
+                          {core::keys::SelectedRow, row}});
+        const int consumed = core::PsiConsumedQty;
+        SetCell(cg::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
+        double amount = 0;
+        if (consumed <= 0) {
+            // No reading: one unit price, and the row is no tank-read row (nothing goes to the oxygen log).
+            SetCell(cg::PSIFlag, QStringLiteral("0"));
+            clearReading();
+            amount = Converted(Cell(cg::UnitPrice)) * vb::Val(Cell(cg::Quantity));
+        } else if (core::HospPSIOxygenComputation == 1) {
+            amount = vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice));
+        } else if (consumed >= 100) {
+            amount = vb::Val(Cell(cg::UnitPrice)) * consumed / 100;
+        } else {
+            amount = vb::Val(Cell(cg::UnitPrice));
+        }
+        SetCell(cg::Amount, CellNumber(amount));
+        StatHoliday(PsiRow(), amount);
+    } else {
+        isPSIOxygen_ = false;
+        SetCell(cg::PSIFlag, QStringLiteral("0"));
+        clearReading();
+        const QString typed = entry_->txtEntry()->text();
+        const double q = vb::Val(typed);
+        SetCell(cg::Amount, CellNumber(core::HospMarkUp ? q * PlusFifty(Cell(cg::UnitPrice))
+                                                        : q * Converted(Cell(cg::UnitPrice))));
+        SetCell(cg::Quantity, typed);
+        StatHoliday(false, 0);
+    }
+    return true;
+}
+
+// The STAT/holiday surcharge: one unit price's worth of the rate, once per row. A tank-read oxygen row keeps the
+// amount its reading gave and takes the surcharge on top; any other row is priced again from its quantity and unit
+// price, without a fixed mark-up.
+void CashAssessmentGrid::StatHoliday(bool psiRow, double psiAmount)
+{
+    if (!core::HospStat)
+        return;
+    const bool stat = AskNo(QStringLiteral("Is it Stat/Holiday?"));
+    core::StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
+    const double up = Converted(Cell(cg::UnitPrice));
+    const double surcharge = stat ? vb::Val(CellNumber(up * core::HospCashStatRate / 100)) : 0;
+    double amount = 0;
+    if (psiRow)
+        amount = psiAmount + surcharge;
+    else if (stat)
+        amount = vb::Val(CellNumber(up * Converted(Cell(cg::Quantity)) + surcharge));
+    else
+        amount = Converted(Cell(cg::Quantity)) * up;
+    SetCell(cg::Amount, CellNumber(amount));
+}
+
+bool CashAssessmentGrid::UnitPriceRule()
+{
+    // An oxygen row's price is the reading's; a tank-read row is the row's own flag.
+    if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX") || PsiRow())
+        return true;
+    QLineEdit* editor = entry_->txtEntry();
+    const QString lookup = Cell(cg::LookupUnitPrice);
+    if (Converted(lookup) > vb::Val(editor->text())) {
+        ui::MsgBox(QStringLiteral("Unit Price should be greater >= ") + lookup);
+        SetCell(cg::UnitPrice, lookup);
+        SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
+        editor->setText(lookup);
+        return false;
+    }
+    SetCell(cg::UnitPrice, editor->text());
+    SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
+    return true;
+}
+
+// The amount is never typed in this window (its column is always exempt); the rule stands for a grid that lets it
+// be typed: the unit price follows the amount, and a zero quantity leaves the unit price as it is.
+bool CashAssessmentGrid::AmountRule()
+{
+    if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX") || PsiRow())
+        return true;
+    QLineEdit* editor = entry_->txtEntry();
+    const double typed = vb::Val(editor->text());
+    if (typed <= 0) {
+        core::Notify(QStringLiteral("Amount should be greater than zero(0)."));
+        return false;
+    }
+    const double quantity = vb::Val(Cell(cg::Quantity));
+    const double unit = vb::Val(Cell(cg::UnitPrice));
+    if (unit * quantity > typed) {
+        core::Notify(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
+        const QString amount = CellNumber(quantity * unit);
+        editor->setText(amount);
+        SetCell(cg::Amount, amount);
+        return false;
+    }
+    SetCell(cg::Amount, CellNumber(typed));
+    if (quantity > 0)
+        SetCell(cg::UnitPrice, CellNumber(typed / quantity));
+    return true;
+}
+
+} // namespace assessments
