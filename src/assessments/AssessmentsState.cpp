@@ -10,6 +10,8 @@ namespace assessments {
 // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
 
 // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks.
+core::WindowValues ShowAssessmentClinical(const core::WindowValues& values);
+core::WindowValues ShowClinicalAssessmentRemarks(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -18,6 +20,8 @@ void RegisterWindows()
     // ---- The walk-in assessment and the cash credit memo: frmAssessmentEntry, frmCashCM.
 
     // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks.
+    core::RegisterWindow(core::windows::frmAssessmentClinical, {ShowAssessmentClinical, {}});
+    core::RegisterWindow(core::windows::frmClinicalAssessmentRemarks, {ShowClinicalAssessmentRemarks, {}});
 }
 
 } // namespace assessments
