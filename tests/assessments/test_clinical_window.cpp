@@ -293,4 +293,36 @@ TEST_F(ClinicalWindow, RevokeRefusalsAndTheRightOfTheUserWhoSignsIn)
     EXPECT_EQ(w.mshflexList->TextMatrix(ListRowOf(w, "US001"), cl::Status), "REVOKED");
 }
 
+TEST_F(ClinicalWindow, DeleteAsksAndNumbersTheRowsAgain)
+{
+    frmAssessmentClinical& w = OpenClinical();
+    ui::FlexGrid* g = w.mshflexEntry;
+    // A row with nothing in it.
+    w.Command1[4]->click();
+    EXPECT_EQ(prompts_.LastText(), "Row cannot be deleted because there are no entries yet.");
+
+    // The only data row: emptied, its number kept.
+    Line(w, 1, {"XR", "X01", "CHEST PA", "1", "300", "300"});
+    g->setRows(2);
+    g->setRow(1);
+    prompts_.Answer(ui::Answer::Yes);
+    w.Command1[4]->click();
+    EXPECT_EQ(prompts_.LastText(), "Are you sure to delete this item?");
+    EXPECT_EQ(g->TextMatrix(1, cg::Number), "1");
+    EXPECT_TRUE(g->TextMatrix(1, cg::ItemCode).isEmpty());
+
+    // One of several: removed, the rest numbered 1, 2, 3.
+    Line(w, 1, {"XR", "X01", "CHEST PA", "1", "300", "300"});
+    Line(w, 2, {"LB", "L01", "CBC", "1", "200", "200"});
+    Line(w, 3, {"US", "US001", "WHOLE ABDOMEN", "1", "1800", "1800"});
+    w.Entry().Entry().NextRowNo = 4;
+    g->setRow(2);
+    prompts_.Answer(ui::Answer::Yes);
+    w.Command1[4]->click();
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(2, cg::ItemCode), "US001");
+    EXPECT_EQ((QStringList{g->TextMatrix(1, 0), g->TextMatrix(2, 0), g->TextMatrix(3, 0)}), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(w.Entry().Entry().NextRowNo, 3);
+}
+
 } // namespace
