@@ -15,6 +15,8 @@ void CloseAssessmentEntry();
 core::WindowValues ShowCashCM(const core::WindowValues& values);
 
 // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks.
+core::WindowValues ShowAssessmentClinical(const core::WindowValues& values);
+core::WindowValues ShowClinicalAssessmentRemarks(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -26,6 +28,8 @@ void RegisterWindows()
     core::RegisterWindow(core::windows::frmCashCM, {ShowCashCM, {}});
 
     // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks.
+    core::RegisterWindow(core::windows::frmAssessmentClinical, {ShowAssessmentClinical, {}});
+    core::RegisterWindow(core::windows::frmClinicalAssessmentRemarks, {ShowClinicalAssessmentRemarks, {}});
 }
 
 } // namespace assessments

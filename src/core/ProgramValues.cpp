@@ -5,6 +5,7 @@
 #include "core/modCDF.h"
 #include "core/modChargeValues.h"
 #include "core/modCharging.h"
+#include "core/modClinicalAssessValues.h"
 #include "core/modPatientLookups.h"
 #include "core/modReceivableValues.h"
 #include "core/modReports.h"
@@ -48,6 +49,7 @@ void ResetProgramWideValues()
     ResetRequestCheckValues();
     ResetServiceValues();
     ResetValidationValues();
+    ResetClinicalAssessValues();
     for (void (*reset)() : SubsystemResets())
         reset();
 }

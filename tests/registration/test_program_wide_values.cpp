@@ -5,6 +5,7 @@
 #include "core/modChargeValues.h"
 #include "core/modReceivableValues.h"
 #include "core/modCharging.h"
+#include "core/modClinicalAssessValues.h"
 #include "core/modPatientLookups.h"
 #include "core/modReports.h"
 #include "core/modRequestChecks.h"
@@ -187,6 +188,8 @@ std::vector<Value> ProgramWideValues()
         VALUE(core::LabReferenceNum, QStringLiteral("changed"), QString()),
         VALUE(core::ReportHeaderLine3, QStringLiteral("changed"), QString()),
         VALUE(core::SlipNumberDrawn, true, false),
+        VALUE(core::ClinAssessSpecimen, QStringLiteral("changed"), QString()),
+        VALUE(core::ClinAssessRemarks, QStringLiteral("changed"), QString()),
         VALUE(core::StatHolidayAnswer, QStringLiteral("changed"), QString()),
         VALUE(core::SupervisorName, QStringLiteral("changed"), QString()),
         VALUE(core::ValidationReasonPending, true, false),

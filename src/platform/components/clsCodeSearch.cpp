@@ -101,6 +101,10 @@ void clsCodeSearch::Initialize_Classes()
     labExam_ = {};
     ultrasound_ = {};
     xrayExam_ = {};
+    ctExam_ = {};
+    nuclearExam_ = {};
+    ptExam_ = {};
+    rtsExam_ = {};
 }
 
 std::optional<double> RateEntry::Rate(const QString& rateClass) const
@@ -291,6 +295,50 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
                        xrayExam_.ResultCode = row.at(0);
                        xrayExam_.XrayExam = row.at(1);
                        TakeRates(xrayExam_, row, 2);
+                   });
+    case CTExamKind:
+        return run(ctExam_,
+                   {QStringLiteral("CT Scan Exams"), QStringLiteral("BUILD_FILE..tbCoCTExam"),
+                    QStringLiteral("CtExamID"), {QStringLiteral("CTExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {}, RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       ctExam_.ResultCode = row.at(0);
+                       ctExam_.CTExam = row.at(1);
+                       TakeRates(ctExam_, row, 2);
+                   });
+    case NuclearExamKind:
+        return run(nuclearExam_,
+                   {QStringLiteral("Nuclear Medicine Exams"), QStringLiteral("BUILD_FILE..tbCoNucExam"),
+                    QStringLiteral("NucExamID"), {QStringLiteral("NucExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {}, RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       nuclearExam_.ResultCode = row.at(0);
+                       nuclearExam_.NuclearExam = row.at(1);
+                       TakeRates(nuclearExam_, row, 2);
+                   });
+    case PTExamKind:
+        return run(ptExam_,
+                   {QStringLiteral("Rehabilitation Medicine Exams"), QStringLiteral("BUILD_FILE..tbCoPTExam"),
+                    QStringLiteral("PTExamID"), {QStringLiteral("PTExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {}, RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       ptExam_.ResultCode = row.at(0);
+                       ptExam_.PTExam = row.at(1);
+                       TakeRates(ptExam_, row, 2);
+                   });
+    case RTSExamKind:
+        return run(rtsExam_,
+                   {QStringLiteral("Pulmonary Exams"), QStringLiteral("BUILD_FILE..tbCoRTSExam"),
+                    QStringLiteral("rtsExamID"), {QStringLiteral("RTSExam")},
+                    QStringLiteral("ISNULL(Status, 'A') = 'A'"), {}, RateColumns(),
+                    QStringLiteral(" |<Code|<Examination"), {0, 1000, 5000}},
+                   [this](const QStringList& row) {
+                       rtsExam_.ResultCode = row.at(0);
+                       rtsExam_.RTSExam = row.at(1);
+                       TakeRates(rtsExam_, row, 2);
                    });
     default:
         throw db::Error(QStringLiteral("The code look-up has no list of kind %1.").arg(kind));

@@ -124,6 +124,30 @@ struct XrayExamEntry : RateEntry {
     QString XrayExam;
 };
 
+// Kind 14: a CT-scan exam.
+struct CTExamEntry : RateEntry {
+    QString ResultCode;
+    QString CTExam;
+};
+
+// Kind 20: a nuclear-medicine exam.
+struct NuclearExamEntry : RateEntry {
+    QString ResultCode;
+    QString NuclearExam;
+};
+
+// Kind 23: a rehabilitation-medicine exam.
+struct PTExamEntry : RateEntry {
+    QString ResultCode;
+    QString PTExam;
+};
+
+// Kind 25: a pulmonary (respiratory therapy) exam.
+struct RTSExamEntry : RateEntry {
+    QString ResultCode;
+    QString RTSExam;
+};
+
 // The pick list of the code look-up: one row per candidate, OK or Enter or a double-click takes the current row,
 // Cancel or Esc takes none.
 class frmCodeList : public QDialog {
@@ -158,9 +182,13 @@ public:
     static constexpr int NationalityKind = 7;
     static constexpr int ServiceKind = 9;
     static constexpr int CivilStatusKind = 13;
+    static constexpr int CTExamKind = 14;
     static constexpr int HSExamKind = 17;
     static constexpr int LabExamKind = 18;
+    static constexpr int NuclearExamKind = 20;
     static constexpr int OtherRevenueKind = 21;
+    static constexpr int PTExamKind = 23;
+    static constexpr int RTSExamKind = 25;
     static constexpr int UltrasoundKind = 27;
     static constexpr int XrayExamKind = 29;
 
@@ -207,6 +235,10 @@ public:
     const HSExamEntry& HSExamRecord() const { return hsExam_; }
     const UltrasoundEntry& UltrasoundRecord() const { return ultrasound_; }
     const XrayExamEntry& xrayexamrecord() const { return xrayExam_; }
+    const CTExamEntry& CTExamRecord() const { return ctExam_; }
+    const NuclearExamEntry& NuclearExamRecord() const { return nuclearExam_; }
+    const PTExamEntry& PTExamRecord() const { return ptExam_; }
+    const RTSExamEntry& RTSExamRecord() const { return rtsExam_; }
 
 private:
     struct CodeTable;
@@ -238,6 +270,10 @@ private:
     OtherRevenueEntry otherRevenue_;
     HSExamEntry hsExam_;
     LabExamEntry labExam_;
+    CTExamEntry ctExam_;
+    NuclearExamEntry nuclearExam_;
+    PTExamEntry ptExam_;
+    RTSExamEntry rtsExam_;
     UltrasoundEntry ultrasound_;
     XrayExamEntry xrayExam_;
 };

@@ -1,0 +1,558 @@
+// The clinical departments' assessment grid: the cell procedures of the window (complete rows, duplicates, the row
+// cap, the prompts and the exempt columns), and the Enter rules of the item, quantity and unit-price cells.
+
+#include "assessments/ClinicalAssessmentGrid.h"
+
+#include "core/CurrentPatient.h"
+#include "core/Handlers.h"
+#include "core/Names.h"
+#include "core/ProgramState.h"
+#include "core/SuiteComponents.h"
+#include "core/WindowHooks.h"
+#include "core/clsParameters.h"
+#include "core/modChargeValues.h"
+#include "core/modCharging.h"
+#include "core/modClinicalAssessValues.h"
+#include "core/modGlobals.h"
+#include "core/modPatientLookups.h"
+#include "core/modRequestChecks.h"
+#include "core/modServices.h"
+#include "platform/components/ComponentObjects.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/db/Error.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "platform/vb/Conversion.h"
+
+#include <QLineEdit>
+
+namespace assessments {
+
+namespace cg = charging::cg;
+using charging::CellNumber;
+
+namespace {
+
+constexpr int KeyF3 = 114;
+
+components::clsCodeSearch& CodeSearch()
+{
+    if (!core::CodeSearch)
+        throw db::Error(QStringLiteral("The code look-up has not been created."));
+    return *core::CodeSearch;
+}
+
+bool AskNo(const QString& question, ui::Icon icon = ui::Icon::Question)
+{
+    return ui::MsgBox(question, ui::Buttons::YesNo, icon, QStringLiteral("Confirmation"), ui::Answer::No) ==
+           ui::Answer::Yes;
+}
+
+double StatRate() { return core::HospCashStatRate / 100.0; }
+
+// An exam catalogue of an examining department: its kind of look-up and what the look-up found.
+struct ExamFound {
+    QString code;
+    QString name;
+    const components::RateEntry* rates = nullptr;
+};
+
+std::optional<int> ExamKind(const QString& department)
+{
+    using K = components::clsCodeSearch;
+    static const std::pair<const char*, int> kinds[] = {
+        {"LB", K::LabExamKind},  {"XR", K::XrayExamKind},    {"US", K::UltrasoundKind}, {"CT", K::CTExamKind},
+        {"HS", K::HSExamKind},   {"NU", K::NuclearExamKind}, {"PT", K::PTExamKind},     {"PA", K::RTSExamKind}};
+    for (const auto& [name, kind] : kinds)
+        if (department == QLatin1String(name))
+            return kind;
+    return std::nullopt;
+}
+
+ExamFound Found(const components::clsCodeSearch& s, int kind)
+{
+    using K = components::clsCodeSearch;
+    switch (kind) {
+    case K::LabExamKind: return {s.LabExamRecord().ResultCode, s.LabExamRecord().LabExam, &s.LabExamRecord()};
+    case K::XrayExamKind: return {s.xrayexamrecord().ResultCode, s.xrayexamrecord().XrayExam, &s.xrayexamrecord()};
+    case K::UltrasoundKind:
+        return {s.UltrasoundRecord().ResultCode, s.UltrasoundRecord().UltraExam, &s.UltrasoundRecord()};
+    case K::CTExamKind: return {s.CTExamRecord().ResultCode, s.CTExamRecord().CTExam, &s.CTExamRecord()};
+    case K::HSExamKind: return {s.HSExamRecord().ResultCode, s.HSExamRecord().HSExam, &s.HSExamRecord()};
+    case K::NuclearExamKind:
+        return {s.NuclearExamRecord().ResultCode, s.NuclearExamRecord().NuclearExam, &s.NuclearExamRecord()};
+    case K::PTExamKind: return {s.PTExamRecord().ResultCode, s.PTExamRecord().PTExam, &s.PTExamRecord()};
+    default: return {s.RTSExamRecord().ResultCode, s.RTSExamRecord().RTSExam, &s.RTSExamRecord()};
+    }
+}
+
+} // namespace
+
+ClinicalAssessmentGrid::ClinicalAssessmentGrid(charging::ChargeEntryContext context)
+    : ChargeEntryGrid(context)
+{
+}
+
+// ---- Rows
+
+bool ClinicalAssessmentGrid::CompleteRow(int row) const
+{
+    const ui::FlexGrid* grid = Grid();
+    if (row < 1 || row >= grid->Rows())
+        return false;
+    for (int c : {int(cg::DeptCode), int(cg::ItemCode), int(cg::Quantity), int(cg::UnitPrice), int(cg::Amount)})
+        if (grid->TextMatrix(row, c).isEmpty())
+            return false;
+    return true;
+}
+
+bool ClinicalAssessmentGrid::Check_DuplicateRows() const
+{
+    const ui::FlexGrid* grid = Grid();
+    QStringList keys;
+    for (int i = 1; i < grid->Rows(); ++i)
+        keys << grid->TextMatrix(i, cg::DeptCode).trimmed() + grid->TextMatrix(i, cg::ItemCode).trimmed() +
+                    grid->TextMatrix(i, cg::Description).trimmed();
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys[i].isEmpty())
+            continue;
+        for (int j = i + 1; j < keys.size(); ++j)
+            if (keys[j] == keys[i])
+                return true;
+    }
+    return false;
+}
+
+int ClinicalAssessmentGrid::FirstIncompleteRow() const
+{
+    for (int row = 1; row < Grid()->Rows(); ++row)
+        if (QualifiedRow(row) && !CompleteRow(row))
+            return row;
+    return 0;
+}
+
+void ClinicalAssessmentGrid::IgnoreAll()
+{
+    ui::FlexGrid* grid = Grid();
+    while (grid->Rows() > 2) {
+        grid->RemoveItem(grid->Rows() - 1);
+        --entry_->NextRowNo;
+    }
+    for (int c = 0; c < grid->Cols(); ++c)
+        grid->setTextMatrix(1, c, QString());
+    if (grid->Row() != 1 || grid->Col() != cg::DeptCode)
+        entry_->MoveTo(1, cg::DeptCode);
+    else
+        entry_->EnterCellSteps();
+    QLineEdit* editor = entry_->txtEntry();
+    if (!editor->isHidden())
+        editor->setFocus();
+}
+
+// ---- The policy
+
+std::optional<QString> ClinicalAssessmentGrid::Prompt(int col) const
+{
+    switch (col) {
+    case cg::DeptCode: return QStringLiteral("Type the Department Code.(See Department Codes for the list)");
+    case cg::ItemCode:
+        return QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key.");
+    case cg::Quantity: return QStringLiteral("Type quantity to charge.");
+    case cg::Amount: return QStringLiteral("Type the total amount to charge.");
+    default: return std::nullopt;
+    }
+}
+
+// The description and the amount are never typed; the unit price only on a doctor's row or where the hospital lets
+// prices be edited. No package rules: columns 15 and 16 hold laboratory data here.
+bool ClinicalAssessmentGrid::BeforeEnterCell(ui::EntryGrid& grid)
+{
+    const int row = Grid()->Row();
+    grid.SetExempt(0, 0);
+    grid.SetExempt(1, cg::Description);
+    grid.SetExempt(2, cg::Amount);
+    const bool priceEditable = Grid()->TextMatrix(row, cg::DeptCode) == QLatin1String("MD") || core::HospAllowEditAmount;
+    grid.SetExempt(3, priceEditable ? 0 : cg::UnitPrice);
+    return true;
+}
+
+// At most NurseAssessmentMaxItems data rows, the open row included (0: no cap).
+bool ClinicalAssessmentGrid::CanAddRow(const ui::EntryGrid&) const
+{
+    return core::NurseAssessmentMaxItems == 0 || Grid()->Rows() <= core::NurseAssessmentMaxItems;
+}
+
+bool ClinicalAssessmentGrid::RowFinished(const ui::EntryGrid&, int col) const
+{
+    const bool priceLast = Cell(cg::DeptCode) == QLatin1String("MD") || core::HospAllowEditAmount;
+    return col == (priceLast ? cg::UnitPrice : cg::Quantity);
+}
+
+int ClinicalAssessmentGrid::TypedKey(const ui::EntryGrid&, int, int keyAscii) const { return core::AllUppers(keyAscii); }
+
+bool ClinicalAssessmentGrid::WindowKeyDown(ui::EntryGrid&, int keyCode, int)
+{
+    if (keyCode != KeyF3)
+        return false;
+    DeleteRow(Grid()->Row());
+    return true;
+}
+
+// ---- Item Code
+
+bool ClinicalAssessmentGrid::ItemRule()
+{
+    if (!Check_DeptCode(Cell(cg::DeptCode)))
+        return true;
+    const QString department = Cell(cg::DeptCode).trimmed();
+    if (Check_LocationID(department))
+        return StockItem(department);
+    if (department == QLatin1String("MD"))
+        return DoctorItem();
+    return ServiceItem(department, false);
+}
+
+void ClinicalAssessmentGrid::ForgetPreviousItem()
+{
+    for (int c = cg::InvLocationID; c < cg::Count; ++c)
+        SetCell(c, QString());
+}
+
+QString ClinicalAssessmentGrid::RoomClass() const
+{
+    return context_.visit && !context_.visit->RoomClass.isEmpty() ? context_.visit->RoomClass : core::PatientRoomClass;
+}
+
+double ClinicalAssessmentGrid::StockUnitPrice(const QString&) const
+{
+    const components::DrugStock& stock = context_.items->Drug().Invent;
+    if (OutPatient() && !core::NurseERSuppliesSellingPriceIn &&
+        (core::GetOPDClassification(IdNum().trimmed()) == QLatin1String("A") || core::AppParams.SupplyRateBasePType()))
+        return stock.SellingPriceOut;
+    return stock.SellingPriceIn;
+}
+
+bool ClinicalAssessmentGrid::StockItem(const QString& department)
+{
+    QLineEdit* editor = entry_->txtEntry();
+    const QString location = core::ItemLocationID;
+    if (vb::Val(editor->text()) <= 0)
+        editor->setText(Items().ShowList(editor, location));
+    const bool found = core::AppParams.InventoryRoomClassRate()
+                           ? Items().SearchDrug(editor->text(), location, IdNum())
+                           : Items().SearchDrug(editor->text(), location, QString());
+    if (!found) {
+        core::Notify(QStringLiteral("Code does not exist."));
+        return false;
+    }
+    const components::DrugItem& item = Items().Drug();
+    editor->setText(item.DrugCode);
+    if (Check_Code(editor->text())) {
+        core::Notify(QStringLiteral("Can't charge the same Medicine/Supply."));
+        SetCell(cg::Description, QString());
+        return false;
+    }
+    if (core::StockOnHandCheck && item.Invent.StockOnHand <= 0) {
+        core::Notify(item.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."),
+                     ui::Icon::Critical);
+        Grid()->update();
+        return false;
+    }
+    ForgetPreviousItem();
+    SetCell(cg::ItemCode, item.DrugCode);
+    SetCell(cg::Description, core::NurseAppendDrugDescCharge ? item.DrugName + QLatin1Char(' ') + item.Description
+                                                             : item.DrugName);
+    QString price;
+    if (item.DrugCode.trimmed().endsWith(QLatin1Char('P'))) {
+        // A package: the package table's rate of the window's patient's room class (none outside "A" to "E").
+        price = core::GetPackageRate(item.DrugCode.trimmed(), RoomClass());
+        if (!price.trimmed().isEmpty())
+            price = CellNumber(vb::Val(price));
+    } else {
+        price = CellNumber(StockUnitPrice(item.DrugCode));
+    }
+    if (department == QLatin1String("PH") && core::AtSite(u"NIXOL"))
+        price = CellNumber(item.Invent.SellingPriceOut);
+    SetCell(cg::UnitPrice, price);
+    SetCell(cg::Quantity, QStringLiteral("1"));
+    SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
+    SetCell(cg::InvLocationID, core::ItemLocationID);
+    return ZeroPriceTest();
+}
+
+bool ClinicalAssessmentGrid::DoctorItem()
+{
+    QLineEdit* editor = entry_->txtEntry();
+    if (!CodeSearch().SearchListing(editor->text(), components::clsCodeSearch::DoctorKind))
+        return false;
+    const components::DoctorEntry& doctor = CodeSearch().DoctorRecord();
+    ForgetPreviousItem();
+    editor->setText(doctor.ResultCode);
+    SetCell(cg::ItemCode, doctor.ResultCode);
+    SetCell(cg::Description, doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+    SetCell(cg::UnitPrice, QStringLiteral("0"));
+    return ZeroPriceTest();
+}
+
+QString ClinicalAssessmentGrid::RateLetter(bool) const
+{
+    const QString own = core::AppParams.ERClinAssessRate().trimmed();
+    if (!own.isEmpty())
+        return own;
+    return OutPatient() ? QStringLiteral("A") : core::GetRoomClassification(Room());
+}
+
+std::optional<double> ClinicalAssessmentGrid::RatePrice(const components::RateEntry& rates) const
+{
+    const QString letter = RateLetter(false).trimmed().toUpper();
+    std::optional<double> price;
+    if (letter.size() == 1 && letter >= QLatin1String("A") && letter <= QLatin1String("H"))
+        price = rates.Rate(letter);
+    if (core::NurseERRateI && !core::AppParams.ERExcludeCashInRateI())
+        price = rates.RateI;
+    return price;
+}
+
+bool ClinicalAssessmentGrid::ServiceItem(const QString& department, bool)
+{
+    QLineEdit* editor = entry_->txtEntry();
+    components::clsCodeSearch& search = CodeSearch();
+    search.setOtherSectionID(department);
+    if (search.SearchListing(editor->text().trimmed(), components::clsCodeSearch::OtherRevenueKind)) {
+        const components::OtherRevenueEntry& service = search.OtherRevenueRecord();
+        editor->setText(service.ResultCode);
+        if (Check_Code(editor->text())) {
+            core::Notify(QStringLiteral("Can't charge the same service."));
+            return false;
+        }
+        ForgetPreviousItem();
+        SetCell(cg::ItemCode, service.ResultCode);
+        SetCell(cg::Description, service.OtherRevenue);
+        if (const std::optional<double> price = RatePrice(service))
+            SetCell(cg::UnitPrice, CellNumber(*price));
+        return CommonTail();
+    }
+    if (ExamKind(department))
+        return ExamItem(department);
+    if (department == QLatin1String("PH") || department == QLatin1String("CS"))
+        return LibraryItem(department);
+    return CommonTail();
+}
+
+bool ClinicalAssessmentGrid::ExamItem(const QString& department)
+{
+    QLineEdit* editor = entry_->txtEntry();
+    components::clsCodeSearch& search = CodeSearch();
+    const int kind = *ExamKind(department);
+    if (!search.SearchListing(editor->text().trimmed(), kind))
+        return false;
+    const ExamFound exam = Found(search, kind);
+    editor->setText(exam.code);
+    if (Check_Code(editor->text())) {
+        core::Notify(QStringLiteral("Can't charge the same exam."));
+        return false;
+    }
+    ForgetPreviousItem();
+    SetCell(cg::Description, exam.name);
+    SetCell(cg::ItemCode, exam.code);
+    const std::optional<double> atLetter = RatePrice(*exam.rates);
+    bool priced = atLetter.has_value();
+    double price = atLetter.value_or(vb::Val(Cell(cg::UnitPrice)));
+    const bool siteRule = department == QLatin1String("LB") || department == QLatin1String("XR") ||
+                          department == QLatin1String("US");
+    if (siteRule && core::AtSite(u"GADEN") && !OutPatient()) {
+        price = exam.rates->RateB;
+        priced = true;
+    }
+    if (department == QLatin1String("XR") && AskNo(QStringLiteral("Use Portable Machine?"))) {
+        price += core::AppParams.PortableAmount();
+        priced = true;
+    } else if (department == QLatin1String("US") &&
+               AskNo(QStringLiteral("Use Portable Machine?"), ui::Icon::Information)) {
+        price += 100;
+        priced = true;
+    }
+    if (priced)
+        SetCell(cg::UnitPrice, CellNumber(price));
+    return CommonTail();
+}
+
+bool ClinicalAssessmentGrid::LibraryItem(const QString& department)
+{
+    QLineEdit* editor = entry_->txtEntry();
+    bool found = false;
+    if (department == QLatin1String("CS")) {
+        editor->setText(Items().ShowList(editor, QStringLiteral("21")));
+        found = Items().SearchDrug(editor->text(), QStringLiteral("21"), QString());
+    } else {
+        found = Items().SearchDrug(editor->text(), QString(), QString());
+    }
+    if (!found) {
+        core::Notify(QStringLiteral("Code does not exist."));
+        return false;
+    }
+    const components::DrugItem& item = Items().Drug();
+    if (item.Inactive()) {
+        core::Notify(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
+        return false;
+    }
+    editor->setText(item.DrugCode);
+    if (Check_Code(editor->text())) {
+        core::Notify(QStringLiteral("Can't charge the same item."));
+        return false;
+    }
+    ForgetPreviousItem();
+    SetCell(cg::Description, item.DrugName);
+    SetCell(cg::ItemCode, item.DrugCode);
+    SetCell(cg::UnitPrice, CellNumber(StockUnitPrice(item.DrugCode)));
+    return CommonTail();
+}
+
+// Services, exams and library items: one of each, the flat mark-up on the line, then the remarks and specimen.
+bool ClinicalAssessmentGrid::CommonTail()
+{
+    SetCell(cg::ARCode, QString());
+    SetCell(cg::Quantity, QStringLiteral("1"));
+    const double line = vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice));
+    SetCell(cg::Amount, CellNumber(core::HospMarkUp ? line + 50 : line));
+    core::ClinAssessSpecimen.clear();
+    core::ClinAssessRemarks.clear();
+    core::ShowWindow(core::windows::frmClinicalAssessmentRemarks,
+                     {{core::keys::ExamID, Cell(cg::ItemCode).trimmed()},
+                      {core::keys::DeptID, Cell(cg::DeptCode).trimmed()}});
+    SetCell(ca::LabSpecimenID, core::ClinAssessSpecimen);
+    SetCell(ca::LabRemarks, core::ClinAssessRemarks);
+    return ZeroPriceTest();
+}
+
+bool ClinicalAssessmentGrid::ZeroPriceTest()
+{
+    if (vb::Val(Cell(cg::UnitPrice)) > 0 || core::HospShowAmount)
+        return true;
+    core::Notify(QStringLiteral("Records indicate that the amount of the item is zero(0)! \r\n"
+                                "Please contact EDP for further assistance."),
+                 ui::Icon::Critical);
+    for (int c = cg::DeptCode; c < Grid()->Cols(); ++c)
+        SetCell(c, QString());
+    entry_->txtEntry()->clear();
+    RestartRow();
+    return false;
+}
+
+// ---- Quantity and unit price
+
+double ClinicalAssessmentGrid::RowStockOnHand()
+{
+    const QString code = Cell(cg::ItemCode).trimmed();
+    const QString location = Cell(cg::InvLocationID).trimmed();
+    const bool found = core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
+                                                                : Items().SearchDrug(code, location, QString());
+    return found ? Items().Drug().Invent.StockOnHand : 0;
+}
+
+bool ClinicalAssessmentGrid::QuantityRule()
+{
+    const QString department = Cell(cg::DeptCode).trimmed();
+    if (department == QLatin1String("OX"))
+        return OxygenQuantity();
+    QLineEdit* editor = entry_->txtEntry();
+    const QString typed = editor->text();
+    const double q = vb::Val(typed);
+    if (department == QLatin1String("LB")) {
+        const double most = core::GetLabExamMaxQty(Cell(cg::ItemCode));
+        if (q > most || q <= 0) {
+            core::Notify(QStringLiteral("Quantity should be > 0 and <= ") + CellNumber(most) + QStringLiteral("."));
+            editor->hide();
+            return false;
+        }
+    } else if (q <= 0) {
+        core::Notify(QStringLiteral("Quantity should be greater than zero(0)."));
+        editor->hide();
+        return false;
+    }
+    if (!core::IsWholeQuantity(typed)) {
+        core::Notify(QStringLiteral("You are only allowed to enter whole number for quantity."));
+        editor->hide();
+        return false;
+    }
+    if (Check_LocationID(department) && core::StockOnHandCheck) {
+        const double onHand = RowStockOnHand();
+        if (q > onHand) {
+            core::Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
+                         CellNumber(onHand));
+            SetCell(cg::Quantity, QString());
+            RefuseQuantity(QString());
+            return false;
+        }
+    }
+    const double unit = vb::Val(Cell(cg::UnitPrice));
+    SetCell(cg::Amount, CellNumber(core::HospMarkUp ? q * (unit + 50) : q * unit));
+    SetCell(cg::Quantity, typed);
+    StatHoliday(false, 0);
+    return true;
+}
+
+bool ClinicalAssessmentGrid::OxygenQuantity()
+{
+    ui::FlexGrid* grid = Grid();
+    const int row = grid->Row();
+    for (int c = cg::PSIInitialReading; c <= cg::PSITankNo; ++c)
+        SetCell(c, QString());
+    if (AskNo(QStringLiteral("Is this a PSI Oxygen?"))) {
+        isPSIOxygen_ = true;
+        core::PsiConsumedQty = 0;
+        SetCell(cg::PSIFlag, QStringLiteral("1"));
+        core::ShowWindow(core::windows::frmPSIReading,
+                         {{core::keys::Code, Cell(cg::ItemCode)},
+                          {core::keys::Description, Cell(cg::Description)},
+                          {core::keys::Grid, QVariant::fromValue<QObject*>(grid)},
+                          {core::keys::SelectedRow, row}});
+        const int consumed = core::PsiConsumedQty;
+        SetCell(cg::Quantity, consumed > 0 ? QString::number(consumed) : QString());
+        // The unit price is the price of 100 PSI; one unit at the least.
+        const double unit = vb::Val(Cell(cg::UnitPrice));
+        const double amount = consumed < 100 ? unit : unit * consumed / 100;
+        SetCell(cg::Amount, CellNumber(amount));
+        StatHoliday(true, amount);
+    } else {
+        isPSIOxygen_ = false;
+        SetCell(cg::PSIFlag, QStringLiteral("0"));
+        const QString typed = entry_->txtEntry()->text();
+        SetCell(cg::Amount, CellNumber(vb::Val(typed) * vb::Val(Cell(cg::UnitPrice))));
+        SetCell(cg::Quantity, typed);
+        StatHoliday(false, 0);
+    }
+    return true;
+}
+
+// The surcharge on the whole line: quantity x unit price x (1 + rate). A tank-read oxygen row takes it on the
+// amount its reading gave, so that the consumed PSI is never priced as units.
+void ClinicalAssessmentGrid::StatHoliday(bool psiRow, double psiAmount)
+{
+    if (!core::HospStat)
+        return;
+    const bool stat = AskNo(QStringLiteral("Is it Stat/Holiday?"));
+    core::StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
+    const double line = psiRow ? psiAmount : vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice));
+    SetCell(cg::Amount, CellNumber(stat ? line + line * StatRate() : line));
+}
+
+// A typed unit price (doctors' rows, or every row where the hospital allows it). A tank-read oxygen row keeps the
+// price its reading was charged at; the flag is the row's own, so other rows take their prices as usual.
+bool ClinicalAssessmentGrid::UnitPriceRule()
+{
+    if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX") || Cell(cg::PSIFlag).trimmed() == QLatin1String("1"))
+        return true;
+    QLineEdit* editor = entry_->txtEntry();
+    const QString typed = editor->text();
+    if (vb::Val(typed) <= 0) {
+        core::Notify(QStringLiteral("Unit price should be greater than zero(0)."));
+        return false;
+    }
+    SetCell(cg::UnitPrice, typed);
+    const double line = vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice));
+    SetCell(cg::Amount, CellNumber(core::StatHolidayAnswer == QLatin1String("Y") ? line + line * StatRate() : line));
+    return true;
+}
+
+} // namespace assessments

@@ -1,0 +1,146 @@
+#pragma once
+
+// "Assessment Entry For Clinical Departments": the cash assessment of items of the clinical departments for the
+// patient whose chart is open. A modal dialog opened by the chart's door with the chart's header, the visit's
+// departments and the station code; closed only by its own "E&xit". The nurse types the items into the entry grid
+// (ClinicalAssessmentGrid), saves them as one numbered assessment and sees, reprints and revokes the assessments
+// already entered for the visit in the list below the grid.
+//
+// The window's patient is its own header's visit. A save writes the number, the lines, the oxygen log and the print
+// buffer in one transaction; the messages, the slip and the reload come after it.
+//
+// One window over two files: frmAssessmentClinical.cpp (layout, header, load, buttons, the list) and
+// frmAssessmentClinical_Save.cpp (the save, the reprint and the revoke).
+
+#include "assessments/ClinicalAssessmentGrid.h"
+#include "core/WindowHooks.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace assessments {
+
+// The columns of the list of assessments entered (as the status procedure gives them after the fixed column).
+namespace cl {
+enum Column : int {
+    LineKey = 1,
+    ItemCode = 2,
+    DeptCode = 3,
+    Quantity = 4,
+    Description = 5,
+    AssessNum = 6,
+    Amount = 7,
+    User = 8,
+    TransDate = 9,
+    Doctor = 10,
+    Status = 11,
+    Remarks = 12,
+    Count = 13
+};
+} // namespace cl
+
+class frmAssessmentClinical : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAssessmentClinical(QWidget* parent = nullptr);
+    ~frmAssessmentClinical() override;
+
+    // ---- The header (filled from the chart's boxes of the same names)
+    QGroupBox* frame3 = nullptr;
+    QLineEdit* txtPatient = nullptr;
+    QLineEdit* txtDoctor1 = nullptr;
+    QLineEdit* txtDoctor2 = nullptr;
+    QLineEdit* txtDoctor3 = nullptr;
+    QLineEdit* txtId = nullptr;
+    QLineEdit* txtPno = nullptr;
+    QLineEdit* txtDateAdmitted = nullptr;
+    QLineEdit* txtDob = nullptr;
+    QLineEdit* txtRoom = nullptr;
+    QLineEdit* txtDateDischarged = nullptr;
+    QLineEdit* txtAge = nullptr;
+    QLineEdit* txtSex = nullptr;
+    QLineEdit* txtBloodType = nullptr;
+    QLineEdit* txtStatus = nullptr;
+    QLineEdit* txtAdiet = nullptr;
+    QLineEdit* txtDiagnosis = nullptr;
+
+    QGroupBox* fraCharges = nullptr;
+    ui::FlexGrid* mshflexEntry = nullptr;
+    QGroupBox* fraMessage = nullptr;
+    QLabel* lblMessage = nullptr;
+    QPushButton* cmdCDF = nullptr; // always disabled
+    QGroupBox* Frame1 = nullptr;
+    QTreeWidget* lvwDepartments = nullptr;
+    QGroupBox* fraList = nullptr;
+    ui::FlexGrid* mshflexList = nullptr;
+    QLineEdit* txtMessage = nullptr; // "No Assessment Entered" over an empty list
+    QLabel* lblNote = nullptr;
+    QLabel* lblDeptCode = nullptr; // hidden: the station code
+    // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "&Refresh", 4 "&Delete"
+    std::array<QPushButton*, 5> Command1{};
+    // 0 "Reprint", 1 "Revoke"
+    std::array<QPushButton*, 2> cmdOption{};
+
+    ClinicalAssessmentGrid& Entry() { return *grid_; }
+    const charging::ChargeVisit& Visit() const { return visit_; }
+    // The number of the last save (empty before the first).
+    QString LastAssessmentNumber() const { return assessNum_; }
+
+    // Takes the chart's values: the header boxes, Departments and lblDeptCode.
+    void TakeValues(const core::WindowValues& values);
+
+    // ---- The window's procedures
+    void Form_Load();
+    void Form_Activate();
+    void Command1_Click(int index);
+    void cmdOption_Click(int index);
+    void Get_Assessments();
+    void mshflexList_Click();
+    void mshflexList_DblClick();
+    bool Check_LocationID(const QString& revenueCode) const;
+
+    // ---- frmAssessmentClinical_Save.cpp
+    void Save();
+    void Reprint();
+    void Revoke();
+
+    void reject() override; // only "E&xit" closes the window
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ReadVisit();
+    void DeleteCurrentRow();
+    QList<QVariant> SlipParameters(const QString& number, const QString& when, const QString& signer,
+                                   const QString& postedBy, const QString& postedByName, const QString& copy,
+                                   const QString& remarks) const;
+    void OwnHandler(const std::function<void()>& handler);
+
+    charging::ChargeVisit visit_;
+    std::unique_ptr<ClinicalAssessmentGrid> grid_;
+    QString assessNum_;
+    int ownHandlers_ = 0;
+    bool quietActivation_ = false;
+    bool exiting_ = false;
+};
+
+// The window entry the chart opens: a fresh window, loaded, filled and shown modally.
+core::WindowValues ShowAssessmentClinical(const core::WindowValues& values);
+
+} // namespace assessments
