@@ -26,6 +26,8 @@ std::optional<QString> CashCompanyMarkUp(db::Connection& c, const QString& idNum
 // inside the save's transaction (it is an atomic step of its own). A missing or unreadable counter row is a
 // db::Error and draws nothing.
 QString DrawAssessmentNumber(db::Connection& c);
+// The same draw, giving nullopt (and drawing nothing) when the counter has no row.
+std::optional<QString> TryDrawAssessmentNumber(db::Connection& c);
 
 // PATIENT_DATA..sp_ER_AssessmentEntry with the 12 values of a cash or walk-in line: texts as the grid holds them.
 struct AssessmentLine {
@@ -121,10 +123,6 @@ void SaveCMAdvise(db::Connection& c, const CashCMAdviseLine& line);
 db::Recordset ClinicalAssessmentStatus(db::Connection& c, const QString& idNum);
 // The status the line has now ("Given", "REVOKED", or empty while it waits); nullopt when there is no such line.
 std::optional<QString> ClinicalAssessmentLineStatus(db::Connection& c, const QString& lineKey);
-// Draws the next "ER" assessment number from PATIENT_DATA..tbERChargeSlip.AssessNum as one atomic step (inside the
-// caller's transaction); nullopt when the counter has no row. A change by another station between the read and the
-// update is an error, never a shared number.
-std::optional<QString> DrawAssessmentNumber(db::Connection& c);
 // One assessed item (PATIENT_DATA..sp_ER_AssessmentEntry, the 14 values); the grid's cells as they stand.
 struct ClinicalAssessmentLine {
     QString HospNum, IdNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount, UserID, RevenueID,

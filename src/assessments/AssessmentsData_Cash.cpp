@@ -21,19 +21,18 @@ std::optional<QString> CashCompanyMarkUp(db::Connection& c, const QString& idNum
     return rate.Text(0);
 }
 
-QString DrawAssessmentNumber(db::Connection& c)
+std::optional<QString> TryDrawAssessmentNumber(db::Connection& c)
 {
     // How often the counter is read again when another station raised it between the read and the update.
     constexpr int kAttempts = 5;
     const QString table = QStringLiteral("PATIENT_DATA..tbERChargeSlip");
-    QString number;
+    std::optional<QString> number;
     db::AtomicStep(c, [&] {
-        number.clear();
+        number.reset();
         db::Recordset counter = c.OpenUpdatable(table);
         for (int attempt = 1;; ++attempt) {
             if (counter.IsEOF())
-                throw db::Error(QStringLiteral("There is no assessment counter (PATIENT_DATA..tbERChargeSlip has no "
-                                               "row). Nothing was saved."));
+                return;
             const QString value = counter.Text(QStringLiteral("AssessNum")).trimmed();
             bool isNumber = false;
             const qint64 current = value.toLongLong(&isNumber);
@@ -55,6 +54,15 @@ QString DrawAssessmentNumber(db::Connection& c)
         }
     });
     return number;
+}
+
+QString DrawAssessmentNumber(db::Connection& c)
+{
+    const std::optional<QString> number = TryDrawAssessmentNumber(c);
+    if (!number)
+        throw db::Error(QStringLiteral("There is no assessment counter (PATIENT_DATA..tbERChargeSlip has no "
+                                       "row). Nothing was saved."));
+    return *number;
 }
 
 void SaveAssessmentLine(db::Connection& c, const AssessmentLine& l)

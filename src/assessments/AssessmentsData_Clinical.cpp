@@ -28,26 +28,6 @@ std::optional<QString> ClinicalAssessmentLineStatus(db::Connection& c, const QSt
     return rs.Text(0);
 }
 
-std::optional<QString> DrawAssessmentNumber(db::Connection& c)
-{
-    std::optional<QString> drawn;
-    db::AtomicStep(c, [&] {
-        drawn.reset();
-        db::Recordset counter = c.OpenUpdatable(QStringLiteral("PATIENT_DATA..tbERChargeSlip"));
-        if (counter.IsEOF())
-            return;
-        const QString value = counter.Text(QStringLiteral("AssessNum")).trimmed();
-        bool number = false;
-        const qint64 current = value.toLongLong(&number);
-        if (!number)
-            throw db::Error(QStringLiteral("Type mismatch"));
-        counter.SetValue(QStringLiteral("AssessNum"), QString::number(current + 1));
-        counter.Update();
-        drawn = QStringLiteral("ER") + value;
-    });
-    return drawn;
-}
-
 void SaveClinicalAssessmentLine(db::Connection& c, const ClinicalAssessmentLine& l)
 {
     c.ExecuteProcedure(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentEntry"),

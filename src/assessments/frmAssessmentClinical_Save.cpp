@@ -150,7 +150,7 @@ void frmAssessmentClinical::Save()
                 continue;
             const auto cell = [&](int col) { return g->TextMatrix(row, col); };
             if (!core::SlipNumberDrawn) {
-                const std::optional<QString> drawn = data::DrawAssessmentNumber(c);
+                const std::optional<QString> drawn = data::TryDrawAssessmentNumber(c);
                 if (!drawn)
                     throw NoCounter{};
                 number = *drawn;
