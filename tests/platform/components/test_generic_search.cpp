@@ -101,4 +101,19 @@ TEST_F(GenericSearch, DosageLookUpGivesTheCodeAndItsFrequency)
     EXPECT_TRUE(search.DosageRecord().ResultCode.isEmpty());
 }
 
+TEST_F(GenericSearch, ActualAmountIsTheUnitAmountTheSlipIssuedTheItemAt)
+{
+    suite.Conn().Execute(QStringLiteral(
+        "INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemID, LocationID, RefNum, Quantity, Amount, TransType) VALUES "
+        "('000090001B', '10012', '20', 'PH9000001', 4, 54, 'I'), ('000090001B', '10012', '20', 'PH9000001', -1, -13.5, "
+        "'C')"));
+    const auto amount = [&](const char* slip, const char* item) {
+        const db::Recordset rs = suite.Conn().OpenProcedure(QStringLiteral("INVENTORY..Pharma_GetActualAmount"),
+                                                            {QString::fromLatin1(slip), QString::fromLatin1(item)});
+        return rs.IsEOF() ? -1.0 : rs.Value(QStringLiteral("Amount")).toDouble();
+    };
+    EXPECT_DOUBLE_EQ(amount("PH9000001", "10012"), 13.5);
+    EXPECT_DOUBLE_EQ(amount("PH9000001", "10011"), -1.0);
+}
+
 } // namespace

@@ -11,7 +11,7 @@ GO
 -- when the slip issued no such item.
 CREATE PROCEDURE Pharma_GetActualAmount @ChargeSlip, @ItemID
 AS
-SELECT TOP 1 CASE WHEN Quantity = 0 THEN 0 ELSE Amount / Quantity END AS Amount
+SELECT TOP 1 CASE WHEN Quantity = 0 THEN 0 ELSE Amount * 1.0 / Quantity END AS Amount
   FROM INVENTORY..tbInvStockcard
  WHERE RefNum = @ChargeSlip AND ItemID = @ItemID AND TransType = 'I'
  ORDER BY SequenceNumber;
