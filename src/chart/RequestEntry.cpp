@@ -131,6 +131,10 @@ RequestEntry::RequestEntry(frmFinal& chart) : ChartPart(chart)
         const auto* box = chart.findChild<QLineEdit*>(boxName);
         return box ? box->text() : QString();
     };
+    entry_.CSR = [&chart] {
+        if (chart.procs.CSR)
+            chart.procs.CSR();
+    };
     RegisterLists();
 
     QObject::connect(chart.mshflexOrders, &ui::FlexGrid::DblClick, chart.mshflexOrders,

@@ -161,6 +161,12 @@ inline const QString DoctorName = QStringLiteral("DoctorName");
 inline const QString SourceGrid = QStringLiteral("SourceGrid");
 inline const QString PackageGrid = QStringLiteral("PackageGrid");
 // ---- Ward orders and returns.
+// The returns window (frmReturn): supplies (True) or medicines, the visit, 1 for a return.
+inline const QString isCSRMode = QStringLiteral("isCSRMode");
+inline const QString PatientID = QStringLiteral("PatientID");
+inline const QString ReturnOrAdjustment = QStringLiteral("ReturnOrAdjustment");
+// The request form reprint (frmRequestReprint): "PH" pharmacy or "CS" central-supply requests.
+inline const QString RevenueID = QStringLiteral("RevenueID");
 // ---- Assessments.
 // The cash credit memo (frmCashCM): the visit (IdNum, above), the patient's name and the official receipt whose paid
 // items it lists.

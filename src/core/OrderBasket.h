@@ -80,6 +80,8 @@ struct ChartRequestEntry {
     ui::SortedCheckList* lstListLaboratory = nullptr;
     ui::SortedCheckList* lstListOthers = nullptr;
     std::function<QString(const QString& boxName)> HeaderText;
+    // The chart's central-supply gate and window (its CSR): the supplies menu's "Request Entry".
+    std::function<void()> CSR;
 };
 
 // The chart sets its request entry when it is made and clears it (nullptr) when it goes; null while no chart is

@@ -16,6 +16,53 @@
 namespace wardorders::data {
 
 // ---- The menu and the request windows: frmPharmacyRequest, frmPHEntry, frmCSREntry, frmRequestReprint. (WardOrdersData_<area>.cpp)
+// (WardOrdersData_Requests.cpp)
+
+// One requested medicine or supply as STATION..Nurse_AppendNurseLogBook takes it (23 positional arguments; the
+// cells go as the grid holds them).
+struct WardRequestRow {
+    QString HospNum;      // 1
+    QString IdNum;        // 2 the visit
+    QString PatientKind;  // 3 InOutPatient
+    QString ItemID;       // 4
+    QString Amount;       // 5
+    QString Quantity;     // 6
+    QString Dosage;       // 7 (central supply: empty)
+    QString RequestDate;  // 9 "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString RevenueID;    // 10 "PH" or "CS"
+    QString DoctorID;     // 11 the requesting doctor
+    QString UserID;       // 13 the user who signed in for the save
+    QString Remarks;      // 14
+    QString Description;  // 15
+    QString StationID;    // 16
+    QString Stat;         // 17 the row's STAT cell
+    QString GenericFlag;  // 18 pharmacy: "1" a request by generic name; central supply "0"
+    QString DoctorName;   // 23
+};
+// Writes the request (pending) and gives the request number the procedure drew for it (empty when none came back).
+QString AppendWardRequest(db::Connection& c, const WardRequestRow& r);
+
+// The bypass note of one saved request (STATION..sp_Nurse_Append_tbBillAdjustInfo, 8 arguments).
+struct WardBillAdjustRow {
+    QString IdNum;
+    QString RevenueID;
+    QString ItemID;
+    double Amount = 0;
+    QString SupervisorID;
+    double Quantity = 0;
+    QString RefNum; // the request number
+    QString Remarks;
+};
+void AppendWardBillAdjust(db::Connection& c, const WardBillAdjustRow& r);
+
+// INVENTORY..sp_Get_CompanyPrice: the item's price for company accounts at the location; nullopt without a row.
+std::optional<double> CompanyPrice(db::Connection& c, const QString& itemCode, const QString& location);
+
+// The visit is charged to a company account: its HospNum and AccountNum (null read as "") differ. The visit is read
+// from PATIENT_DATA..tboutpatient when its trimmed number ends in "B", from PATIENT_DATA..tbPatient otherwise.
+bool HasCompanyAccount(db::Connection& c, const QString& idNum);
+
+
 
 // ---- The returns and the posted items: frmReturn, frmListPosted. (WardOrdersData_<area>.cpp)
 

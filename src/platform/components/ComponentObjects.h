@@ -68,7 +68,7 @@ public:
     // The pick list of the items of an inventory location, starting from the editor's text (the editor itself is
     // passed; `drugsOnly` is always False at the station's callers). The chosen item code, empty when nothing was
     // chosen. Throws db::Error without a connection or when the read fails.
-    QString ShowList(QLineEdit* editor, bool drugsOnly, const QString& location);
+    virtual QString ShowList(QLineEdit* editor, bool drugsOnly, const QString& location);
 
 protected:
     DrugList() = default;
@@ -82,9 +82,13 @@ public:
     static constexpr const char* ProgID = "Vexmor.clsListDrugs";
 };
 
+// The pick list by generic name (clsDrug_Generic.cpp): the generic names (a request by generic name) and the
+// location's items under their generic names; the search text matches a generic name, a brand name or a code.
+// The chosen code is a generic code (clsDrug's Generic finds it) or an item code.
 class clsListGeneric : public DrugList {
 public:
     static constexpr const char* ProgID = "Pramset.clsListGeneric";
+    QString ShowList(QLineEdit* editor, bool drugsOnly, const QString& location) override;
 };
 
 // ---- Inventory ----
@@ -142,6 +146,22 @@ enum Arg : int {
 } // namespace stockcard
 using StockCardArgs = std::array<QVariant, stockcard::Count>;
 
+// The item library's generic names (clsDrug_Generic.cpp): Search finds one by its generic code (trimmed); it then
+// holds its names until the next search, which empties them first. The current item (DrugItem) is not touched.
+class clsDrug;
+class DrugGeneric {
+public:
+    explicit DrugGeneric(const clsDrug& library) : library_(library) {}
+    // True when the code is a generic name's. Throws db::Error without a connection or when the read fails.
+    bool Search(const QString& genericCode);
+    QString GenericCode;
+    QString GenericName;
+    QString ClassificationName;
+
+private:
+    const clsDrug& library_;
+};
+
 // The item library: drugs and supplies with their stock and prices.
 class clsDrug : public ConnectedComponent {
 public:
@@ -150,6 +170,8 @@ public:
 
     // The current item (see DrugItem).
     DrugItem Drug;
+    // The generic names.
+    DrugGeneric Generic{*this};
 
     // True when the item exists at the inventory location; it then becomes the current item. With the parameter
     // InventoryRoomClassRate on, callers pass the visit number (its room class may price the item). Throws

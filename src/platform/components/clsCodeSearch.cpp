@@ -213,6 +213,16 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
                        diet_.ResultCode = row.at(0);
                        diet_.Diet = row.at(1);
                    });
+    case DosageKind:
+        return run(dosage_,
+                   {QStringLiteral("Dosages"), QStringLiteral("BUILD_FILE..tbCoDosage"), QStringLiteral("DosageID"),
+                    {QStringLiteral("Dosage")}, {}, {}, {QStringLiteral("Frequency")},
+                    QStringLiteral(" |<Code|<Dosage"), {0, 1000, 4000}},
+                   [this](const QStringList& row) {
+                       dosage_.ResultCode = row.at(0);
+                       dosage_.Dosage = row.at(1);
+                       dosage_.Frequency = row.value(2).trimmed();
+                   });
     case NationalityKind:
         return run(nationality_,
                    {QStringLiteral("Nationalities"), QStringLiteral("BUILD_FILE..tbCoNationality"),

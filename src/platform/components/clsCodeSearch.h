@@ -3,7 +3,7 @@
 // The suite's code look-up: finds a code of one kind from a typed code or the first letters of a name, and shows
 // its own pick list when the text does not decide. The entry chosen stays in the result record of its kind until
 // the next search. Kinds: 0 towns and provinces (BUILD_FILE..tbCOAddress), 1 doctors (BUILD_FILE..tbCoDoctor),
-// 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 6 diets (BUILD_FILE..tbCoDiet), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
+// 2 religions, 3 company accounts (BUILD_FILE..TBCOCOMPANY), 6 diets (BUILD_FILE..tbCoDiet), 16 dosages (BUILD_FILE..tbCoDosage), 7 nationalities, 9 services (BUILD_FILE..tbcoservice),
 // 13 civil statuses, 18 laboratory exams (BUILD_FILE..tbCoLabExam), 21 other-revenue items of one department
 // (BUILD_FILE..tbCoOtherRevenue, OtherSectionID), 17 heart-station exams (BUILD_FILE..tbCoHSExam), 27 ultrasound exams (BUILD_FILE..tbcoUltraExam), 29 X-ray exams
 // (BUILD_FILE..tbCoXrayExam). The exams and the other-revenue items carry their unit price at each rate class.
@@ -57,6 +57,13 @@ struct CompanyEntry {
 struct DietEntry {
     QString ResultCode;
     QString Diet;
+};
+
+// Kind 16: a dosage of a ward order; Frequency the number of doses it stands for, as text ("" when unset).
+struct DosageEntry {
+    QString ResultCode;
+    QString Dosage;
+    QString Frequency;
 };
 
 // Kind 7.
@@ -183,6 +190,7 @@ public:
     static constexpr int ServiceKind = 9;
     static constexpr int CivilStatusKind = 13;
     static constexpr int CTExamKind = 14;
+    static constexpr int DosageKind = 16;
     static constexpr int HSExamKind = 17;
     static constexpr int LabExamKind = 18;
     static constexpr int NuclearExamKind = 20;
@@ -227,6 +235,7 @@ public:
     const ReligionEntry& ReligionRecord() const { return religion_; }
     const CompanyEntry& CompanyRecord() const { return company_; }
     const DietEntry& DietRecord() const { return diet_; }
+    const DosageEntry& DosageRecord() const { return dosage_; }
     const NationalityEntry& NationalityRecord() const { return nationality_; }
     const ServiceEntry& ServiceRecord() const { return service_; }
     const CivilStatusEntry& CivilStatusRecord() const { return civilStatus_; }
@@ -264,6 +273,7 @@ private:
     ReligionEntry religion_;
     CompanyEntry company_;
     DietEntry diet_;
+    DosageEntry dosage_;
     NationalityEntry nationality_;
     ServiceEntry service_;
     CivilStatusEntry civilStatus_;

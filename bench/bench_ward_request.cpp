@@ -1,0 +1,169 @@
+// Saving a 30-line pharmacy request on a large ER, from the Save button to the window closed: the checks of the
+// patient and of every row, the requesting doctor, every row written as a pending request in the save's one
+// transaction (the request file with the number the procedure draws, the request work row), the commit. The nurse's
+// sign-in is left out of the figure: its password check is made slow on purpose, and the time the dialog was up is
+// taken off.
+//
+// The generated database (1,000,000 ER visits) is made once in ER_BENCH_WARD_DB (default /tmp/er-bench-ward-1m)
+// and reused; each save goes to a current ER visit.
+//
+// Beside it, its floor: the statements one save ran, recorded once and run again straight on SQLite against the
+// same file (reads stepped again, writes with SQLite's own measure of them).
+
+#include "BenchSupport.h"
+#include "ChartSession.h"
+#include "ListDatabase.h"
+
+#include "core/Names.h"
+#include "core/ProgramState.h"
+#include "core/WindowHooks.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/modRequestValues.h"
+#include "platform/ui/FlexGrid.h"
+#include "wardorders/WardOrdersState.h"
+#include "wardorders/frmPHEntry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Folder() { return bench::Folder("ER_BENCH_WARD_DB", QStringLiteral("/tmp/er-bench-ward-1m")); }
+
+login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
+
+using bench::Visit;
+
+Visit EnsureDatabase()
+{
+    static const Visit visit = [] { return bench::EnsureUserAndCurrentVisit(Folder()); }();
+    return visit;
+}
+
+struct Session : bench::ChartSession {
+    Session() : ChartSession(Settings)
+    {
+        wardorders::RegisterWindows();
+        // The requesting doctor as its dialog leaves it.
+        core::RegisterWindow(core::windows::frmRequestingDoctor, {[](const core::WindowValues&) {
+                                                                      core::RequestingDoctorCode = QStringLiteral("D001");
+                                                                      core::RequestingDoctorName = QStringLiteral("DR. BENCH");
+                                                                      return core::WindowValues{};
+                                                                  },
+                                                                  {}});
+    }
+    ~Session()
+    {
+        for (const QString& name : {core::windows::frmPharmacyRequest, core::windows::frmPHEntry,
+                                    core::windows::frmCSREntry, core::windows::frmRequestingDoctor})
+            core::UnregisterWindow(name);
+    }
+};
+
+int requestNo = 0;
+
+// The 30 rows of a request, as the look-ups leave them, and the open row below them.
+void FillRequest(wardorders::frmPHEntry& w)
+{
+    namespace ph = wardorders::ph;
+    ui::FlexGrid* g = w.mshflexEntry;
+    g->setRows(32);
+    ++requestNo;
+    for (int row = 1; row <= 30; ++row) {
+        const QString item = QStringLiteral("W%1-%2").arg(requestNo).arg(row);
+        const QString price = QString::number(10 + row);
+        const std::pair<int, QString> cells[] = {
+            {ph::Number, QString::number(row)},
+            {ph::Code, item},
+            {ph::Description, QStringLiteral("BENCH MEDICINE ") + item},
+            {ph::Dosage, QStringLiteral("TID")},
+            {ph::Quantity, QStringLiteral("3")},
+            {ph::Amount, QString::number(3 * (10 + row))},
+            {ph::UnitPrice, price},
+            {ph::Stat, row % 5 == 0 ? QStringLiteral("Y") : QStringLiteral("N")},
+        };
+        for (const auto& [col, text] : cells)
+            g->setTextMatrix(row, col, text);
+    }
+    g->setTextMatrix(31, ph::Number, QStringLiteral("31"));
+}
+
+qint64 signInNs = 0;
+
+void QueuePrompts(ui::ScriptedPrompts& prompts)
+{
+    prompts.Clear();
+    prompts.OnModal([](QDialog& d) {
+        QElapsedTimer t;
+        t.start();
+        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+        f.txtUserID->setText(bench::kListUser);
+        f.txtAccessCode->setText(bench::kListPassword);
+        f.cmdOK->click();
+        signInNs = t.nsecsElapsed();
+    });
+}
+
+wardorders::WardRequestPatient Patient(const Visit& v)
+{
+    return {v.idNum, v.hospNum, QStringLiteral("BENCH, PATIENT"), QStringLiteral("40"), QStringLiteral("F"),
+            QString(), QStringLiteral("ER")};
+}
+
+std::vector<bench::Statement> recorded;
+
+void BM_SavePharmacyRequestOf30(benchmark::State& state)
+{
+    const Visit visit = EnsureDatabase();
+    Session session;
+    core::InOutPatient = QStringLiteral("O");
+    {
+        // One save recorded for the floor, before the measured ones.
+        wardorders::frmPHEntry w(Patient(visit));
+        FillRequest(w);
+        QueuePrompts(session.prompts);
+        recorded = bench::Record([&] { w.cmdMedOption[0]->click(); });
+        if (!w.Saved()) {
+            state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+            return;
+        }
+    }
+    qint64 worst = 0;
+    for (auto _ : state) {
+        wardorders::frmPHEntry w(Patient(visit));
+        FillRequest(w);
+        QueuePrompts(session.prompts);
+        signInNs = 0;
+        QElapsedTimer t;
+        t.start();
+        w.cmdMedOption[0]->click();
+        const qint64 ns = t.nsecsElapsed() - signInNs;
+        state.SetIterationTime(double(ns) / 1e9);
+        if (!w.Saved()) {
+            state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+            return;
+        }
+        worst = std::max(worst, ns);
+    }
+    state.counters["worst_ms"] = double(worst) / 1e6;
+    state.counters["lines"] = 30;
+}
+BENCHMARK(BM_SavePharmacyRequestOf30)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_SavePharmacyRequestOf30Floor(benchmark::State& state)
+{
+    if (recorded.empty()) {
+        state.SkipWithError("the save was not recorded (run the save's benchmark first)");
+        return;
+    }
+    bench::MeasureReplay(state, Folder(), recorded);
+}
+BENCHMARK(BM_SavePharmacyRequestOf30Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+} // namespace
+
+ER_WIDGETS_BENCHMARK_MAIN();
