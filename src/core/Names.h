@@ -161,6 +161,11 @@ inline const QString DoctorName = QStringLiteral("DoctorName");
 inline const QString SourceGrid = QStringLiteral("SourceGrid");
 inline const QString PackageGrid = QStringLiteral("PackageGrid");
 // ---- Ward orders and returns.
+// The returns window and the posted-items list: the mode (True supplies, False medicines); the returns window's visit
+// (PatientID) and its kind of posting (ReturnOrAdjustment, 1 returns). The posted-items list takes IdNum (above).
+inline const QString isCSRMode = QStringLiteral("isCSRMode");
+inline const QString PatientID = QStringLiteral("PatientID");
+inline const QString ReturnOrAdjustment = QStringLiteral("ReturnOrAdjustment");
 // ---- Assessments.
 // ---- Receivables.
 } // namespace keys

@@ -3,11 +3,15 @@
 #include "core/Names.h"
 #include "core/WindowHooks.h"
 
+#include <QString>
+
 namespace wardorders {
 
 // ---- The menu and the request windows: frmPharmacyRequest, frmPHEntry, frmCSREntry, frmRequestReprint.
 
 // ---- The returns and the posted items: frmReturn, frmListPosted.
+void ShowReturnWindow(bool csrMode, const QString& patientId, qint16 returnOrAdjustment);
+void ShowListPosted(bool csrMode, const QString& idNum);
 
 // ---- The diet change and the hemodialysis notification: frmPostDiet, frmNotificationforHemodialysis.
 
@@ -16,6 +20,19 @@ void RegisterWindows()
     // ---- The menu and the request windows: frmPharmacyRequest, frmPHEntry, frmCSREntry, frmRequestReprint.
 
     // ---- The returns and the posted items: frmReturn, frmListPosted.
+    core::RegisterWindow(core::windows::frmReturn, {[](const core::WindowValues& v) {
+                                                        ShowReturnWindow(v.value(core::keys::isCSRMode).toBool(),
+                                                                         v.value(core::keys::PatientID).toString(),
+                                                                         qint16(v.value(core::keys::ReturnOrAdjustment, 1).toInt()));
+                                                        return core::WindowValues{};
+                                                    },
+                                                    {}});
+    core::RegisterWindow(core::windows::frmListPosted, {[](const core::WindowValues& v) {
+                                                            ShowListPosted(v.value(core::keys::isCSRMode).toBool(),
+                                                                           v.value(core::keys::IdNum).toString());
+                                                            return core::WindowValues{};
+                                                        },
+                                                        {}});
 
     // ---- The diet change and the hemodialysis notification: frmPostDiet, frmNotificationforHemodialysis.
 }
