@@ -32,9 +32,10 @@ double ReturnableQuantity(db::Connection& c, const QString& idNum, const QString
 // True when a return already sent to a department carries the credit-memo number.
 bool IsCreditMemoSent(db::Connection& c, const QString& creditMemo);
 
-// The station stamped on the nurse log book's rows of the item and slip of that department.
-void StampLogBook(db::Connection& c, const QString& stationCode, const QString& idNum, const QString& dept,
-                  const QString& itemCode, const QString& chargeSlip);
+// The station stamped on the nurse log book's rows of the issue (visit, item, charge slip): the issue itself
+// ("PH" or "CS") and its earlier returns ("PC" or "CC").
+void StampLogBook(db::Connection& c, const QString& stationCode, const QString& idNum, const QString& issuingDept,
+                  const QString& returningDept, const QString& itemCode, const QString& chargeSlip);
 
 // One returned line for STATION..sp_Nurse_Save_CreditMemo_CommunicationFile, the members in the procedure's order.
 struct CreditMemoLine {

@@ -33,12 +33,12 @@ bool IsCreditMemoSent(db::Connection& c, const QString& creditMemo)
                 .IsEOF();
 }
 
-void StampLogBook(db::Connection& c, const QString& stationCode, const QString& idNum, const QString& dept,
-                  const QString& itemCode, const QString& chargeSlip)
+void StampLogBook(db::Connection& c, const QString& stationCode, const QString& idNum, const QString& issuingDept,
+                  const QString& returningDept, const QString& itemCode, const QString& chargeSlip)
 {
-    c.Execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET StationID = ? WHERE IDNum = ? AND RevenueID = ? "
+    c.Execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET StationID = ? WHERE IDNum = ? AND RevenueID IN (?, ?) "
                              "AND ItemID = ? AND ReferenceNum = ?"),
-              {stationCode.trimmed(), idNum, dept, itemCode.trimmed(), chargeSlip.trimmed()});
+              {stationCode.trimmed(), idNum, issuingDept, returningDept, itemCode.trimmed(), chargeSlip.trimmed()});
 }
 
 void SaveCreditMemoCommunicationFile(db::Connection& c, const CreditMemoLine& l)

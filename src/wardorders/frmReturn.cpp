@@ -257,11 +257,15 @@ void frmReturn::Form_Load()
             throw db::Error(QStringLiteral("The item library is not ready."));
         SetCreditMemoLabel(core::DrugInventory->Chargeslip.CurrentCreditMemo());
         flexMSEntry->setEnabled(true);
-        GoTo(rg::FirstLine, rg::Code);
+        moving_ = true;
+        flexMSEntry->setRow(rg::FirstLine);
+        flexMSEntry->setCol(rg::Code);
+        moving_ = false;
         for (int row = rg::FirstLine; row <= rg::LastLine; ++row)
             for (int col = 0; col < rg::Count; ++col)
                 flexMSEntry->setTextMatrix(row, col, QString());
         txtEntry->clear();
+        EnterCell();
     });
     cmdPrintSave->setEnabled(false);
     cmdClearRow->setEnabled(false);
@@ -286,14 +290,16 @@ void frmReturn::ShowTotal()
 
 // ---- The editor
 
-void frmReturn::HideEditor()
+void frmReturn::HideEditor(bool returnFocus)
 {
-    const bool hadFocus = txtEntry->hasFocus();
-    txtEntry->hide();
+    const bool hadFocus = returnFocus && txtEntry->hasFocus();
+    // Hiding the focused editor hands the focus on at once, and the grid's focus handling may open the editor
+    // again on another cell: the editor is marked closed first and the editor itself is hidden last.
+    editorOpen_ = false;
     cmdEntry->hide();
     UpDown->hide();
-    editorOpen_ = false;
-    if (hadFocus && flexMSEntry->isEnabled())
+    txtEntry->hide();
+    if (hadFocus && !editorOpen_ && flexMSEntry->isEnabled() && !flexMSEntry->hasFocus())
         flexMSEntry->setFocus();
 }
 
@@ -306,7 +312,7 @@ bool frmReturn::RowVisible(int row) const
 
 void frmReturn::OpenEditor()
 {
-    HideEditor();
+    HideEditor(false);
     const int row = flexMSEntry->Row();
     const int col = flexMSEntry->Col();
     // The placement follows the current line; a line the moves left out of view is brought back into it.

@@ -80,7 +80,7 @@ protected:
 
 private:
     // frmReturn.cpp: the editor and the moves.
-    void HideEditor();
+    void HideEditor(bool returnFocus = true);
     void OpenEditor();
     void PutTextBox(int line, int col);
     void EnterCell();

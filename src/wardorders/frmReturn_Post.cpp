@@ -180,7 +180,7 @@ bool frmReturn::SaveReturnedItems(QString& creditMemo)
             args[sc::Arg26] = 0;
             args[sc::EncodedBy] = postUserID_;
             library->AppendStockCard(args);
-            data::StampLogBook(c, station, visit, dept, cell(rg::Code), cell(rg::ChargeSlip));
+            data::StampLogBook(c, station, visit, issuing, dept, cell(rg::Code), cell(rg::ChargeSlip));
         }
         data::SaveCreditMemoCommunicationFile(
             c, {hospNum, visit, dept, cell(rg::Code), CellOrZero(cell(rg::QtyIssued)), CellOrZero(cell(rg::QtyReturned)),

@@ -115,10 +115,10 @@ QString clsIssuedMedicines::Pick(const QString& idNum, const QString& chargeSlip
                        "(SELECT ISNULL(SUM(0 - r.Quantity), 0) FROM STATION..tbNurseLogBook r WHERE r.IDNum = b.IDNum "
                        "AND r.ItemID = b.ItemID AND r.ReferenceNum = b.ReferenceNum AND r.RevenueID = ?) AS Returned "
                        "FROM STATION..tbNurseLogBook b LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = b.ItemID "
-                       "WHERE b.IDNum = ? AND b.RevenueID = ? AND (? = '' OR b.ReferenceNum = ?) "
+                       "WHERE b.IDNum = ? AND b.RevenueID = ? AND (? = 0 OR b.ReferenceNum = ?) "
                        "GROUP BY b.IDNum, b.ReferenceNum, b.ItemID, m.DrugName, m.Dosage "
                        "ORDER BY b.ReferenceNum, b.ItemID"),
-        {returning, idNum.trimmed(), issuing, chargeSlip, chargeSlip});
+        {returning, idNum.trimmed(), issuing, chargeSlip.isEmpty() ? 0 : 1, chargeSlip.isEmpty() ? QStringLiteral("") : chargeSlip});
     std::vector<frmIssuedMedicines::Issue> issues;
     for (const std::vector<QVariant>& r : rs.Rows())
         issues.push_back({r[0].toString(), r[1].toString(), r[2].toString().trimmed(), r[3].toDouble(), r[4].toDouble()});
