@@ -4,6 +4,11 @@
 #include "ReturnFixture.h"
 
 #include "platform/ui/Window.h"
+#include "support/SmallScreen.h"
+#include "wardorders/frmListPosted.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QScrollBar>
 #include <QToolButton>
@@ -332,6 +337,33 @@ TEST_F(ReturnEntry, TheMenuOpensTheWindowByNameAndItsListButtonOpensThePostedIte
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].second.value(core::keys::isCSRMode).toBool(), true);
     EXPECT_EQ(shown[0].second.value(core::keys::IdNum).toString(), kReturnVisit);
+}
+
+// Both windows fit the small screen at 150 %, their controls on screen and usable.
+TEST_F(ReturnEntry, TheWindowsFitASmallScreen)
+{
+    if (testsupport::RanOnSmallScreen("ReturnEntry.TheWindowsFitASmallScreen"))
+        return;
+    wardorders::frmReturn& w = OpenReturns();
+    wardorders::frmListPosted list;
+    list.IdNum = kReturnVisit;
+    list.Form_Load();
+    list.show();
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* top : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&list)}) {
+        EXPECT_LE(top->width(), area.width()) << top->objectName().toStdString();
+        EXPECT_LE(top->height(), area.height()) << top->objectName().toStdString();
+    }
+    QWidget* controls[] = {w.flexMSEntry, w.cmdClearRow, w.cmdPosted, w.cmdPrintSave, w.cmdClose, w.lblPatInfo[2],
+                           list.flexMSHList, list.cmdPrint, list.cmdClose, list.lblTotal};
+    for (QWidget* control : controls) {
+        EXPECT_GE(control->width(), 30) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), 12) << control->objectName().toStdString();
+        QWidget* top = control->window();
+        EXPECT_TRUE(top->rect().contains(QRect(control->mapTo(top, QPoint(0, 0)), control->size())))
+            << control->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -186,6 +186,17 @@ TEST_F(ReturnPost, GivingUpTheSignInWritesNothing)
     EXPECT_TRUE(w.cmdPrintSave->isEnabled());
 }
 
+TEST_F(ReturnPost, ASignerWithoutTheRequestRightCannotPost)
+{
+    wardorders::frmReturn& w = TwoLines();
+    const QStringList before = Written();
+    Rights(QStringLiteral("|3|6"));
+    Post(w);
+    EXPECT_EQ(prompts_.LastText(), "Sorry, you don't have access right to post returned medicines or supplies.");
+    EXPECT_EQ(Written(), before);
+    EXPECT_EQ(w.flexMSEntry->TextMatrix(1, rg::Code), "PH0001");
+}
+
 TEST_F(ReturnPost, WithoutDirectReturnsOnlyTheDepartmentsAreSentTheLines)
 {
     Parameter(QStringLiteral("NoDirectReturnSupplies"), QStringLiteral("1"));
