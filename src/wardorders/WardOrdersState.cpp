@@ -20,9 +20,14 @@ void RegisterWindows()
     // ---- The menu and the request windows: frmPharmacyRequest, frmPHEntry, frmCSREntry, frmRequestReprint.
 
     // ---- The returns and the posted items: frmReturn, frmListPosted.
+    // The menu hands over isCSRMode (or its revenue, SetRevenue "PH" for medicines), PatientID (or IdNum) and
+    // ReturnOrAdjustment.
     core::RegisterWindow(core::windows::frmReturn, {[](const core::WindowValues& v) {
-                                                        ShowReturnWindow(v.value(core::keys::isCSRMode).toBool(),
-                                                                         v.value(core::keys::PatientID).toString(),
+                                                        bool csr = v.value(core::keys::isCSRMode).toBool();
+                                                        if (!v.contains(core::keys::isCSRMode) && v.contains(core::keys::SetRevenue))
+                                                            csr = v.value(core::keys::SetRevenue).toString().trimmed() != QLatin1String("PH");
+                                                        ShowReturnWindow(csr,
+                                                                         v.value(core::keys::PatientID, v.value(core::keys::IdNum)).toString(),
                                                                          qint16(v.value(core::keys::ReturnOrAdjustment, 1).toInt()));
                                                         return core::WindowValues{};
                                                     },
