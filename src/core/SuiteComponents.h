@@ -21,6 +21,7 @@ class clsChargeSlip;
 class clsIssuedMedicines;
 class clsHistopathRequest;
 class clsPatientSearch;
+class PatientSummary;
 } // namespace components
 
 namespace core {
@@ -43,5 +44,7 @@ inline std::shared_ptr<components::clsConfinement> NurseConfinement;
 inline std::shared_ptr<components::clsChargeSlip> ChargeSlipList;
 inline std::shared_ptr<components::clsIssuedMedicines> IssuedMedicines;
 inline std::shared_ptr<components::clsHistopathRequest> CytologyRequester;
+// The patient summary library: the visit headers of the returns and the posted-items windows.
+inline std::shared_ptr<components::PatientSummary> PatientLookup;
 
 } // namespace core

@@ -668,6 +668,7 @@ void mdiERMenu::CreateComponents()
     core::ChargeSlipList = CreateComponent<clsChargeSlip>();
     core::IssuedMedicines = CreateComponent<clsIssuedMedicines>();
     patientLookup_ = CreateComponent<PatientSummary>();
+    core::PatientLookup = patientLookup_;
     if (core::AppParams.EnableCytologyButton())
         core::CytologyRequester = CreateComponent<clsHistopathRequest>();
 }
@@ -1015,6 +1016,7 @@ void mdiERMenu::Form_Unload()
 void mdiERMenu::ReleaseEverything()
 {
     patientLookup_.reset();
+    core::PatientLookup.reset();
     core::PatientInformant.reset();
     core::ChargeSlipList.reset();
     core::IssuedMedicines.reset();

@@ -222,7 +222,7 @@ const QSet<QString> kOwnedObjects = {
     QStringLiteral("CodeSearch"), QStringLiteral("KeyFilter2"), QStringLiteral("IcdSearch"),
     QStringLiteral("NurseRequests"), QStringLiteral("NurseResults"), QStringLiteral("NurseConfinementResults"),
     QStringLiteral("NurseConfinement"), QStringLiteral("ChargeSlipList"), QStringLiteral("IssuedMedicines"),
-    QStringLiteral("CytologyRequester")};
+    QStringLiteral("CytologyRequester"), QStringLiteral("PatientLookup")};
 
 TEST(ProgramWideValues, ResetPutsEveryValueBackToItsProgramStartValue)
 {

@@ -19,7 +19,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
 
 namespace ui {
@@ -111,8 +114,10 @@ struct DrugItem {
     bool Inactive() const { return Status.isValid() && !Status.isNull() && Status.toBool(); }
 };
 
-// The positions of AppendStockCard's 26 arguments (0-based here; position 1 of the suite's list is HospNum). An
-// argument left as a null QVariant takes the library's default.
+// The positions of AppendStockCard's 28 arguments (0-based here; position 1 of the suite's list is HospNum). An
+// argument left as a null QVariant takes the library's default. A charge passes the first 26; a credit memo's
+// return passes 28, with "C" at CreditFlag, the quantity and amount returned as positive numbers, the quantity that
+// had been issued at QuantityIssued and the memo's number at CreditMemoNum.
 namespace stockcard {
 enum Arg : int {
     HospNum = 0,       // 1
@@ -133,7 +138,7 @@ enum Arg : int {
     RevenueID = 15,    // 16 "CS" central supply or "PH" pharmacy
     RevenueID2 = 16,   // 17 the same department again
     Arg18 = 17,        // 18
-    CreditFlag = 18,   // 19 "D" on a credit
+    CreditFlag = 18,   // 19 "D" on a credit, "C" on a credit memo's return
     Arg20 = 19,        // 20
     Arg21 = 20,        // 21
     InOutPatient = 21, // 22 "I" or "O"
@@ -141,7 +146,12 @@ enum Arg : int {
     Arg24 = 23,        // 24
     Arg25 = 24,        // 25
     Arg26 = 25,        // 26 the integer 0
-    Count = 26
+    Arg27 = 26,        // 27
+    EncodedBy = 27,    // 28 the user who entered a credit memo's return
+    Count = 28,
+    // The credit memo's meanings of two positions.
+    QuantityIssued = Arg7,  // 7 the quantity issued on the charge slip the return goes to
+    CreditMemoNum = Arg25,  // 25 the credit-memo number
 };
 } // namespace stockcard
 using StockCardArgs = std::array<QVariant, stockcard::Count>;
@@ -182,6 +192,39 @@ public:
     // empty PackageID) on the library's connection, inside the caller's transaction when one is open. Throws
     // db::Error when the write fails.
     void AppendStockCard(const StockCardArgs& args);
+
+    // ---- Returns (clsDrug_Returns.cpp)
+
+    // The ward-order credit-memo counter (INVENTORY..tbInvCreditMemoCounter), one for every station. A caller that
+    // must not share a number with another station reads and advances it inside its own write transaction: the
+    // embedded database's transactions take the write lock at their start, so the read and the advances of one
+    // save are never interleaved with another station's.
+    class CreditMemoCounter {
+    public:
+        explicit CreditMemoCounter(const clsDrug& library) : library_(library) {}
+        // The current credit-memo number, as text. Throws db::Error without a connection or a counter row.
+        QString CurrentCreditMemo() const;
+        // Advances the counter by one. Throws db::Error without a connection or a counter row.
+        void UpdateCreditMemo();
+
+    private:
+        const clsDrug& library_;
+    };
+    CreditMemoCounter Chargeslip{*this};
+
+    // The quantity of the item (trimmed) the pharmacy and the central supply issued to the visit (trimmed) on its
+    // charge slips, before returns; 0 when the visit was issued none. Throws db::Error when the read fails.
+    double QuantityIssued(const QString& idNum, const QString& itemCode);
+
+    // What was posted to the visit (trimmed) of the medicines (ListPostedDrugs: the pharmacy's issues and their
+    // returns) or of the supplies (ListPostedCSR: the central supply's), oldest first, 14 fields: 0 "Trans. Date",
+    // 1 "Ref. #" (the charge slip of an issue, the credit memo of a return), 2 "Issued by", 3 "Item Name",
+    // 4 "Item Code", 5 "Transaction" ("ISSUED" or "Returned"), 6 "Quantity", 7 "Amount" (text with thousands
+    // separators), 8 "Encoder", 9 "Description", 10 "Charge Slip", 11 "Location", 12 "Station", 13 "Note". The
+    // list kind 2 is the one the station uses (every posting); another kind gives the same list. Throws db::Error
+    // when the read fails.
+    db::Recordset ListPostedDrugs(const QString& idNum, qint16 kind);
+    db::Recordset ListPostedCSR(const QString& idNum, qint16 kind);
 };
 
 // ---- Objects created at start-up without a set-up of their own ----
@@ -371,20 +414,93 @@ public:
     virtual bool InitConnection(const QString& connectionString) { return Take(connectionString); }
 };
 
+// The issued-items library (clsIssuedMedicines.cpp): the medicines or supplies the pharmacy and the central supply
+// issued to a visit on charge slips (STATION..tbNurseLogBook), shown in a pick list (frmIssuedMedicines) from which
+// the returns window takes the issue a line returns. Each issue is one item of one charge slip, with the quantity
+// issued, the quantity already returned against it and what may still be returned.
 class clsIssuedMedicines : public ConnectedComponent {
 public:
     static constexpr const char* ProgID = "Crobet.clsIssuedMedicines";
     virtual bool InitConnection(const QString& connectionString) { return Take(connectionString); }
+
+    // True: the lists show medicines (pharmacy issues); False: supplies. True until set.
+    bool DrugsORCSR() const { return drugsOrCsr_; }
+    void setDrugsORCSR(bool drugs) { drugsOrCsr_ = drugs; }
+
+    // The pick list of the items issued to the visit (trimmed), under the caption. The chosen item's code, empty when
+    // the list was closed without a choice. Throws db::Error without a connection or when the read fails.
+    QString ListIssuedbyDrugs(const QString& idNum, const QString& caption);
+    // The same, of the items of one charge slip (trimmed); the label (when given) and the name give the list's
+    // title the patient's name.
+    QString ShowList(const QString& idNum, const QString& chargeSlip, QLabel* label, const QString& patientName = {});
+
+    // The issue chosen in the last list: its charge slip, the quantity issued on it (gross) and the quantity already
+    // returned against it. A list closed without a choice leaves them empty and 0.
+    QString Chargeslip() const { return chargeSlip_; }
+    double IssuedQuantity() const { return issued_; }
+    double ReturnedQuantity() const { return returned_; }
+    // What the chosen issue may still take back: the quantity issued less the quantity returned.
+    double ReturnableQuantity() const { return issued_ - returned_; }
+
+private:
+    QString Pick(const QString& idNum, const QString& chargeSlip, const QString& title, QWidget* parent);
+    bool drugsOrCsr_ = true;
+    QString chargeSlip_;
+    double issued_ = 0;
+    double returned_ = 0;
+};
+
+// The pick list of clsIssuedMedicines: grdIssued lists the issues (charge slip, code, item, issued, returned,
+// returnable); Enter or a double-click picks the current row, Escape closes without a choice.
+class frmIssuedMedicines : public QDialog {
+    Q_OBJECT
+public:
+    struct Issue {
+        QString chargeSlip, code, name;
+        double issued = 0, returned = 0;
+    };
+    frmIssuedMedicines(const std::vector<Issue>& issues, const QString& title, QWidget* parent = nullptr);
+
+    ui::FlexGrid* grdIssued;
+    // Picks the issue of that grid row (from 1); false for a row without an issue.
+    bool PickRow(int row);
+    std::optional<Issue> Picked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<Issue> issues_;
 };
 
 // ---- Patient summary ----
 
 // The patient summary library ("Wenlox.Patient"). Named PatientSummary here: the visits of the patient look-up
 // already have members called Patient.
+//
+// LoadInfo reads one visit (PatientSummary.cpp): an admission of PATIENT_DATA..tbPatient (its room, the room's
+// station and class, the attending doctor) or an out-patient visit of tbOutPatient (the ER: room "ER", station the
+// ER, the first doctor); the properties then describe that visit until the next LoadInfo.
 class PatientSummary : public ConnectedComponent {
 public:
     static constexpr const char* ProgID = "Wenlox.Patient";
     virtual bool InitConnect(const QString& connectionString) { return Take(connectionString); }
+
+    // True when the visit number (trimmed) is an admission or an out-patient visit; the properties are then that
+    // visit's, otherwise all empty. Throws db::Error without a connection or when the read fails (the properties
+    // are then empty too).
+    bool LoadInfo(const QString& idNum);
+
+    QString AdmissionNumber;
+    QString HospitalNumber;
+    QString StationID;
+    QString Station;
+    QString PatientName; // "LAST, FIRST MIDDLE"
+    QString Doctor;      // "LAST, FIRST"
+    QString RoomNumber;
+    QString Room;        // the room's class
+    QString Age;
+    QString Sex;         // "M" or "F" as registered
 };
 
 } // namespace components

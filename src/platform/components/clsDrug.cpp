@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace components {
 
 namespace {
@@ -201,13 +203,15 @@ void clsDrug::AppendStockCard(const StockCardArgs& args)
     const QString location = TextArg(args, LocationID).trimmed();
     if (idNum.isEmpty() || item.isEmpty())
         throw db::Error(QStringLiteral("A stock card needs the visit and the item."));
-    const double quantity = NumberArg(args, Quantity);
-    const double amount = NumberArg(args, Amount);
+    // A credit memo's return passes what it takes back as positive numbers; its row is a credit like any other.
+    const bool creditMemo = TextArg(args, CreditFlag).trimmed().toUpper() == QLatin1String("C");
+    const double quantity = creditMemo ? -std::abs(NumberArg(args, Quantity)) : NumberArg(args, Quantity);
+    const double amount = creditMemo ? -std::abs(NumberArg(args, Amount)) : NumberArg(args, Amount);
     // The transaction date as the callers format it; none (or a text that is no date) is the current time.
     QDateTime when = db::ParseDateText(TextArg(args, TransDate));
     if (!when.isValid())
         when = QDateTime::currentDateTime();
-    const QString type = TextArg(args, CreditFlag).trimmed().toUpper() == QLatin1String("D") || quantity < 0
+    const QString type = creditMemo || TextArg(args, CreditFlag).trimmed().toUpper() == QLatin1String("D") || quantity < 0
                                  ? QStringLiteral("C")
                                  : QStringLiteral("I");
 
@@ -219,11 +223,14 @@ void clsDrug::AppendStockCard(const StockCardArgs& args)
         connection.Execute(
                 QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, LocationID, RefNum, "
                                "PackageID, Quantity, Amount, TransType, TransDate, UserID, RoomID, RevenueID, "
-                               "InOutPatient) VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               "InOutPatient, CreditMemoNum, QtyIssued) VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?)"),
                 {TextArg(args, HospNum).trimmed(), idNum, item, location, TextArg(args, RefNum).trimmed(), quantity,
                  amount, type, db::DateArg{when, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")},
                  TextArg(args, UserID).trimmed(), TextArg(args, RoomID).trimmed(),
-                 TextArg(args, RevenueID).trimmed(), TextArg(args, InOutPatient).trimmed()});
+                 TextArg(args, RevenueID).trimmed(), TextArg(args, InOutPatient).trimmed(),
+                 creditMemo ? db::Arg(TextArg(args, stockcard::CreditMemoNum).trimmed()) : db::Arg(),
+                 creditMemo ? db::Arg(NumberArg(args, stockcard::QuantityIssued)) : db::Arg()});
         if (!location.isEmpty())
             connection.Execute(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = OnHand - ? "
                                               "WHERE LocationID = ? AND ItemID = ?"),

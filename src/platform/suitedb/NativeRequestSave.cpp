@@ -97,16 +97,21 @@ db::Recordset SaveStatRequest(db::Connection& c, std::vector<QVariant>& a)
 }
 
 // sp_Nurse_Append_tbBillAdjustInfo: one bill adjustment a supervisor allowed. Arguments: visit, department, item,
-// amount, supervisor, quantity, reference (request or charge-slip number), remarks.
+// amount, supervisor, quantity, reference (request or charge-slip number), remarks. A return of issued items
+// (departments "PC" and "CC", the reference its credit memo) is an adjustment of the bill with or without a
+// supervisor.
 db::Recordset AppendBillAdjustInfo(db::Connection& c, std::vector<QVariant>& a)
 {
     const QString idnum = Trimmed(a, 0);
     const QString supervisor = Trimmed(a, 4);
-    if (idnum.isEmpty() || supervisor.isEmpty())
+    const QString department = Trimmed(a, 1).toUpper();
+    const bool isReturn = department == QLatin1String("PC") || department == QLatin1String("CC");
+    if (idnum.isEmpty() || (supervisor.isEmpty() && !isReturn))
         throw db::Error(QStringLiteral("sp_Nurse_Append_tbBillAdjustInfo: the visit and the supervisor are required."));
     c.Execute(QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IdNum, RevenueID, ItemID, Amount, SupervisorID, "
                              "Quantity, RefNum, Remarks, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-              {idnum, TrimmedOrNull(a, 1), TrimmedOrNull(a, 2), Number(a, 3, 0.0), supervisor, Number(a, 5, 1.0),
+              {idnum, TrimmedOrNull(a, 1), TrimmedOrNull(a, 2), Number(a, 3, 0.0),
+               supervisor.isEmpty() ? db::Arg() : db::Arg(supervisor), Number(a, 5, 1.0),
                TrimmedOrNull(a, 6), Clipped(RawText(a, 7), 255)});
     return {};
 }
