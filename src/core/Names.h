@@ -161,6 +161,8 @@ inline const QString DoctorName = QStringLiteral("DoctorName");
 inline const QString SourceGrid = QStringLiteral("SourceGrid");
 inline const QString PackageGrid = QStringLiteral("PackageGrid");
 // ---- Ward orders and returns.
+// The department of the request form reprint (frmRequestReprint): "PH" pharmacy, "CS" central supply.
+inline const QString RevenueID = QStringLiteral("RevenueID");
 // ---- Assessments.
 // ---- Receivables.
 } // namespace keys

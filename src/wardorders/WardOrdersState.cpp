@@ -10,6 +10,10 @@ namespace wardorders {
 // ---- The returns and the posted items: frmReturn, frmListPosted.
 
 // ---- The diet change and the hemodialysis notification: frmPostDiet, frmNotificationforHemodialysis.
+// The request form reprint (frmRequestReprint) is registered here too.
+core::WindowValues ShowRequestReprint(const core::WindowValues& values);
+core::WindowValues ShowPostDiet(const core::WindowValues& values);
+core::WindowValues ShowNotificationforHemodialysis(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -18,6 +22,9 @@ void RegisterWindows()
     // ---- The returns and the posted items: frmReturn, frmListPosted.
 
     // ---- The diet change and the hemodialysis notification: frmPostDiet, frmNotificationforHemodialysis.
+    core::RegisterWindow(core::windows::frmRequestReprint, {ShowRequestReprint, {}});
+    core::RegisterWindow(core::windows::frmPostDiet, {ShowPostDiet, {}});
+    core::RegisterWindow(core::windows::frmNotificationforHemodialysis, {ShowNotificationforHemodialysis, {}});
 }
 
 } // namespace wardorders
