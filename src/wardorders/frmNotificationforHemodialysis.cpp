@@ -511,7 +511,12 @@ void frmNotificationforHemodialysis::Send()
 void frmNotificationforHemodialysis::cmdList_Click()
 {
     fraList->setHidden(ListShown());
-    adjustSize();
+    // A window already fitted into a scroll area scrolls to the list; otherwise it grows or shrinks with it,
+    // within the screen.
+    if (!ui::FittedScrollArea(this)) {
+        adjustSize();
+        ui::FitToScreen(this);
+    }
     LoadRequestList();
 }
 
@@ -570,6 +575,7 @@ core::WindowValues ShowNotificationforHemodialysis(const core::WindowValues& val
         return {};
     window.adjustSize();
     ui::CenterOnScreen(&window);
+    ui::FitToScreen(&window);
     ui::ShowModal(window);
     return {};
 }

@@ -223,6 +223,7 @@ core::WindowValues ShowPostDiet(const core::WindowValues&)
     window.Form_Load();
     window.adjustSize();
     ui::CenterOnScreen(&window);
+    ui::FitToScreen(&window);
     ui::ShowModal(window);
     return {};
 }

@@ -228,6 +228,7 @@ core::WindowValues ShowRequestReprint(const core::WindowValues& values)
                            .toString();
     window.Form_Load();
     ui::CenterOnScreen(&window);
+    ui::FitToScreen(&window);
     ui::ShowModal(window);
     return {};
 }

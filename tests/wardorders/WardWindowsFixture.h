@@ -112,3 +112,33 @@ private:
 };
 
 } // namespace testsupport
+
+#include "platform/ui/Window.h"
+#include "support/SmallScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace testsupport {
+
+// The window lies within the screen's available area, and every control given has a usable size and is either
+// on the visible part of the window or inside the scroll area the window was fitted into.
+inline void ExpectFitsTheScreen(QWidget* window, std::initializer_list<QWidget*> controls)
+{
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget* top = window->window();
+    EXPECT_TRUE(area.contains(QRect(top->mapToGlobal(QPoint(0, 0)), top->size())))
+        << top->width() << "x" << top->height() << " in " << area.width() << "x" << area.height();
+    QScrollArea* scroll = ui::FittedScrollArea(top);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_GE(control->width(), 20);
+        EXPECT_GE(control->height(), 15);
+        const QRect shownAt(control->mapTo(top, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(top->rect().intersects(shownAt) || (scroll && scroll->widget()->isAncestorOf(control)));
+    }
+}
+
+} // namespace testsupport

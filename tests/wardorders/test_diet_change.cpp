@@ -4,6 +4,7 @@
 #include "WardWindowsFixture.h"
 
 #include "platform/components/clsCodeSearch.h"
+#include "platform/ui/Keys.h"
 #include "wardorders/frmPostDiet.h"
 
 #include <QCheckBox>
@@ -149,6 +150,22 @@ TEST_F(DietChange, NothingIsPostedWithoutACodeASignInOrAFoundDiet)
     EXPECT_EQ(Diet(), "|");
     for (const QString& text : prompts_.Texts())
         EXPECT_NE(text, "Successfully updated patient's diet.");
+}
+
+TEST_F(DietChange, FitsASmallScreenAndGoesByTheKeyboard)
+{
+    if (testsupport::RanOnSmallScreen("DietChange.FitsASmallScreen*"))
+        return;
+    chart::frmFinal& chart = OpenChart();
+    Settle();
+    ChangeDiet(chart, [&](frmPostDiet& w) {
+        testsupport::ExpectFitsTheScreen(&w, {w.txtOldDiet, w.txtNewDiet, w.cmdSearchDiet, w.txtRemarks,
+                                              w.chkExtraMeal, w.Command1[0], w.Command1[1]});
+        // Tab goes down the window; the old diet is passed by.
+        QWidget* order[] = {w.txtNewDiet, w.cmdSearchDiet, w.txtRemarks, w.chkExtraMeal, w.Command1[0], w.Command1[1]};
+        for (std::size_t i = 1; i < std::size(order); ++i)
+            EXPECT_EQ(ui::NextInTabOrder(order[i - 1], &w), order[i]) << order[i - 1]->objectName().toStdString();
+    });
 }
 
 TEST_F(DietChange, AFailedStepLeavesNeitherTheOrderNorTheLogAndKeepsTheWindow)

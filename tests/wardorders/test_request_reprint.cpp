@@ -196,6 +196,15 @@ TEST_F(RequestReprint, APrintFailureIsReportedAsAWarningAndTheListIsReadAgain)
     EXPECT_EQ(prompts_.Shown().back().title, "Warning");
 }
 
+TEST_F(RequestReprint, FitsASmallScreen)
+{
+    if (testsupport::RanOnSmallScreen("RequestReprint.FitsASmallScreen*"))
+        return;
+    Reprint(QStringLiteral("PH"), [](frmRequestReprint& w) {
+        testsupport::ExpectFitsTheScreen(&w, {w.mshPerTransaction, w.mshDetailed, w.cmdPrint, w.cmdClose});
+    });
+}
+
 TEST_F(RequestReprint, AKeyOfAnotherVisitOrDepartmentListsNoItems)
 {
     db::Connection& c = session_.Conn();
