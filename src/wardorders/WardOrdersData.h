@@ -116,5 +116,81 @@ db::Recordset CreditMemoPrint(db::Connection& c, const QString& idNum, const QSt
 QString ItemGenericName(db::Connection& c, const QString& itemCode);
 
 // ---- The diet change and the hemodialysis notification: frmPostDiet, frmNotificationforHemodialysis. (WardOrdersData_<area>.cpp)
+// The request form reprint (frmRequestReprint) is here too. (WardOrdersData_DietDialysis.cpp)
+
+// The ward-order request transactions of a visit for one department ("PH", "CS"): date and time requested,
+// requesting nurse, number of items, the transaction's key; and the items of one transaction by its key: code,
+// description, frequency, quantity, remarks. The visit number goes as the chart shows it.
+db::Recordset RequestTransactions(db::Connection& connection, const QString& revenueId, const QString& idNum);
+db::Recordset RequestItems(db::Connection& connection, const QString& revenueId, const QString& idNum,
+                           const QString& requestKey);
+
+// The admission's current diet (PATIENT_DATA..tbPatient2 with the diet's name); nullopt when the visit has no row.
+struct CurrentDiet {
+    QString DietID;
+    QString Diet;        // the name of DietID, empty when the code is not in the diet list
+    QString DietRemarks;
+};
+std::optional<CurrentDiet> ReadCurrentDiet(db::Connection& connection, const QString& idNum);
+
+// STATION..Nurse_AppendDiet: the seven values in their order.
+struct DietOrder {
+    QString IdNum;        // 1 as the chart shows it
+    QString HospNum;      // 2 as the chart shows it
+    QString DietID;       // 3
+    QDateTime DietDate;   // 4 "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString Remarks;      // 5 apostrophes already turned into backquotes
+    QString UserName;     // 6 the name of the nurse who signed in for the post
+    QString ExtraMeal;    // 7 "Y" or empty
+};
+void AppendDiet(db::Connection& connection, const DietOrder& order);
+// STATION..sp_Save_Station_Logs: visit, remark, user ID, station.
+void SaveStationLog(db::Connection& connection, const QString& idNum, const QString& remarks, const QString& userId,
+                    const QString& stationId);
+
+// The dialyzers whose description begins with the text (taken literally), by description: DialyzerID, Description.
+db::Recordset Dialyzers(db::Connection& connection, const QString& prefix);
+// The descriptions of the active access types, by their number.
+QStringList AccessTypes(db::Connection& connection);
+// The date and time a pending notification of the visit was sent (the first found); nullopt when none is pending.
+std::optional<QDateTime> PendingHemodialysisNotification(db::Connection& connection, const QString& idNum);
+// The class of an admission (tbPatient2.PatientClass) and of an ER visit (tbERMaster.PatientClassification); a
+// NULL class is empty, nullopt when the visit has no row.
+std::optional<QString> AdmissionClass(db::Connection& connection, const QString& idNum);
+std::optional<QString> ERVisitClassification(db::Connection& connection, const QString& idNum);
+
+// HEMODIALYSIS..sp_Save_Hemodialysis_Request: the 24 values in their order, texts as the window holds them.
+struct HemodialysisRequest {
+    QString HospNum;          // 1
+    QString IdNum;            // 2
+    QDateTime Transdate;      // 3 the time of sending
+    QString WardID;           // 4
+    QString RoomID;           // 5
+    QString PatientClass;     // 6 "P", "S" or empty
+    QDateTime HemoDate;       // 7 the treatment's date and time
+    QString Duration;         // 8
+    QString AccessType;       // 9
+    QString DialyzerID;       // 10
+    QString ConsultantID;     // 11
+    QString ResidentID;       // 12
+    QString Diagnosis;        // 13
+    QString Dialyzate;        // 14
+    QString Heparin;          // 15
+    QString Others;           // 16
+    QString ProtamineSulfate; // 17
+    QString TransactionType;  // 18 "0" cash, "1" charge
+    QString PatientType;      // 19 "I" or "O"
+    QString TreatmentType;    // 20 "0" to "3"
+    QString PriorityLevel;    // 21 "0" to "2"
+    QString BFR;              // 22
+    QString DFR;              // 23
+    QString UserID;           // 24 the signed-in user's employee code
+};
+void SaveHemodialysisRequest(db::Connection& connection, const HemodialysisRequest& request);
+// The notifications the station sent, as the unit's procedure returns them (the second column is the number).
+db::Recordset HemodialysisRequests(db::Connection& connection, const QString& stationId);
+// Revokes a pending notification of the station; an error when it is not one.
+void RevokeHemodialysisRequest(db::Connection& connection, const QString& notification, const QString& stationId,
+                               const QString& userId);
 
 } // namespace wardorders::data

@@ -18,6 +18,10 @@ void ShowReturnWindow(bool csrMode, const QString& patientId, qint16 returnOrAdj
 void ShowListPosted(bool csrMode, const QString& idNum);
 
 // ---- The diet change and the hemodialysis notification: frmPostDiet, frmNotificationforHemodialysis.
+// The request form reprint (frmRequestReprint) is registered here too.
+core::WindowValues ShowRequestReprint(const core::WindowValues& values);
+core::WindowValues ShowPostDiet(const core::WindowValues& values);
+core::WindowValues ShowNotificationforHemodialysis(const core::WindowValues& values);
 
 void RegisterWindows()
 {
@@ -47,6 +51,9 @@ void RegisterWindows()
                                                         {}});
 
     // ---- The diet change and the hemodialysis notification: frmPostDiet, frmNotificationforHemodialysis.
+    core::RegisterWindow(core::windows::frmRequestReprint, {ShowRequestReprint, {}});
+    core::RegisterWindow(core::windows::frmPostDiet, {ShowPostDiet, {}});
+    core::RegisterWindow(core::windows::frmNotificationforHemodialysis, {ShowNotificationforHemodialysis, {}});
 }
 
 } // namespace wardorders

@@ -208,10 +208,12 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind)
     case DietKind:
         return run(diet_,
                    {QStringLiteral("Diets"), QStringLiteral("BUILD_FILE..tbCoDiet"), QStringLiteral("DietID"),
-                    {QStringLiteral("Diet")}, {}, {}, {}, QStringLiteral(" |<Code|<Diet"), {0, 1000, 4000}},
+                    {QStringLiteral("Diet")}, {}, {}, {QStringLiteral("Remark")}, QStringLiteral(" |<Code|<Diet"),
+                    {0, 1000, 4000}},
                    [this](const QStringList& row) {
                        diet_.ResultCode = row.at(0);
                        diet_.Diet = row.at(1);
+                       diet_.Remarks = row.at(2);
                    });
     case DosageKind:
         return run(dosage_,

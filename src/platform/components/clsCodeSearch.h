@@ -53,10 +53,11 @@ struct CompanyEntry {
     QString CompanyName;
 };
 
-// Kind 6: a diet the ward orders.
+// Kind 6: a diet the ward orders, with the kitchen's standard remarks for it.
 struct DietEntry {
     QString ResultCode;
     QString Diet;
+    QString Remarks;
 };
 
 // Kind 16: a dosage of a ward order; Frequency the number of doses it stands for, as text ("" when unset).
