@@ -15,5 +15,6 @@ void InstallNativePatientList(Catalog& catalog); // the ER patient list
 void InstallNativeRegistration(Catalog& catalog); // the ER registration: numbers, visits, lists, charges
 void InstallNativeRevoke(Catalog& catalog);     // the revokes (discharge, admission request, discharge order), history
 void InstallNativeRequestSave(Catalog& catalog); // the request save: log book, work rows, direct charging, revoke
+void InstallNativeReceivables(Catalog& catalog); // the receivable patient search
 
 } // namespace suitedb

@@ -722,6 +722,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
     InstallNativeRegistration(catalog);
     InstallNativeRevoke(catalog);
     InstallNativeRequestSave(catalog);
+    InstallNativeReceivables(catalog);
 }
 
 } // namespace
