@@ -3,6 +3,8 @@
 // window by name.
 
 #include "../support/MainWindowTest.h"
+#include "../support/SmallScreen.h"
+#include "support/CoreSession.h"
 
 #include "receivables/ReceivablesState.h"
 #include "receivables/frmSearchRecievable.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,6 +287,27 @@ TEST_F(ReceivableSearch, TheWindowByNameKeepsItsStateBetweenShowingsUntilItIsUnl
     core::CloseWindow(core::windows::frmSearchRecievable);
     EXPECT_TRUE(shown.isNull());
     core::UnregisterWindow(core::windows::frmSearchRecievable);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReceivableSearchScreenFit, TheWindowFitsA1366x768ScreenAt150Percent)
+{
+    if (testsupport::RanOnSmallScreen("ReceivableSearchScreenFit.*"))
+        return;
+    testsupport::CoreSession session(true);
+    receivables::frmSearchRecievable window;
+    window.show();
+    QApplication::processEvents();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(window.frameGeometry().width(), area.width());
+    EXPECT_LE(window.frameGeometry().height(), area.height());
+    EXPECT_LE(window.minimumSizeHint().height(), area.height());
+    for (QWidget* w : {static_cast<QWidget*>(window.txtSearch[2]), static_cast<QWidget*>(window.Command2),
+                       static_cast<QWidget*>(window.lblRecNum)})
+        EXPECT_LE(w->mapTo(&window, QPoint(0, w->height())).y(), window.height()) << w->objectName().toStdString();
 }
 
 } // namespace
