@@ -106,10 +106,10 @@ TEST_F(ReceivableSearch, ASearchListsTheDischargedVisitsOfTheKindBilledBlueAndCa
         std::vector<std::pair<const char*, quint32>> rows; // visit, colour
     };
     const Case cases[] = {
-        {1, "VILLANUEVA", {{"000091201B", ui::vbWindowText}, {"000091202B", Blue}}},
-        {1, "AQUINO", {{"000091203B", Red}}},
-        {0, "VILLANUEVA", {{"000081204", ui::vbWindowText}}},
-        {0, "AQUINO", {{"000081205", Blue}}},
+        {1, "VILLANUEVA", {{"000070901B", ui::vbWindowText}, {"000070902B", Blue}}},
+        {1, "AQUINO", {{"000070903B", Red}}},
+        {0, "VILLANUEVA", {{"000070904", ui::vbWindowText}}},
+        {0, "AQUINO", {{"000070905", Blue}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.name);
@@ -128,7 +128,7 @@ TEST_F(ReceivableSearch, ASearchListsTheDischargedVisitsOfTheKindBilledBlueAndCa
         EXPECT_EQ(window->lblMessage->text(), "");
     }
     Search(0, "VILLANUEVA");
-    EXPECT_EQ(Cell(RowOf("000081204"), 3), "VILLANUEVA, TERESA GOMEZ");
+    EXPECT_EQ(Cell(RowOf("000070904"), 3), "VILLANUEVA, TERESA GOMEZ");
     EXPECT_EQ(Cell(0, 5).trimmed(), "Discharged Date");
     EXPECT_TRUE(prompts_.Shown().empty());
     ExpectListSelectionKept();
@@ -173,15 +173,15 @@ TEST_F(ReceivableSearch, TheBoxesTakeOneCriterionTheLastNameInCapitalsWithoutDig
     EXPECT_EQ(window->txtSearch[1]->text(), "000012a01");
     EXPECT_TRUE(window->Command1->isEnabled());
 
-    window->txtSearch[1]->setText("00001203");
+    window->txtSearch[1]->setText("00000903");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(window->txtSearch[1], &enter);
     window->optPatientType[1]->click();
     EXPECT_FALSE(window->mshflexList->isEnabled()) << "a new patient type empties the list";
-    EXPECT_EQ(window->txtSearch[1]->text(), "00001203") << "and keeps the criterion";
+    EXPECT_EQ(window->txtSearch[1]->text(), "00000903") << "and keeps the criterion";
     QApplication::sendEvent(window->txtSearch[1], &enter);
     ASSERT_EQ(window->mshflexList->Rows(), 2);
-    EXPECT_EQ(Cell(1, 2), "000091203B");
+    EXPECT_EQ(Cell(1, 2), "000070903B");
     EXPECT_EQ(window->ListKind(), "O");
     ExpectListSelectionKept();
 }
@@ -199,9 +199,9 @@ struct PickCase {
 TEST_F(ReceivableSearch, APickLeavesThePatientForTheReceivableWindowAndHides)
 {
     const PickCase cases[] = {
-        {1, "VILLANUEVA", "000091201B", "00001201", "PERSONAL", "A", "OPD"},
-        {1, "VILLANUEVA", "000091202B", "00001202", "MAXICARE HEALTHCARE CORP.", "A", "OPD"},
-        {0, "VILLANUEVA", "000081204", "00001204", "PERSONAL", "S", "202"},
+        {1, "VILLANUEVA", "000070901B", "00000901", "PERSONAL", "A", "OPD"},
+        {1, "VILLANUEVA", "000070902B", "00000902", "MAXICARE HEALTHCARE CORP.", "A", "OPD"},
+        {0, "VILLANUEVA", "000070904", "00000904", "PERSONAL", "S", "202"},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(c.idNum);
@@ -230,13 +230,13 @@ TEST_F(ReceivableSearch, APickLeavesThePatientForTheReceivableWindowAndHides)
 TEST_F(ReceivableSearch, AnInvoicedAccountIsRefusedAndHandsNothingBack)
 {
     Search(1, "VILLANUEVA");
-    window->mshflexList->setRow(RowOf("000091201B"));
+    window->mshflexList->setRow(RowOf("000070901B"));
     ASSERT_TRUE(window->Pick());
     const QString name = core::PatientFullName;
 
     window->show();
     Search(0, "AQUINO");
-    window->mshflexList->setRow(RowOf("000081205"));
+    window->mshflexList->setRow(RowOf("000070905"));
     EXPECT_FALSE(window->Pick());
     EXPECT_EQ(prompts_.LastText(), "Record indicates that the Patient's Account was already been invoiced ! \r\n"
                                    " Please contact Accounts Receivable Section.");
@@ -272,7 +272,7 @@ TEST_F(ReceivableSearch, TheWindowByNameKeepsItsStateBetweenShowingsUntilItIsUnl
         shown->Pick();
     });
     core::ShowWindow(core::windows::frmSearchRecievable);
-    EXPECT_EQ(core::RecvIdNum, "000091203B");
+    EXPECT_EQ(core::RecvIdNum, "000070903B");
     EXPECT_EQ(core::RecvInOutPatient, "O");
 
     prompts_.OnModal([&](QDialog& dialog) {
@@ -282,11 +282,12 @@ TEST_F(ReceivableSearch, TheWindowByNameKeepsItsStateBetweenShowingsUntilItIsUnl
         dialog.findChild<QPushButton*>("Command2")->click();
     });
     core::ShowWindow(core::windows::frmSearchRecievable);
-    EXPECT_EQ(core::RecvIdNum, "000091203B") << "Close hands back the last pick";
+    EXPECT_EQ(core::RecvIdNum, "000070903B") << "Close hands back the last pick";
 
     core::CloseWindow(core::windows::frmSearchRecievable);
     EXPECT_TRUE(shown.isNull());
     core::UnregisterWindow(core::windows::frmSearchRecievable);
+    core::UnregisterWindow(core::windows::frmRecievable); // registered with it
 }
 
 } // namespace
