@@ -106,10 +106,10 @@ TEST_F(ReceivableSearch, ASearchListsTheDischargedVisitsOfTheKindBilledBlueAndCa
         std::vector<std::pair<const char*, quint32>> rows; // visit, colour
     };
     const Case cases[] = {
-        {1, "VILLANUEVA", {{"000070901B", ui::vbWindowText}, {"000070902B", Blue}}},
-        {1, "AQUINO", {{"000070903B", Red}}},
-        {0, "VILLANUEVA", {{"000070904", ui::vbWindowText}}},
-        {0, "AQUINO", {{"000070905", Blue}}},
+        {1, "MAGBANUA", {{"000070901B", ui::vbWindowText}, {"000070902B", Blue}}},
+        {1, "LACSON", {{"000070903B", Red}}},
+        {0, "MAGBANUA", {{"000070904", ui::vbWindowText}}},
+        {0, "LACSON", {{"000070905", Blue}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.name);
@@ -127,8 +127,8 @@ TEST_F(ReceivableSearch, ASearchListsTheDischargedVisitsOfTheKindBilledBlueAndCa
         EXPECT_EQ(window->lblRecNum->text(), QString("1  out of  %1").arg(c.rows.size()));
         EXPECT_EQ(window->lblMessage->text(), "");
     }
-    Search(0, "VILLANUEVA");
-    EXPECT_EQ(Cell(RowOf("000070904"), 3), "VILLANUEVA, TERESA GOMEZ");
+    Search(0, "MAGBANUA");
+    EXPECT_EQ(Cell(RowOf("000070904"), 3), "MAGBANUA, TERESA GOMEZ");
     EXPECT_EQ(Cell(0, 5).trimmed(), "Discharged Date");
     EXPECT_TRUE(prompts_.Shown().empty());
     ExpectListSelectionKept();
@@ -139,13 +139,13 @@ TEST_F(ReceivableSearch, TypedWildcardsAreLettersAndANameWithoutPatientsLeavesAn
     std::vector<bool> shownWhileFilling;
     QObject::connect(window->ProgressBar1, &QProgressBar::valueChanged,
                      [&](int) { shownWhileFilling.push_back(window->ProgressBar1->isVisible()); });
-    Search(1, "VILLANUEVA");
+    Search(1, "MAGBANUA");
     ASSERT_FALSE(shownWhileFilling.empty());
     EXPECT_TRUE(shownWhileFilling.back()) << "the progress shows while the grid fills";
     EXPECT_EQ(window->ProgressBar1->maximum(), 2);
     EXPECT_FALSE(window->ProgressBar1->isVisible());
 
-    for (const char* typed : {"VILL%", "_ILLANUEVA", "[V]ILLANUEVA", "NOSUCHNAME"}) {
+    for (const char* typed : {"MAGB%", "_AGBANUA", "[M]AGBANUA", "NOSUCHNAME"}) {
         SCOPED_TRACE(typed);
         shownWhileFilling.clear();
         Search(1, QString::fromLatin1(typed));
@@ -155,7 +155,7 @@ TEST_F(ReceivableSearch, TypedWildcardsAreLettersAndANameWithoutPatientsLeavesAn
         EXPECT_EQ(window->lblRecNum->text(), "");
         EXPECT_TRUE(shownWhileFilling.empty());
     }
-    Search(1, "VILL");
+    Search(1, "MAGB");
     EXPECT_EQ(window->mshflexList->Rows() - 1, 2) << "a prefix finds the name";
 }
 
@@ -199,9 +199,9 @@ struct PickCase {
 TEST_F(ReceivableSearch, APickLeavesThePatientForTheReceivableWindowAndHides)
 {
     const PickCase cases[] = {
-        {1, "VILLANUEVA", "000070901B", "00000901", "PERSONAL", "A", "OPD"},
-        {1, "VILLANUEVA", "000070902B", "00000902", "MAXICARE HEALTHCARE CORP.", "A", "OPD"},
-        {0, "VILLANUEVA", "000070904", "00000904", "PERSONAL", "S", "202"},
+        {1, "MAGBANUA", "000070901B", "00000901", "PERSONAL", "A", "OPD"},
+        {1, "MAGBANUA", "000070902B", "00000902", "MAXICARE HEALTHCARE CORP.", "A", "OPD"},
+        {0, "MAGBANUA", "000070904", "00000904", "PERSONAL", "S", "202"},
     };
     for (const PickCase& c : cases) {
         SCOPED_TRACE(c.idNum);
@@ -223,19 +223,19 @@ TEST_F(ReceivableSearch, APickLeavesThePatientForTheReceivableWindowAndHides)
         EXPECT_FALSE(core::PatientDischargeDate.isEmpty());
         ExpectListSelectionKept();
     }
-    EXPECT_EQ(core::PatientFullName, "VILLANUEVA, TERESA GOMEZ");
+    EXPECT_EQ(core::PatientFullName, "MAGBANUA, TERESA GOMEZ");
     EXPECT_TRUE(prompts_.Shown().empty());
 }
 
 TEST_F(ReceivableSearch, AnInvoicedAccountIsRefusedAndHandsNothingBack)
 {
-    Search(1, "VILLANUEVA");
+    Search(1, "MAGBANUA");
     window->mshflexList->setRow(RowOf("000070901B"));
     ASSERT_TRUE(window->Pick());
     const QString name = core::PatientFullName;
 
     window->show();
-    Search(0, "AQUINO");
+    Search(0, "LACSON");
     window->mshflexList->setRow(RowOf("000070905"));
     EXPECT_FALSE(window->Pick());
     EXPECT_EQ(prompts_.LastText(), "Record indicates that the Patient's Account was already been invoiced ! \r\n"
@@ -248,7 +248,7 @@ TEST_F(ReceivableSearch, AnInvoicedAccountIsRefusedAndHandsNothingBack)
     EXPECT_EQ(core::PatientFullName, name) << "the current patient's values stay";
 
     // A visit the look-up does not find for the patient: refused the same way.
-    Search(1, "AQUINO");
+    Search(1, "LACSON");
     window->mshflexList->setTextMatrix(1, 1, "00009999");
     window->mshflexList->setRow(1);
     EXPECT_FALSE(window->Pick());
@@ -266,7 +266,7 @@ TEST_F(ReceivableSearch, TheWindowByNameKeepsItsStateBetweenShowingsUntilItIsUnl
         shown = dynamic_cast<frmSearchRecievable*>(&dialog);
         ASSERT_TRUE(shown);
         shown->optPatientType[1]->click();
-        shown->txtSearch[0]->setText("AQUINO");
+        shown->txtSearch[0]->setText("LACSON");
         shown->Search();
         shown->mshflexList->setRow(1);
         shown->Pick();
@@ -277,7 +277,7 @@ TEST_F(ReceivableSearch, TheWindowByNameKeepsItsStateBetweenShowingsUntilItIsUnl
 
     prompts_.OnModal([&](QDialog& dialog) {
         EXPECT_EQ(&dialog, shown.data()) << "the same window";
-        EXPECT_EQ(shown->txtSearch[0]->text(), "AQUINO");
+        EXPECT_EQ(shown->txtSearch[0]->text(), "LACSON");
         EXPECT_EQ(shown->mshflexList->Rows(), 2);
         dialog.findChild<QPushButton*>("Command2")->click();
     });

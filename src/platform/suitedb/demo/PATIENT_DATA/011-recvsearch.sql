@@ -1,16 +1,16 @@
 -- Discharged patients for the receivable update's search: ER visits and admissions, one billed, one billed and
--- invoiced to accounts receivable (BILLING demo), one on cash basis; last names VILLANUEVA and AQUINO.
+-- invoiced to accounts receivable (BILLING demo), one on cash basis; last names MAGBANUA and LACSON.
 INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, CivilStatus, HouseStreet, Barangay,
     AccountNum, DateCreated) VALUES
- ('00000901', 'VILLANUEVA', 'ELENA', 'SORIANO', 'F', '1982-04-02 00:00:00', '2', '5 MAGSAYSAY ST.', 'SAN ROQUE',
+ ('00000901', 'MAGBANUA', 'ELENA', 'SORIANO', 'F', '1982-04-02 00:00:00', '2', '5 MAGSAYSAY ST.', 'SAN ROQUE',
   '00000901', '2024-03-01 08:00:00'),
- ('00000902', 'VILLANUEVA', 'RAMON', 'SORIANO', 'M', '1980-09-19 00:00:00', '2', '5 MAGSAYSAY ST.', 'SAN ROQUE',
+ ('00000902', 'MAGBANUA', 'RAMON', 'SORIANO', 'M', '1980-09-19 00:00:00', '2', '5 MAGSAYSAY ST.', 'SAN ROQUE',
   'C001', '2024-03-01 08:05:00'),
- ('00000903', 'AQUINO', 'LORNA', 'DIZON', 'F', '1971-12-08 00:00:00', '3', '14 QUEZON AVE.', 'POBLACION',
+ ('00000903', 'LACSON', 'LORNA', 'DIZON', 'F', '1971-12-08 00:00:00', '3', '14 QUEZON AVE.', 'POBLACION',
   '00000903', '2024-05-11 09:00:00'),
- ('00000904', 'VILLANUEVA', 'TERESA', 'GOMEZ', 'F', '1958-06-23 00:00:00', '3', '9 DEL PILAR ST.', 'MALATE',
+ ('00000904', 'MAGBANUA', 'TERESA', 'GOMEZ', 'F', '1958-06-23 00:00:00', '3', '9 DEL PILAR ST.', 'MALATE',
   '00000904', '2023-10-02 10:00:00'),
- ('00000905', 'AQUINO', 'DANILO', 'REYES', 'M', '1966-02-27 00:00:00', '2', '30 TAFT AVE.', 'MALATE',
+ ('00000905', 'LACSON', 'DANILO', 'REYES', 'M', '1966-02-27 00:00:00', '2', '30 TAFT AVE.', 'MALATE',
   'C002', '2023-11-20 11:00:00');
 
 -- ER visits, discharged: one open for late charges, one billed to its health plan, one on cash basis.
@@ -39,7 +39,7 @@ INSERT INTO tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, BillingDate
  ('000070905', '00000905', 'C002', datetime('now', 'localtime', '-20 days'), datetime('now', 'localtime', '-15 days'),
   datetime('now', 'localtime', '-14 days'), '301', '1002', '1001', 'D', '', 'NURSE1');
 
--- Billing put the ER visits of LORNA AQUINO and RAMON VILLANUEVA on cash basis (RAMON is billed as well: his row
+-- Billing put the ER visits of LORNA LACSON and RAMON MAGBANUA on cash basis (RAMON is billed as well: his row
 -- shows blue).
 INSERT INTO tbPatient2 (IDNum, PatientClass, OkeyER, CashBasisRemarks) VALUES
  ('000070903B', 'P', 0, 'UNPAID BALANCE OF A PREVIOUS VISIT'),
