@@ -4,6 +4,18 @@
 // with the receivable window's own rules: which columns take the editor, the prompts and keys, the item look-up
 // and pricing of a late charge. Like the charge grid it works on the window's controls and patient through
 // ChargeEntryContext and knows no window class.
+//
+// Against the charge window's grid:
+//  - the columns a row skips follow the department confirmed on that row: the description always; the amount is
+//    editable (and the unit price not) when the settings let amounts be edited, otherwise a doctor's-fee row may
+//    edit its unit price and no other row its price or amount;
+//  - Quantity and Amount take only numbers; Home and End move between the editable columns, Up and Down move
+//    without further checks; nothing is entered until the window has a patient;
+//  - no package rules, no STAT or holiday surcharge, no flat or typed mark-up, no company price and no question
+//    whether an item was posted today; services and stock take the AR code of type "3";
+//  - an oxygen row read from a tank keeps its own price and amount: Enter in those cells of that row changes
+//    nothing, while the other rows stay editable.
+// The duplicate test before a post is the charge grid's (each row's key searched in the keys joined together).
 
 #include "charging/ChargeEntryGrid.h"
 
@@ -13,6 +25,49 @@ class ReceivableEntryGrid : public charging::ChargeEntryGrid {
 public:
     explicit ReceivableEntryGrid(charging::ChargeEntryContext context);
     ~ReceivableEntryGrid() override;
+
+    // The row is an oxygen row charged by its tank reading (its PSI flag is "1").
+    bool IsPSIRow(int row) const;
+
+    // ---- EntryGridPolicy
+    bool NumericCol(int col) const override;
+    int LastEntryCol(const ui::EntryGrid& grid) const override;
+    bool EditorOver(const ui::EntryGrid& grid, int row, int col) const override;
+    bool Blocked(const ui::EntryGrid& grid, int row, int col) const override;
+    std::optional<QString> Prompt(int col) const override;
+    bool BeforeEnterCell(ui::EntryGrid& grid) override;
+    bool ScrollToNewRow() const override { return false; }
+    bool EnterRule(ui::EntryGrid& grid, int col) override;
+    bool RowFinished(const ui::EntryGrid& grid, int col) const override;
+    bool HomeEnd() const override { return true; }
+    bool CanMoveRow(const ui::EntryGrid& grid, int toRow) const override;
+    int TypedKey(const ui::EntryGrid& grid, int col, int keyAscii) const override;
+    bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
+
+protected:
+    // Enter's rules of the columns (ReceivableItemEntry.cpp).
+    bool DepartmentRule() override;
+    bool ItemRule() override;
+    bool StockItem(const QString& department) override;
+    bool DoctorItem() override;
+    bool ServiceItem(const QString& department, bool heartStation) override;
+    bool ZeroPriceTest() override;
+    bool QuantityRule() override;
+    bool OxygenQuantity() override;
+    bool UnitPriceRule() override;
+    bool AmountRule() override;
+    double StockUnitPrice(const QString& code) const override;
+
+private:
+    // The columns the current row skips, from its own department.
+    void SetRowExempts(ui::EntryGrid& grid) const;
+    // Blanks the whole row (its number too) and puts the editor back over its department cell.
+    void BlankRow();
+    // A refused quantity: the editor hidden, the grid keeping the focus so that the keys go on.
+    void HideEditor();
+    // Looks up the row's own item at its location again (the stock checks compare with it); false when it is gone.
+    bool FindRowItem();
+    void Grid_Click();
 };
 
 } // namespace receivables

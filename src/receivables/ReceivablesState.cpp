@@ -1,5 +1,7 @@
 #include "receivables/ReceivablesState.h"
 
+#include "receivables/frmSearchRecievable.h"
+
 #include "core/Names.h"
 #include "core/WindowHooks.h"
 
@@ -14,6 +16,13 @@ void RegisterWindows()
     // ---- The receivable window, the posting and the posted charges: frmRecievable.
 
     // ---- The entry grid and the patient search: frmSearchRecievable.
+    // Shown modally by the receivable window's "Search Patient"; its results are the receivable values. The
+    // receivable window's unload closes it.
+    core::RegisterWindow(core::windows::frmSearchRecievable, {[](const core::WindowValues&) {
+                                                                  ShowSearchRecievable();
+                                                                  return core::WindowValues{};
+                                                              },
+                                                              UnloadSearchRecievable});
 }
 
 } // namespace receivables

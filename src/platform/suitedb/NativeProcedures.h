@@ -16,5 +16,6 @@ void InstallNativeRegistration(Catalog& catalog); // the ER registration: number
 void InstallNativeRevoke(Catalog& catalog);     // the revokes (discharge, admission request, discharge order), history
 void InstallNativeRequestSave(Catalog& catalog); // the request save: log book, work rows, direct charging, revoke
 void InstallNativeWardMisc(Catalog& catalog);    // the ward-order request list, the hemodialysis revoke
+void InstallNativeReceivables(Catalog& catalog); // the receivable patient search
 
 } // namespace suitedb

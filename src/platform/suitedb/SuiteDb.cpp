@@ -723,6 +723,7 @@ void InstallProcedures(Catalog& catalog, const Source& source)
     InstallNativeRevoke(catalog);
     InstallNativeRequestSave(catalog);
     InstallNativeWardMisc(catalog);
+    InstallNativeReceivables(catalog);
 }
 
 } // namespace
