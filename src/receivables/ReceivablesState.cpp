@@ -2,6 +2,7 @@
 
 #include "core/Names.h"
 #include "core/WindowHooks.h"
+#include "receivables/frmRecievable.h"
 
 namespace receivables {
 
@@ -12,6 +13,7 @@ namespace receivables {
 void RegisterWindows()
 {
     // ---- The receivable window, the posting and the posted charges: frmRecievable.
+    core::RegisterWindow(core::windows::frmRecievable, {ShowReceivableWindow, CloseReceivableWindow});
 
     // ---- The entry grid and the patient search: frmSearchRecievable.
 }
