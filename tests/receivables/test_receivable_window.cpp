@@ -4,9 +4,16 @@
 
 #include "ReceivableWindowFixture.h"
 
+#include "mainwindow/WindowMenus.h"
+#include "mainwindow/mdiERMenu.h"
 #include "platform/components/clsPatientSearch.h"
+#include "support/SmallScreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +170,46 @@ TEST_F(ReceivableWindow, UnloadPointsTheLookUpBackAtTheListsPatientAndUnloadsThe
     EXPECT_EQ(receivables::OpenReceivableWindow(), nullptr);
     EXPECT_EQ(core::PatientSearch->PatientClass.clsOutPatient.IDNumber.trimmed(), "000090001B");
     EXPECT_EQ(searchUnloads, 1);
+}
+
+// Opened from the main window's menu on a 1366 x 768 screen at 150 %: a maximised child of the work area with its
+// grids, lists and buttons at a usable size, each in view.
+TEST(ReceivableWindowScreenFit, TheMenuOpensItMaximisedOnASmallScreenWithEveryControlReachable)
+{
+    if (testsupport::RanOnSmallScreen("ReceivableWindowScreenFit.*"))
+        return;
+    testsupport::CoreSession session(true);
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope(prompts);
+    mainwindow::mdiERMenu main;
+    main.show();
+    // The main window as the program's start-up makes it the work area's owner.
+    core::MainForm = &main;
+    receivables::RegisterWindows();
+    mainwindow::mnuRecvbles_Click(main);
+    frmRecievable* w = receivables::OpenReceivableWindow();
+    ASSERT_TRUE(w) << prompts.Texts().join(" | ").toStdString();
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isMaximized());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget* top = w->window();
+    EXPECT_TRUE(area.contains(QRect(top->mapToGlobal(QPoint(0, 0)), top->size())));
+    QWidget* controls[] = {w->mshflexEntry, w->mshflexList, w->lvwDepartments, w->Command1[0], w->Command1[2],
+                           w->Command1[3], w->Command1[5], w->cmdOption[1], w->txtPatient, w->txtDiagnosis};
+    for (QWidget* control : controls) {
+        EXPECT_GE(control->width(), 40) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), 15) << control->objectName().toStdString();
+        const QRect shownAt(control->mapTo(w, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(w->rect().contains(shownAt)) << control->objectName().toStdString();
+    }
+    for (QPushButton* button : w->Command1)
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')))
+            << button->text().toStdString();
+    delete w;
+    core::MainForm = nullptr;
+    core::UnregisterWindow(core::windows::frmRecievable);
 }
 
 } // namespace
