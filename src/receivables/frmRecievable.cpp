@@ -100,11 +100,8 @@ frmRecievable::frmRecievable(QWidget* parent) : QWidget(parent)
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
 }
 
-frmRecievable::~frmRecievable()
-{
-    if (!unloaded_)
-        core::Guarded([this] { Form_Unload(); });
-}
+// A window destroyed without being closed (the program ending) points nothing back: the look-up may be gone.
+frmRecievable::~frmRecievable() = default;
 
 void frmRecievable::BuildLayout()
 {

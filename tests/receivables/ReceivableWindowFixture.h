@@ -18,12 +18,12 @@
 namespace testsupport {
 
 // The demo's discharged visits with late charges.
-inline const QString kAdmission = QStringLiteral("000080101"); // posted late charges on slip C900101T
-inline const QString kAdmissionHosp = QStringLiteral("00001003");
-inline const QString kInvoiced = QStringLiteral("000080102");
-inline const QString kInvoicedHosp = QStringLiteral("00001007");
-inline const QString kOutVisit = QStringLiteral("000090101B");
-inline const QString kOutHosp = QStringLiteral("00001001");
+inline const QString kAdmission = QStringLiteral("000070011"); // posted late charges on slip C900101T
+inline const QString kAdmissionHosp = QStringLiteral("00001004");
+inline const QString kInvoiced = QStringLiteral("000070012");
+inline const QString kInvoicedHosp = QStringLiteral("00001006");
+inline const QString kOutVisit = QStringLiteral("000070014B");
+inline const QString kOutHosp = QStringLiteral("00001002");
 
 class ReceivableWindowTest : public ChargeWindowTest {
 protected:

@@ -27,7 +27,7 @@ namespace cg = charging::cg;
 constexpr int kStations = 6; // by station number modulo 3: late charges, charge slips, registrations
 constexpr int kEach = 4;
 const QString kLastName = QStringLiteral("LATERACE");
-const QString kAdmission = QStringLiteral("000080101"); // a discharged admission of the demo
+const QString kAdmission = QStringLiteral("000070011"); // a discharged admission of the demo
 const QString kVisit = QStringLiteral("000090001B");
 
 void TypeLine(ui::FlexGrid* g, const QString& item)
@@ -85,7 +85,7 @@ TEST(ReceivableConcurrency, StationPostsChargesOrRegisters)
     receivables::RegisterWindows();
     // The receivable search picks the discharged admission.
     core::RegisterWindow(core::windows::frmSearchRecievable, {[](const core::WindowValues&) {
-                                                                  core::RecvHospNum = QStringLiteral("00001003");
+                                                                  core::RecvHospNum = QStringLiteral("00001004");
                                                                   core::RecvIdNum = kAdmission;
                                                                   core::RecvGuarantor = QStringLiteral("PERSONAL");
                                                                   return core::WindowValues{};
