@@ -15,7 +15,29 @@
 
 namespace receivables::data {
 
-// ---- The receivable window, the posting and the posted charges: frmRecievable. (ReceivablesData_<area>.cpp)
+// ---- The receivable window, the posting and the posted charges: frmRecievable. (ReceivablesData_Post.cpp)
+// The posting's stock, service, oxygen, heart-station and print-buffer rows and the posted list, its verify and its
+// reversals are the charge window's (charging::data); what the receivable window reads and writes besides is here.
+
+// The departments the ER may charge (PATIENT_DATA..sp_ER_ChargingCodes), in the order given: RevenueID, ItemName.
+struct ChargingDepartment {
+    QString RevenueID;
+    QString ItemName;
+};
+std::vector<ChargingDepartment> ChargingDepartments(db::Connection& c);
+// The diet of the admission (BUILD_FILE..tbCoDiet by the admission's PATIENT_DATA..tbpatient2 row): nullopt when
+// the admission has no such row, an empty text when it has no diet.
+std::optional<QString> AdmissionDiet(db::Connection& c, const QString& idNum);
+// The visit's membership and admission type (STATION..sp_Get_Patient_ADMTypeMembership); nullopt without a row.
+struct MembershipAndType {
+    QString Membership;
+    QString ADMType;
+};
+std::optional<MembershipAndType> VisitMembership(db::Connection& c, const QString& idNum);
+// The visit's late-charges flag cleared: PATIENT_DATA..tboutpatient for an out-patient visit ("...B"),
+// PATIENT_DATA..tbPatient for an admission.
+void ClearLateCharges(db::Connection& c, const QString& idNum);
+
 
 // ---- The entry grid and the patient search: frmSearchRecievable. (ReceivablesData_<area>.cpp)
 

@@ -4,6 +4,7 @@
 
 #include "core/Names.h"
 #include "core/WindowHooks.h"
+#include "receivables/frmRecievable.h"
 
 namespace receivables {
 
@@ -14,6 +15,7 @@ namespace receivables {
 void RegisterWindows()
 {
     // ---- The receivable window, the posting and the posted charges: frmRecievable.
+    core::RegisterWindow(core::windows::frmRecievable, {ShowReceivableWindow, CloseReceivableWindow});
 
     // ---- The entry grid and the patient search: frmSearchRecievable.
     // Shown modally by the receivable window's "Search Patient"; its results are the receivable values. The
