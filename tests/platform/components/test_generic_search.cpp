@@ -103,10 +103,11 @@ TEST_F(GenericSearch, DosageLookUpGivesTheCodeAndItsFrequency)
 
 TEST_F(GenericSearch, ActualAmountIsTheUnitAmountTheSlipIssuedTheItemAt)
 {
+    // The issue's own line of the log book carries the unit amount; a return posted against it does not change it.
     suite.Conn().Execute(QStringLiteral(
-        "INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemID, LocationID, RefNum, Quantity, Amount, TransType) VALUES "
-        "('000090001B', '10012', '20', 'PH9000001', 4, 54, 'I'), ('000090001B', '10012', '20', 'PH9000001', -1, -13.5, "
-        "'C')"));
+        "INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, RevenueID, ItemID, ReferenceNum, Quantity, Amount) VALUES "
+        "('000090001B', '00001001', 'PH', '10012', 'PH9000001', 4, 13.5), "
+        "('000090001B', '00001001', 'PC', '10012', 'PH9000001', -1, 13.5)"));
     const auto amount = [&](const char* slip, const char* item) {
         const db::Recordset rs = suite.Conn().OpenProcedure(QStringLiteral("INVENTORY..Pharma_GetActualAmount"),
                                                             {QString::fromLatin1(slip), QString::fromLatin1(item)});
