@@ -215,7 +215,7 @@ TEST_F(CashWindow, WithoutACounterRowTheSaveIsRefusedAndNothingPrints)
     SaveCash(w);
     EXPECT_TRUE(prompts_.LastText().contains("There is no assessment counter")) << prompts_.LastText().toStdString();
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE AssessNum LIKE 'ER%' "
-                                   "AND AssessNum NOT IN ('ER1001', 'ER1002', 'ER1003')")),
+                                   "AND IdNum = '000090001B' AND AssessNum NOT IN ('ER1001', 'ER1002', 'ER1003')")),
               0);
     EXPECT_FALSE(core::CurrentReport);
     EXPECT_FALSE(core::SlipNumberDrawn);

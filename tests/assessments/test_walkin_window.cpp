@@ -250,7 +250,8 @@ TEST_F(WalkInWindow, RevokeRefusals)
         {"C90T", "Given", false, "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.", ""},
         {"C92T", "", false, "Can't revoke this Assessment! It is already been REVOKED.", "R"},
         {"C90T", "", false, "", ""},
-        {"C91T", "", true,
+        // The list still shows the line waiting; the cashier processed it since.
+        {"C91T", " ", true,
          "The assessment was not revoked: it has been processed by the cashier or revoked since the list was read.", "P"},
     };
     for (const Case& c : cases) {

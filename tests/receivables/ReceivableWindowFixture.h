@@ -18,8 +18,8 @@
 namespace testsupport {
 
 // The demo's discharged visits with late charges.
-inline const QString kAdmission = QStringLiteral("000070011"); // posted late charges on slip C900101T
-inline const QString kAdmissionHosp = QStringLiteral("00001004");
+inline const QString kLateAdmission = QStringLiteral("000070011"); // posted late charges on slip C900101T
+inline const QString kLateAdmissionHosp = QStringLiteral("00001004");
 inline const QString kInvoiced = QStringLiteral("000070012");
 inline const QString kInvoicedHosp = QStringLiteral("00001006");
 inline const QString kOutVisit = QStringLiteral("000070014B");

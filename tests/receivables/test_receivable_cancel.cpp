@@ -30,7 +30,7 @@ protected:
     }
     frmRecievable& OpenListed()
     {
-        frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+        frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
         w.Command1[5]->click();
         return w;
     }
@@ -48,10 +48,10 @@ protected:
     int Written()
     {
         return Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IdNum = ? AND Quantity < 0"),
-                     {kAdmission}) +
+                     {kLateAdmission}) +
                Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND Quantity < 0"),
-                     {kAdmission}) +
-               Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IdNum = ?"), {kAdmission});
+                     {kLateAdmission}) +
+               Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IdNum = ?"), {kLateAdmission});
     }
 };
 
@@ -74,11 +74,11 @@ TEST_F(ReceivableCancel, AStockLineGoesBackToTheStockCardWithItsAdjustmentAndPac
 {
     // The line came from a package; an earlier issue of the same item on the slip carries none.
     Exec(QStringLiteral("UPDATE INVENTORY..tbInvStockcard SET PackageID = 'PK01' WHERE IDNum = ? AND RefNum = ?"),
-         {kAdmission, kSlip});
+         {kLateAdmission, kSlip});
     Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, LocationID, RefNum, Quantity, "
                         "Amount, TransType, TransDate, UserID) VALUES (?, ?, 'PH0003', '21', ?, 1, 85, 'I', "
                         "DATEADD(day, -3, GETDATE()), 'NURSE1')"),
-         {kAdmissionHosp, kAdmission, kSlip});
+         {kLateAdmissionHosp, kLateAdmission, kSlip});
     // The search's option says "Out Patient"; the visit is an admission.
     core::RecvInOutPatient = QStringLiteral("O");
     Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1},
@@ -105,7 +105,7 @@ TEST_F(ReceivableCancel, AStockLineGoesBackToTheStockCardWithItsAdjustmentAndPac
     const db::Recordset credit = session_.Conn().OpenRecordset(
         QStringLiteral("SELECT Quantity, Amount, InOutPatient, RoomID, ISNULL(PackageID, '') AS PackageID "
                        "FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = ? AND Quantity < 0"),
-        {kAdmission, kSlip});
+        {kLateAdmission, kSlip});
     ASSERT_EQ(credit.RecordCount(), 1) << prompts_.Texts().join(" | ").toStdString();
     EXPECT_EQ(credit.Value(QStringLiteral("Quantity")).toDouble(), -1);
     EXPECT_EQ(credit.Value(QStringLiteral("Amount")).toDouble(), -85);
@@ -114,17 +114,17 @@ TEST_F(ReceivableCancel, AStockLineGoesBackToTheStockCardWithItsAdjustmentAndPac
     // The earlier issue keeps no package.
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = ? AND "
                                    "ISNULL(PackageID, '') = ''"),
-                    {kAdmission, kSlip}),
+                    {kLateAdmission, kSlip}),
               1);
     const db::Recordset adjust = session_.Conn().OpenRecordset(
         QStringLiteral("SELECT RevenueID, Amount, Quantity, SupervisorID FROM BILLING..tbBillAdjustInfo WHERE IdNum = ?"),
-        {kAdmission});
+        {kLateAdmission});
     ASSERT_EQ(adjust.RecordCount(), 1);
     EXPECT_EQ(adjust.Value(QStringLiteral("Amount")).toDouble(), -85);
     EXPECT_EQ(adjust.Text(QStringLiteral("SupervisorID")), "SUPER1");
     // No station update for a stock line.
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IdNum = ? AND Quantity < 0"),
-                    {kAdmission}),
+                    {kLateAdmission}),
               0);
     // The list refilled with the credit.
     bool creditListed = false;
@@ -141,20 +141,20 @@ TEST_F(ReceivableCancel, AServiceLineIsCreditedWithItsOwnDateAndTheVisitsRoom)
     ASSERT_GT(row, 0);
     const QString posted = Scalar(QStringLiteral("SELECT CONVERT(VARCHAR(10), TransDate, 120) FROM BILLING..tbBillDailyBill "
                                                  "WHERE IdNum = ? AND ItemID = 'LB001'"),
-                                  {kAdmission});
+                                  {kLateAdmission});
     // The look-up now holds another admission: the cancel's room still comes from the visit.
     ASSERT_TRUE(core::PatientSearch->ValidateAdmission(QStringLiteral("000080002")));
     Cancel(w, "LB001");
     const db::Recordset credit = session_.Conn().OpenRecordset(
         QStringLiteral("SELECT Quantity, Amount, RoomID, CONVERT(VARCHAR(10), TransDate, 120) AS Posted "
                        "FROM BILLING..tbBillDailyBill WHERE IdNum = ? AND ItemID = 'LB001' AND Quantity < 0"),
-        {kAdmission});
+        {kLateAdmission});
     ASSERT_EQ(credit.RecordCount(), 1) << prompts_.Texts().join(" | ").toStdString();
     EXPECT_EQ(credit.Value(QStringLiteral("Amount")).toDouble(), -350);
     EXPECT_EQ(credit.Text(QStringLiteral("RoomID")), "201");
     EXPECT_EQ(credit.Text(QStringLiteral("Posted")), posted);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND Quantity < 0"),
-                    {kAdmission}),
+                    {kLateAdmission}),
               0);
     // The line's total is now zero: a second cancel is refused before any question.
     prompts_.Clear();
@@ -245,7 +245,7 @@ TEST_F(ReceivableCancel, AFaultAtAnyStepOfACancelLeavesNothing)
     Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1},
               {"IsAllowSupervisorCodeForCancellationOfCharges", 1}});
     Exec(QStringLiteral("UPDATE INVENTORY..tbInvStockcard SET PackageID = 'PK01' WHERE IDNum = ? AND RefNum = ?"),
-         {kAdmission, kSlip});
+         {kLateAdmission, kSlip});
     session_.AddUser("SUPER1", "boss", "33", "REYES", "JOSE");
     struct Case {
         const char* item;
@@ -282,7 +282,7 @@ TEST_F(ReceivableCancel, AFaultAtAnyStepOfACancelLeavesNothing)
         EXPECT_EQ(Written(), 0);
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND "
                                        "ISNULL(PackageID, '') = 'PK01'"),
-                        {kAdmission}),
+                        {kLateAdmission}),
                   1);
         delete &w;
     }

@@ -31,7 +31,7 @@ struct RateCase {
 TEST_F(ReceivableGridPricing, AServiceIsPricedAtTheRateLetterOfThePatient)
 {
     core::HospShowAmount = true;
-    Exec("INSERT INTO BUILD_FILE..TBCOCOMPANY (ACCOUNTNUM, COMPANY, Class) VALUES ('C002', 'HEALTH PLAN', 'P')");
+    Exec("INSERT INTO BUILD_FILE..TBCOCOMPANY (ACCOUNTNUM, COMPANY, Class) VALUES ('C902', 'HEALTH PLAN', 'P')");
     const RateCase cases[] = {
         {"out-patient of class A", false, "", false, false, false, false, "100", "100"},
         {"admission in a room of class C", true, "201", false, false, false, false, "103", "103"},
@@ -49,7 +49,7 @@ TEST_F(ReceivableGridPricing, AServiceIsPricedAtTheRateLetterOfThePatient)
         else
             OutPatientVisit();
         Exec("UPDATE PATIENT_DATA..tbPatient SET AccountNum = ? WHERE IDNum = ?",
-             {c.hmoPatient ? QStringLiteral("C002") : QString(), kAdmission});
+             {c.hmoPatient ? QStringLiteral("C902") : QString(), kAdmission});
         core::HospMervale = c.mervale;
         core::NurseERRateI = c.rateI;
         Setting(QStringLiteral("EnableERHMORate"), c.hmoRate);

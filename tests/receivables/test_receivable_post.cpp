@@ -48,7 +48,7 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
                         "Amount) VALUES ('X', 'X', 'ER', 'X', 'C100T', 1, 1)"));
     Exec(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (SlipNumber, ItemID, Description, Quantity, Amount, "
                         "RevenueID, PrintDate) VALUES ('C555T', 'P9', 'OTHER STATION', 1, 9, 'PH', GETDATE())"));
-    frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
     const QString patient = w.txtPatient->text();
     TypeSlip(w);
     Post(w);
@@ -56,12 +56,12 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
     ASSERT_EQ(w.LastSlipNumber(), "C101T") << prompts_.Texts().join(" | ").toStdString();
     EXPECT_EQ(Counter(), "102");
     EXPECT_FALSE(core::SlipNumberDrawn);
-    EXPECT_EQ(LateCharges(kAdmission), 0);
+    EXPECT_EQ(LateCharges(kLateAdmission), 0);
     // The service and the oxygen as bill lines of the admission.
     const db::Recordset bill = session_.Conn().OpenRecordset(
         QStringLiteral("SELECT ItemID, Quantity, Amount, StationID, RoomID, ARCode, MarkUp FROM BILLING..tbBillDailyBill "
                        "WHERE IdNum = ? AND RefNum = 'C101T' ORDER BY BillID"),
-        {kAdmission});
+        {kLateAdmission});
     ASSERT_EQ(bill.RecordCount(), 2);
     EXPECT_EQ(bill.Text(QStringLiteral("ItemID")), "LB001");
     EXPECT_EQ(bill.Value(QStringLiteral("Amount")).toDouble(), 350);
@@ -74,7 +74,7 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
     const db::Recordset card = session_.Conn().OpenRecordset(
         QStringLiteral("SELECT ItemId, Quantity, Amount, LocationID, InOutPatient FROM INVENTORY..tbInvStockcard "
                        "WHERE IDNum = ? AND RefNum = 'C101T'"),
-        {kAdmission});
+        {kLateAdmission});
     ASSERT_EQ(card.RecordCount(), 1);
     EXPECT_EQ(card.Text(QStringLiteral("ItemId")), "PH0003");
     EXPECT_EQ(card.Value(QStringLiteral("Quantity")).toDouble(), 2);
@@ -82,7 +82,7 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
     // The oxygen log of the tank line.
     const db::Recordset oxygen = session_.Conn().OpenRecordset(
         QStringLiteral("SELECT RefNum, InitialReading, TankNo FROM STATION..tbNurseOxygenMonitoring WHERE IdNum = ?"),
-        {kAdmission});
+        {kLateAdmission});
     ASSERT_EQ(oxygen.RecordCount(), 1);
     EXPECT_EQ(oxygen.Value(QStringLiteral("InitialReading")).toDouble(), 1500);
     // The buffer: only the stock line under its slip; the other station's slip untouched.
@@ -100,7 +100,7 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
     EXPECT_EQ(param(1), patient);
     EXPECT_EQ(param(5), "PERSONAL");
     EXPECT_EQ(param(6), "201");
-    EXPECT_EQ(param(7), kAdmission);
+    EXPECT_EQ(param(7), kLateAdmission);
     EXPECT_EQ(param(13), "(NURSE1) " + core::ValidatedUserName);
     EXPECT_EQ(param(15), "ORIGINAL COPY");
     const QStringList texts = core::CurrentReport->Render().AllTexts();
@@ -110,7 +110,7 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
     // The window is reset for the next posting of the same patient; the list shows the new lines.
     EXPECT_EQ(w.mshflexEntry->Rows(), 2);
     EXPECT_TRUE(w.mshflexEntry->TextMatrix(1, cg::ItemCode).isEmpty());
-    EXPECT_EQ(w.txtId->text(), kAdmission);
+    EXPECT_EQ(w.txtId->text(), kLateAdmission);
     EXPECT_TRUE(w.Command1[0]->isEnabled());
     EXPECT_TRUE(w.mshflexList->isEnabled());
     EXPECT_GT(ListRow(w, "LB001", "C101T"), 0);
@@ -155,7 +155,7 @@ TEST_F(ReceivablePost, RefusalsBeforeThePostingWriteNothingAndKeepTheGrid)
     const Case cases[] = {
         {"invoiced since the pick", [&](frmRecievable& w) {
              Line(w, 1, test);
-             Exec(QStringLiteral("INSERT INTO BILLING..tbARInvoice (IdNum, InvoiceNum) VALUES (?, 'AR-1')"), {kAdmission});
+             Exec(QStringLiteral("INSERT INTO BILLING..tbARInvoice (IdNum, InvoiceNum) VALUES (?, 'AR-1')"), {kLateAdmission});
          }, nullptr, "Record indicates that the Patient's Account was already been invoiced ! \r\n Please contact "
                      "Accounts Receivable Section."},
         {"nothing typed", [&](frmRecievable&) {}, nullptr, "Can't save a blank data! Please enter charges first."},
@@ -183,7 +183,7 @@ TEST_F(ReceivablePost, RefusalsBeforeThePostingWriteNothingAndKeepTheGrid)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+        frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
         k.type(w);
         const QStringList before = Cells(w);
         prompts_.Clear();
@@ -195,10 +195,10 @@ TEST_F(ReceivablePost, RefusalsBeforeThePostingWriteNothingAndKeepTheGrid)
         }
         EXPECT_EQ(Cells(w), before);
         EXPECT_EQ(Counter(), "100");
-        EXPECT_EQ(SlipRows(kAdmission), 0);
-        EXPECT_EQ(LateCharges(kAdmission), 1);
+        EXPECT_EQ(SlipRows(kLateAdmission), 0);
+        EXPECT_EQ(LateCharges(kLateAdmission), 1);
         EXPECT_TRUE(w.LastSlipNumber().isEmpty());
-        Exec(QStringLiteral("DELETE FROM BILLING..tbARInvoice WHERE IdNum = ?"), {kAdmission});
+        Exec(QStringLiteral("DELETE FROM BILLING..tbARInvoice WHERE IdNum = ?"), {kLateAdmission});
         delete &w;
     }
 }
@@ -220,7 +220,7 @@ TEST_F(ReceivablePost, AFaultAtAnyStepLeavesNothingAndTheGridAsTyped)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.table);
-        frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+        frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
         TypeSlip(w);
         const QStringList before = Cells(w);
         Refuse(QString::fromLatin1(k.database), QString::fromLatin1(k.table), QString::fromLatin1(k.event));
@@ -231,8 +231,8 @@ TEST_F(ReceivablePost, AFaultAtAnyStepLeavesNothingAndTheGridAsTyped)
         EXPECT_TRUE(w.LastSlipNumber().isEmpty());
         EXPECT_EQ(Cells(w), before);
         EXPECT_EQ(Counter(), "100");
-        EXPECT_EQ(SlipRows(kAdmission), 0);
-        EXPECT_EQ(LateCharges(kAdmission), 1);
+        EXPECT_EQ(SlipRows(kLateAdmission), 0);
+        EXPECT_EQ(LateCharges(kLateAdmission), 1);
         EXPECT_FALSE(core::SlipNumberDrawn);
         EXPECT_FALSE(core::CurrentReport);
         delete &w;
@@ -243,15 +243,15 @@ TEST_F(ReceivablePost, WithoutACounterRowNothingIsPostedOrPrinted)
 {
     Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
     Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargeSlip"));
-    frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
     TypeSlip(w);
     const QStringList before = Cells(w);
     core::CurrentReport.reset();
     Post(w);
     EXPECT_TRUE(prompts_.LastText().contains("no charge-slip counter")) << prompts_.LastText().toStdString();
     EXPECT_EQ(Cells(w), before);
-    EXPECT_EQ(SlipRows(kAdmission), 0);
-    EXPECT_EQ(LateCharges(kAdmission), 1);
+    EXPECT_EQ(SlipRows(kLateAdmission), 0);
+    EXPECT_EQ(LateCharges(kLateAdmission), 1);
     EXPECT_FALSE(core::CurrentReport);
 }
 
@@ -269,7 +269,7 @@ TEST_F(ReceivablePost, DuplicateTestLooksForEachKeyInsideTheJoinedKeys)
         {"a key inside a longer key", {{"LB", "1", "A"}, {"XLB", "1", "AB"}}, true},
         {"a blank row beside the empty last row", {{"LB", "LB001", "CBC"}, {"", "", ""}}, false},
     };
-    frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         w.mshflexEntry->setRows(2);

@@ -56,7 +56,7 @@ TEST_F(ReceivableWindow, HeaderOfAnAdmissionOrAVisitLeavesTheProgramsPatientKind
         bool bloodTypeShown;
     };
     const Case cases[] = {
-        {"admission", kAdmissionHosp, kAdmission, "201", "", "", "COMMUNITY ACQUIRED PNEUMONIA", true},
+        {"admission", kLateAdmissionHosp, kLateAdmission, "201", "", "", "COMMUNITY ACQUIRED PNEUMONIA", true},
         {"ER visit", kOutHosp, kOutVisit, "ER/OPD", "A", "", "", false},
     };
     for (const Case& k : cases) {
@@ -66,7 +66,7 @@ TEST_F(ReceivableWindow, HeaderOfAnAdmissionOrAVisitLeavesTheProgramsPatientKind
         core::SelectedHospNum = QStringLiteral("00001001");
         frmRecievable& w = OpenReceivable();
         // An admission's header first, so that the ER visit's shows its boxes emptied.
-        Search(w, Pick{kAdmissionHosp, kAdmission});
+        Search(w, Pick{kLateAdmissionHosp, kLateAdmission});
         Search(w, Pick{k.hosp, k.id});
         EXPECT_EQ(w.txtId->text(), k.id);
         EXPECT_EQ(w.txtPno->text(), k.hosp);
@@ -98,22 +98,22 @@ TEST_F(ReceivableWindow, HeaderOfAnAdmissionOrAVisitLeavesTheProgramsPatientKind
 
 TEST_F(ReceivableWindow, RowsTypedForOnePatientAreNeverCarriedToTheNextPick)
 {
-    frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
     Line(w, 1, {"LB", "LB001", "COMPLETE BLOOD COUNT", "1", "350", "350"});
 
     // No: the window keeps its patient and the rows.
     prompts_.Answer(ui::Answer::No);
     Search(w, Pick{kOutHosp, kOutVisit});
     EXPECT_TRUE(prompts_.LastText().startsWith("Receivable Update still holds charges not saved for"));
-    EXPECT_EQ(w.txtId->text(), kAdmission);
-    EXPECT_EQ(w.Visit().IdNum, kAdmission);
+    EXPECT_EQ(w.txtId->text(), kLateAdmission);
+    EXPECT_EQ(w.Visit().IdNum, kLateAdmission);
     EXPECT_EQ(w.mshflexEntry->TextMatrix(1, cg::ItemCode), "LB001");
 
     // A refused pick (the search hands nothing back) changes nothing and asks nothing.
     prompts_.Clear();
     Search(w, std::nullopt);
     EXPECT_TRUE(prompts_.Texts().isEmpty());
-    EXPECT_EQ(w.txtId->text(), kAdmission);
+    EXPECT_EQ(w.txtId->text(), kLateAdmission);
     EXPECT_EQ(w.mshflexEntry->TextMatrix(1, cg::ItemCode), "LB001");
 
     // Yes: the rows go, the new patient comes.
@@ -127,7 +127,7 @@ TEST_F(ReceivableWindow, RowsTypedForOnePatientAreNeverCarriedToTheNextPick)
 
 TEST_F(ReceivableWindow, DeleteBlanksTheOnlyRowOrRemovesOneAndRenumbers)
 {
-    frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
     // No entries yet.
     w.mshflexEntry->setRow(1);
     w.Command1[4]->click();
@@ -160,9 +160,9 @@ TEST_F(ReceivableWindow, UnloadPointsTheLookUpBackAtTheListsPatientAndUnloadsThe
 {
     core::SelectedIdNum = QStringLiteral("000090001B");
     core::SelectedHospNum = QStringLiteral("00001001");
-    frmRecievable& w = OpenFor(kAdmissionHosp, kAdmission);
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
     // The header load made the receivable patient the look-up's.
-    EXPECT_EQ(core::PatientSearch->Admission.IDNumber.trimmed(), kAdmission);
+    EXPECT_EQ(core::PatientSearch->Admission.IDNumber.trimmed(), kLateAdmission);
     core::PatientSearch->PatientClass.clsOutPatient.Clear();
     w.Command1[2]->click();
     QCoreApplication::processEvents();

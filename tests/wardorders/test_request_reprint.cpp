@@ -5,6 +5,7 @@
 
 #include "core/frmReportMedicationsheet.h"
 #include "platform/login/ProgramFiles.h"
+#include "platform/reports/ReportError.h"
 #include "platform/ui/FlexGrid.h"
 #include "wardorders/WardOrdersData.h"
 #include "wardorders/frmRequestReprint.h"
@@ -179,14 +180,12 @@ TEST_F(RequestReprint, NothingPrintsWithoutItemsOnScreenOrASignIn)
 
 TEST_F(RequestReprint, APrintFailureIsReportedAsAWarningAndTheListIsReadAgain)
 {
-    QFile broken(reports_.filePath(QStringLiteral("PHCSRequest.RPT")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    broken.write("{ not a report");
-    broken.close();
     Reprint(QStringLiteral("CS"), [&](frmRequestReprint& w) {
         ClickRow(w, 1);
         Request("CS", "CS00000904", "CS0002", "SYRINGE 5CC", "", 3, "2024-03-03 10:00:00", "NURSE1");
         QueueSignIn();
+        // The request form's window fails as it opens.
+        prompts_.OnModal([](QDialog&) { throw reports::Error(QStringLiteral("The printer is offline.")); });
         w.cmdPrint->click();
         EXPECT_EQ(Column(*w.mshPerTransaction, frmRequestReprint::ColRequestKey),
                   QStringList({"CS00000904", "CS00000903"}));
