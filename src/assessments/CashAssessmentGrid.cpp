@@ -126,28 +126,9 @@ bool CashAssessmentGrid::WindowKeyDown(ui::EntryGrid& grid, int keyCode, int)
 
 // ---- Dept.Code ----
 
-bool CashAssessmentGrid::DepartmentRule()
+QString CashAssessmentGrid::UnknownDepartmentMessage() const
 {
-    QLineEdit* editor = entry_->txtEntry();
-    const QString old = Cell(cg::DeptCode);
-    const QString typed = editor->text();
-    SetCell(cg::DeptCode, typed);
-    if (!Check_DeptCode(typed.trimmed())) {
-        core::Notify(QStringLiteral("Department code does not exist! Please refer to the list of department codes."));
-        SetCell(cg::DeptCode, old);
-        return false;
-    }
-    if (!old.isEmpty() && old != typed && !Cell(cg::Description).trimmed().isEmpty()) {
-        if (!core::Confirm(QStringLiteral("This will remove ") + Cell(cg::Description) +
-                           QStringLiteral(".\r\n\r\nAre you sure you want to continue?"))) {
-            SetCell(cg::DeptCode, old);
-            editor->hide();
-            return false;
-        }
-        for (int c = cg::ItemCode; c < Grid()->Cols(); ++c)
-            SetCell(c, QString());
-    }
-    return true;
+    return QStringLiteral("Department code does not exist! Please refer to the list of department codes.");
 }
 
 // ---- Item Code ----

@@ -46,7 +46,7 @@ public:
     bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
 
 protected:
-    bool DepartmentRule() override;
+    QString UnknownDepartmentMessage() const override;
     bool ItemRule() override;
     bool StockItem(const QString& department) override;
     bool DoctorItem() override;

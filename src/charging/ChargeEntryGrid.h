@@ -164,6 +164,8 @@ protected:
     // windows of the charge family (the assessments, the receivable update) derive their grids from this one and
     // replace the rules in which they differ.
     virtual bool DepartmentRule();
+    // What DepartmentRule says of a department code that is not in the department list.
+    virtual QString UnknownDepartmentMessage() const;
     virtual bool ItemRule();
     virtual bool StockItem(const QString& department);
     virtual bool DoctorItem();

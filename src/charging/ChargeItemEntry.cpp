@@ -47,7 +47,7 @@ bool ChargeEntryGrid::DepartmentRule()
     const QString typed = editor->text();
     SetCell(cg::DeptCode, typed);
     if (!Check_DeptCode(typed.trimmed())) {
-        core::Notify(QStringLiteral("Department code does not exist. Please refer to the list of department codes."));
+        core::Notify(UnknownDepartmentMessage());
         SetCell(cg::DeptCode, old);
         return false;
     }
@@ -62,6 +62,11 @@ bool ChargeEntryGrid::DepartmentRule()
             SetCell(c, QString());
     }
     return true;
+}
+
+QString ChargeEntryGrid::UnknownDepartmentMessage() const
+{
+    return QStringLiteral("Department code does not exist. Please refer to the list of department codes.");
 }
 
 // ---- Item Code ----
