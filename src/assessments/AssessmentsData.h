@@ -78,10 +78,6 @@ struct WalkInAssessmentLine {
 };
 // (AssessmentsData_WalkIn.cpp)
 void SaveWalkInAssessmentLine(db::Connection& c, const WalkInAssessmentLine& line);
-// PATIENT_DATA..sp_ER_PrintAssessment: the print buffer's lines of this assessment number made anew.
-void PrintAssessmentLines(db::Connection& c, const QString& assessNum);
-// PATIENT_DATA..sp_ER_AssessmentStatus for an identifier ("CASH": the walk-ins), as the procedure returns it.
-db::Recordset AssessmentStatusList(db::Connection& c, const QString& idNum);
 // PATIENT_DATA..sp_ER_Revoke_Assessment (identifier, line key as listed, user, reason). The number of lines the
 // procedure reports revoked; nullopt when it reports nothing.
 std::optional<int> RevokeWalkInAssessment(db::Connection& c, const QString& idNum, const QString& lineKey,
@@ -129,15 +125,10 @@ struct ClinicalAssessmentLine {
         DoctorCode, DoctorName, LabRemarks, LabSpecimenID;
 };
 void SaveClinicalAssessmentLine(db::Connection& c, const ClinicalAssessmentLine& line);
-// PATIENT_DATA..sp_ER_PrintAssessment: the print buffer's lines of that assessment, made afresh.
-void FillAssessmentPrint(db::Connection& c, const QString& assessNum);
-// STATION..sp_Nurse_Revoke_Assessment (visit, line key, user, reason).
 // STATION..sp_Nurse_GetLabExam_Specimen: the specimens of a laboratory exam, code and description, in order.
 struct LabSpecimen {
     QString Code, Description;
 };
 std::vector<LabSpecimen> LabExamSpecimenList(db::Connection& c, const QString& labExamId);
-void RevokeClinicalAssessmentLine(db::Connection& c, const QString& idNum, const QString& lineKey,
-                                  const QString& userId, const QString& remarks);
 
 } // namespace assessments::data

@@ -35,17 +35,6 @@ void SaveClinicalAssessmentLine(db::Connection& c, const ClinicalAssessmentLine&
                         l.UserID, l.RevenueID, l.DoctorCode, l.DoctorName, l.LabRemarks, l.LabSpecimenID});
 }
 
-void FillAssessmentPrint(db::Connection& c, const QString& assessNum)
-{
-    c.ExecuteProcedure(QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment"), {assessNum});
-}
-
-void RevokeClinicalAssessmentLine(db::Connection& c, const QString& idNum, const QString& lineKey,
-                                  const QString& userId, const QString& remarks)
-{
-    c.ExecuteProcedure(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, lineKey, userId, remarks});
-}
-
 std::vector<LabSpecimen> LabExamSpecimenList(db::Connection& c, const QString& labExamId)
 {
     std::vector<LabSpecimen> specimens;

@@ -14,16 +14,6 @@ void SaveWalkInAssessmentLine(db::Connection& c, const WalkInAssessmentLine& l)
                         l.UserID, l.RevenueID, l.RequestDocCode, l.RequestDocName});
 }
 
-void PrintAssessmentLines(db::Connection& c, const QString& assessNum)
-{
-    c.ExecuteProcedure(QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment"), {assessNum});
-}
-
-db::Recordset AssessmentStatusList(db::Connection& c, const QString& idNum)
-{
-    return c.OpenProcedure(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), {idNum});
-}
-
 std::optional<int> RevokeWalkInAssessment(db::Connection& c, const QString& idNum, const QString& lineKey,
                                           const QString& userId, const QString& remarks)
 {

@@ -170,7 +170,7 @@ void frmAssessmentClinical::Save()
         if (number.isEmpty())
             throw NoCounter{}; // not reached: the checks above leave at least one complete row
         if (core::HospPrintChargeSlip)
-            data::FillAssessmentPrint(c, number);
+            data::PrintAssessment(c, number);
         transaction.Commit();
     } catch (const NoCounter&) {
         core::Notify(QStringLiteral("There is no assessment counter (PATIENT_DATA..tbERChargeSlip has no row). "
@@ -230,7 +230,7 @@ void frmAssessmentClinical::Reprint()
         if (list->TextMatrix(r, cl::AssessNum).trimmed() == number)
             AddRemarks(remarks, list->TextMatrix(r, cl::DeptCode), list->TextMatrix(r, cl::Remarks));
     db::Connection& c = core::Conn();
-    db::AtomicStep(c, [&] { data::FillAssessmentPrint(c, number); });
+    db::AtomicStep(c, [&] { data::PrintAssessment(c, number); });
     const QString posted = list->TextMatrix(row, cl::TransDate).trimmed();
     const std::optional<QDateTime> at = vb::TryCDate(posted);
     const QString when = at ? DateText(*at) : posted;
@@ -273,7 +273,7 @@ void frmAssessmentClinical::Revoke()
     }
     db::Connection& c = core::Conn();
     db::AtomicStep(c, [&] {
-        data::RevokeClinicalAssessmentLine(c, txtId->text(), lineKey, core::ValidatedUserID, core::ValidationRemarks);
+        data::RevokeAssessmentLine(c, txtId->text(), lineKey, core::ValidatedUserID, core::ValidationRemarks);
     });
     cmdOption[1]->setEnabled(false);
     Get_Assessments();

@@ -285,7 +285,7 @@ void frmAssessmentEntry::Get_Assessments()
         l->setColWidth(c, c == 0 ? 1 : (c == 2 || c == 8) ? 2500 : c == 5 ? 3000 : 1000);
     db::Recordset rs;
     try {
-        rs = data::AssessmentStatusList(core::Conn(), QStringLiteral("CASH"));
+        rs = data::AssessmentStatus(core::Conn(), QStringLiteral("CASH"));
     } catch (...) {
         l->setRedraw(true);
         throw;

@@ -86,7 +86,7 @@ void frmAssessmentEntry::Save()
                         core::ValidatedUserID, cell(wg::DeptCode), core::RequestingDoctorCode,
                         core::RequestingDoctorName});
             }
-            data::PrintAssessmentLines(c, number);
+            data::PrintAssessment(c, number);
             transaction.Commit();
         } catch (const std::exception& e) {
             // Nothing of the save stays: the grid keeps every line as typed.
@@ -140,7 +140,7 @@ void frmAssessmentEntry::Reprint()
                      ui::Icon::Exclamation);
         return;
     }
-    db::AtomicStep(c, [&] { data::PrintAssessmentLines(c, number); });
+    db::AtomicStep(c, [&] { data::PrintAssessment(c, number); });
     ShowSlip(number, QStringLiteral("Reprint Assessment Slip"));
 }
 
