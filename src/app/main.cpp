@@ -7,6 +7,7 @@
 #include "exams/ExamsState.h"
 #include "results/ResultsState.h"
 #include "receivables/ReceivablesState.h"
+#include "reportmenu/ReportMenuState.h"
 #include "trauma/TraumaState.h"
 #include "wardorders/WardOrdersState.h"
 #include "registration/RegistrationState.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     wardorders::RegisterWindows();
     assessments::RegisterWindows();
     receivables::RegisterWindows();
+    reportmenu::RegisterWindows();
     disposition::RegisterWindows();
     exams::RegisterWindows();
     results::RegisterWindows();

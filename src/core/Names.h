@@ -75,12 +75,22 @@ inline const QString frmClinicalAssessmentRemarks = QStringLiteral("frmClinicalA
 inline const QString frmCashCM = QStringLiteral("frmCashCM");
 // Receivables.
 inline const QString frmSearchRecievable = QStringLiteral("frmSearchRecievable");
+// Reports: the pickers (shown modally; their choice is in core/modReportPickerValues.h) and the census-by-shift
+// launcher. frmReport and frmReportRange take a Caption; frmReportDate takes SetMode when its caller sets it
+// (without it the picker keeps the mode of its last caller).
+inline const QString frmReport = QStringLiteral("frmReport");
+inline const QString frmReportDate = QStringLiteral("frmReportDate");
+inline const QString frmReportMonth = QStringLiteral("frmReportMonth");
+inline const QString frmReportYear = QStringLiteral("frmReportYear");
+inline const QString frmReportRange = QStringLiteral("frmReportRange");
+inline const QString frmCensusbyShift = QStringLiteral("frmCensusbyShift");
 } // namespace windows
 
 // The keys of core::WindowValues.
 namespace keys {
 inline const QString AdmNum = QStringLiteral("AdmNum");
 inline const QString Caption = QStringLiteral("Caption");
+inline const QString SetMode = QStringLiteral("SetMode"); // frmReportDate: 1 month, 2 year, any other day
 inline const QString Check_OPDExist = QStringLiteral("Check_OPDExist");
 inline const QString Department = QStringLiteral("Department"); // the coded request grid's department
 inline const QString Departments = QStringLiteral("Departments");

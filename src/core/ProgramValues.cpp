@@ -8,6 +8,7 @@
 #include "core/modClinicalAssessValues.h"
 #include "core/modPatientLookups.h"
 #include "core/modReceivableValues.h"
+#include "core/modReportPickerValues.h"
 #include "core/modReports.h"
 #include "core/modRequestChecks.h"
 #include "core/modServices.h"
@@ -46,6 +47,7 @@ void ResetProgramWideValues()
     ResetReceivableValues();
     ResetCdfValues();
     ResetReportValues();
+    ResetReportPickerValues();
     ResetRequestCheckValues();
     ResetServiceValues();
     ResetValidationValues();

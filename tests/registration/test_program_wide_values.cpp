@@ -4,6 +4,7 @@
 #include "core/modCDF.h"
 #include "core/modChargeValues.h"
 #include "core/modReceivableValues.h"
+#include "core/modReportPickerValues.h"
 #include "core/modCharging.h"
 #include "core/modClinicalAssessValues.h"
 #include "core/modPatientLookups.h"
@@ -160,6 +161,9 @@ std::vector<Value> ProgramWideValues()
         VALUE(core::InputMarkUpAmount, 12.0, 0.0),
         VALUE(core::SelectedDoctorFee, 500.0, 0.0),
         VALUE(core::RecvHospNum, QStringLiteral("changed"), QString()),
+        VALUE(core::ReportDateFrom, QStringLiteral("changed"), QString()),
+        VALUE(core::ReportDateTo, QStringLiteral("changed"), QString()),
+        VALUE(core::ReportShift, QStringLiteral("changed"), QString()),
         VALUE(core::RecvIdNum, QStringLiteral("changed"), QString()),
         VALUE(core::RecvGuarantor, QStringLiteral("changed"), QString()),
         VALUE(core::RecvADMType, QStringLiteral("changed"), QString()),

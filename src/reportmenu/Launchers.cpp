@@ -1,0 +1,9 @@
+#include "reportmenu/Launchers.h"
+
+namespace reportmenu {
+
+void RegisterLaunchers()
+{
+}
+
+} // namespace reportmenu

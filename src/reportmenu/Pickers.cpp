@@ -1,0 +1,9 @@
+#include "reportmenu/Pickers.h"
+
+namespace reportmenu {
+
+void RegisterPickers()
+{
+}
+
+} // namespace reportmenu

@@ -1,0 +1,9 @@
+#include "reportmenu/ReportRows.h"
+
+namespace reportmenu {
+
+void RegisterReportRows()
+{
+}
+
+} // namespace reportmenu
