@@ -1,5 +1,6 @@
 #include "reportmenu/Launchers.h"
 
+#include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
@@ -17,10 +18,13 @@ namespace {
 QPointer<QDialog> g_census;
 QPointer<QDialog> g_stock;
 
+// The Reports menu runs this as the entry's handler: an error of the load (the server date unread) shows the common
+// error box and the launcher does not open.
 core::WindowValues ShowCensusbyShift(const core::WindowValues&)
 {
     frmCensusbyShift window(core::MainForm.data());
-    window.Form_Load();
+    if (!core::Guarded([&] { window.Form_Load(); }))
+        return {};
     ui::CenterOnScreen(&window);
     g_census = &window;
     ui::ShowModal(window);

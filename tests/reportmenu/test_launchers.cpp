@@ -131,6 +131,16 @@ TEST_F(LauncherTest, CensusByShiftShowsTheBareErrorDescriptionAndStaysOpen)
     });
 }
 
+TEST_F(LauncherTest, CensusByShiftThatCannotReadTheServerDateShowsTheErrorBoxAndDoesNotOpen)
+{
+    core::CurrentUser = nullptr;
+    EXPECT_NO_THROW(core::ShowWindow(QStringLiteral("mnuCensusByShift")));
+    core::CurrentUser = &session.User();
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.LastText().endsWith(QStringLiteral("Please notify your IT department.")));
+    EXPECT_EQ(ModalsTitled(QStringLiteral("Daily Census Report")), 0);
+}
+
 // ---- Stock monitoring
 
 TEST_F(LauncherTest, StockMonitoringRefusesViewWithoutALocationThenPrintsAndUnloads)
