@@ -27,11 +27,11 @@ ReportEngine& Engine()
     return engine;
 }
 
-// The date a picker left, read in the one date form of report texts (a date-time's time is not part of it).
+// The date a picker left: month/day/year, with or without leading zeros; a time after it is not part of it.
 QDate PickedDate(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("MM/dd/yyyy"));
+    const QString day = text.trimmed().section(QLatin1Char(' '), 0, 0);
+    const QDate date = QDate::fromString(day, QStringLiteral("M/d/yyyy"));
     if (!date.isValid())
         throw std::runtime_error(QStringLiteral("The report date \"%1\" is not a date.").arg(text).toStdString());
     return date;
