@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -718,6 +719,110 @@ TEST_F(ReportRows, EveryReportsEntryAtEverySiteShowsWhereItShouldAndPrintsItsRep
         names << leaf.first;
     for (const Entry& e : expected)
         EXPECT_TRUE(names.contains(e.menu)) << e.menu;
+}
+
+TEST_F(ReportRows, TheReportsMenuStandsInItsOrderAndEachSubmenuInItsTablesOrder)
+{
+    const std::vector<std::pair<QString, QString>> top = {
+        {"mnu24HourCensus", "24-Hour Census"},
+        {"mnuAbsconded", "Absconded Report"},
+        {"mnuAgeOfPatient", "Age of Patient Report"},
+        {"mnuAudit", "Audit Report"},
+        {"mnuBALQAuditReport", "Audit Report"},
+        {"mnuAdmCensus", "Admission Census"},
+        {"mnuAnatomical", "Anatomical/Trauma Sheet"},
+        {"mnuDaily", "Census"},
+        {"mnuCensusBALQ", "Census Report"},
+        {"mnuComparativeStats", "Comparative Statistical Report"},
+        {"mnuConfinedER", "Confined Patients"},
+        {"mnuConsultation", "Consultation Report"},
+        {"mnuERLOATxn", "Daily Monitoring of ER/LOA Transactions"},
+        {"mnuDOA", "Dead on Arrival"},
+        {"mnuDOABALQ", "Dead-On-Arrival Report"},
+        {"mnuEmployees", "Employees Who Sought Consultation At ER"},
+        {"mnuEquipment", "Equipment Charges (EQ)"},
+        {"mnuBALQERAdmission", "ER Admissions"},
+        {"mnuERAdmissionRec", "ER Admission Record"},
+        {"mnuERCensusGroup", "ER Census"},
+        {"mnuCensusByShift", "ER Census Report (by shift)"},
+        {"mnuBALQDischarges", "ER Discharges"},
+        {"mnuDischargereport", "ER Discharge Report"},
+        {"mnuDOHMonthly", "ER DOH Monthly Census"},
+        {"mnuLogbook", "ER Logbook"},
+        {"mnuIPDMonthly", "ER Monthly Census (IPD)"},
+        {"mnuExpired", "Expired Patient Report"},
+        {"mnuIncomeBALQ", "Income Report"},
+        {"mnuDetailed", "Income Report (Detailed)"},
+        {"mnuSummaryI", "Income Report (Summary)"},
+        {"mnuDetailedPOLV", "Income Report (Detailed)"},
+        {"mnuSummaryPOLV", "Income Report (Summary)"},
+        {"mnuDoctors", "List of Doctors"},
+        {"mnuProcMeds", "List of Clinical Procedures and Pharmacy"},
+        {"mnuProcedures", "List of Procedures and Supplies"},
+        {"mnuMedicolegal", "Medico-Legal Cases"},
+        {"mnuMonthly", "Monthly Report"},
+        {"mnuWaitingTime", "Patient Waiting Time"},
+        {"mnuLedger", "Patient's Ledger"},
+        {"mnuPatientRegistry", "Patient's Registry Report"},
+        {"mnuRepTagOR", "Patients tagged for operation"},
+        {"mnuPendingAll", "Pending Requests (All Stations)"},
+        {"mnuPendingStation", "Pending Requests (Current Station)"},
+        {"mnuProfService", "Professional Services Report"},
+        {"mnuRegional", "Regional Consultation Report"},
+        {"mnuReplenishReport", "Replenishment Report (Medicines & Supplies)"},
+        {"mnuReprintLab", "Reprint Laboratory Request Form"},
+        {"mnuPHCSonHand", "Stocks Monitoring"},
+        {"mnuSumService", "Summary by Service Report"},
+        {"mnuSummaryERAdmission", "Summary of ER Admission"},
+        {"mnuEROPDPx", "Summary of ER OPD Patients"},
+        {"mnuSummaryERDiagnosis", "Summary of ER Patient's Diagnosis"},
+        {"mnuPxDiagnosisPerService", "Summary of ER OPD Patient's Diagnosis (per Service)"},
+        {"mnuTop10", "Top 10 Leading Causes of ER Cases"},
+        {"mnuBALQTotalStay", "Total Length of Stay Report"},
+        {"mnuTransferred", "Transferred Patients"},
+    };
+    mainwindow::mdiERMenu main;
+    std::vector<std::pair<QString, QString>> shownOrder;
+    for (QAction* a : main.Menus().SubMenu("mnuReports")->actions())
+        shownOrder.push_back({a->objectName(), a->text()});
+    EXPECT_EQ(shownOrder, top);
+
+    // Within each sub-menu the entries stand as the tables list them (the expected table keeps that order); a
+    // family reads By Day, By Month, By Year, By Period.
+    std::map<QString, QStringList> tableOrder;
+    for (const auto& [leaf, above] : ReportLeaves())
+        if (!above.isEmpty())
+            tableOrder[above.last()]; // every sub-menu
+    QStringList seen;
+    for (const Entry& e : ExpectedEntries()) {
+        if (seen.contains(e.menu))
+            continue;
+        seen << e.menu;
+        for (const auto& [leaf, above] : ReportLeaves())
+            if (leaf == e.menu && !above.isEmpty())
+                tableOrder[above.last()] << leaf;
+    }
+    for (const auto& [submenu, leaves] : tableOrder) {
+        QStringList inMenu;
+        for (QAction* a : main.Menus().SubMenu(submenu)->actions())
+            if (!a->menu())
+                inMenu << a->objectName();
+        EXPECT_EQ(inMenu, leaves) << submenu.toStdString();
+    }
+    const QStringList families = {"mnuAbsconded",       "mnuAgeOfPatient",    "mnuBALQAuditDetailed",
+                                  "mnuBALQAuditSummary", "mnuDOABALQ",         "mnuEmployees",
+                                  "mnuBALQERAdmission",  "mnuBALQDischarges",  "mnuExpired",
+                                  "mnuIncomeBALQ",       "mnuPatientRegistry", "mnuProfService",
+                                  "mnuRegional",         "mnuSumService",      "mnuBALQTotalStay"};
+    for (const QString& family : families) {
+        QStringList captions;
+        for (QAction* a : main.Menus().SubMenu(family)->actions())
+            captions << a->text();
+        const QStringList items = family == "mnuProfService"
+                                      ? QStringList{"By Month", "By Year", "By Period"}
+                                      : QStringList{"By Day", "By Month", "By Year", "By Period"};
+        EXPECT_EQ(captions, items) << family.toStdString();
+    }
 }
 
 TEST_F(ReportRows, ACancelledPickerOpensNothingAndRunsNoProcedure)
