@@ -62,6 +62,14 @@ protected:
     int ModalsShown() const;
     // The first message box whose text starts so (null: none).
     const ui::Prompt* FindMessage(const QString& start) const;
+    // For the tests of the numbers a new visit gets: they count on from the registration's own demo visits (up to
+    // 000090013B, ER number 00009012), so the demo visits of the reports, numbered further on, are set aside.
+    void KeepTheRegistrationDemoVisitsOnly()
+    {
+        session_.Conn().Execute(
+            QStringLiteral("DELETE FROM PATIENT_DATA..tbERMaster WHERE IdNum > '000090013B' OR ERNum > '00009012'"));
+        session_.Conn().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatient WHERE IdNum > '000090013B'"));
+    }
 
     CoreSession session_{true};
     ui::ScriptedPrompts prompts_;

@@ -257,6 +257,7 @@ protected:
 // A new patient registered, edited and revoked from the registered-patient list.
 TEST_F(RegisterFlow, NewPatientRegisteredEditedAndRevoked)
 {
+    KeepTheRegistrationDemoVisitsOnly();
     // The demo hospital charges the ER fee with each registration, and a visit with charges cannot be revoked:
     // this visit is registered without the fee.
     session_.Conn().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'AutoRoomCharge'"));
@@ -402,6 +403,7 @@ TEST_F(RegisterFlow, AutomaticFeeOnceAndNoRevokeAfterIt)
 // consultation, and the save opens a new visit for the same hospital number without a second master record.
 TEST_F(RegisterFlow, ReturningPatientGetsANewVisit)
 {
+    KeepTheRegistrationDemoVisitsOnly();
     const QString hospNum = QStringLiteral("00001013");
     const int mastersBefore = Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"));
     const int visitsBefore =

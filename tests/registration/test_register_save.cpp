@@ -460,6 +460,7 @@ TEST_F(RegisterSaveTest, RefusalsBeforeTheSignInWriteNothing)
 
 TEST_F(RegisterSaveTest, FailedSaveLeavesNoRowsAndTheWindowAsTyped)
 {
+    KeepTheRegistrationDemoVisitsOnly();
     SetParameters({{"AutoRoomCharge", "1"}, {"ERShowInformant", "1"}, {"ERAutoDischargeOPD", "1"}});
     const QString pd = Schema(QStringLiteral("PATIENT_DATA"));
     auto native = [this](const QString& sql) { session_.Conn().ExecuteNative(sql); };

@@ -29,6 +29,14 @@ protected:
     QString NewIdNum() { return NewNumber("PATIENT_DATA..ER_NewIDNum", "@ERIDNum"); }
     QString NewErNum() { return NewNumber("PATIENT_DATA..ER_NewERNum", "@ERNum"); }
 
+    // The numbering tests count from the registration's own demo visits (up to 000090013B, ER number 00009012):
+    // the demo visits of the reports, numbered further on, are set aside.
+    void KeepTheRegistrationDemoVisitsOnly()
+    {
+        C().Execute("DELETE FROM PATIENT_DATA..tbERMaster WHERE IdNum > '000090013B' OR ERNum > '00009012'");
+        C().Execute("DELETE FROM PATIENT_DATA..tbOutPatient WHERE IdNum > '000090013B'");
+    }
+
     // The 37 arguments of sp_ER_UpdateMaster, in order, with a change list over a typical new visit.
     static db::Args VisitArgs(const QString& hosp, const QString& id, const QString& er,
                               std::initializer_list<std::pair<int, QVariant>> changes = {})
@@ -46,6 +54,7 @@ protected:
 
 TEST_F(RegistrationDb, NumbersFollowTheDemoVisitsAndComeBackWhenTheRegistrationRollsBack)
 {
+    KeepTheRegistrationDemoVisitsOnly();
     EXPECT_EQ(NewIdNum(), "000090014");
     EXPECT_EQ(NewIdNum(), "000090015");
     EXPECT_EQ(NewErNum(), "00009013");
@@ -66,6 +75,7 @@ TEST_F(RegistrationDb, NumbersFollowTheDemoVisitsAndComeBackWhenTheRegistrationR
 
 TEST_F(RegistrationDb, NumbersStartAfterTheVisitsOfADatabaseWithoutCounterRows)
 {
+    KeepTheRegistrationDemoVisitsOnly();
     C().Execute("DELETE FROM PATIENT_DATA..tbERNumberCounter");
     EXPECT_EQ(NewIdNum(), "000090014");
     EXPECT_EQ(NewErNum(), "00009013");
@@ -268,6 +278,7 @@ TEST_F(RegistrationDb, AdditionalInformationGoesToTheColumnsTheEditLoadReads)
 
 TEST_F(RegistrationDb, RevokeRemovesTheVisitAndKeepsItsRecord)
 {
+    KeepTheRegistrationDemoVisitsOnly();
     C().ExecuteProcedure("PATIENT_DATA..sp_ER_UpdateMaster", VisitArgs("00001013", "000090020B", "00009020"));
     C().ExecuteProcedure("PATIENT_DATA..sp_Med_InsertUpdateInformant", {"000090020B", "LIM, GRACE", "", "WIFE", ""});
     C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090020B"});
