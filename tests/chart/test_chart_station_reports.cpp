@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -305,6 +306,20 @@ TEST_F(StationReports, OnlyATrimmedSingleDigitCodeRuns)
         w.mshflexReports->setTextMatrix(w.mshflexReports->Row(), 1, QStringLiteral("4"));
     }
     EXPECT_TRUE(prompts_.Shown().empty());
+}
+
+TEST_F(StationReports, EnterOnARowRunsItsReportAsTheDoubleClickDoes)
+{
+    frmFinal& w = OpenVisit();
+    ui::FlexGrid& grid = *w.mshflexReports;
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (grid.TextMatrix(r, 1) == QLatin1String("5"))
+            grid.setRow(r);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&grid, &enter);
+    ASSERT_TRUE(core::CurrentReport);
+    EXPECT_EQ(QFileInfo(core::CurrentReport->File()).fileName(), QStringLiteral("Posted Supplies.rpt"));
+    EXPECT_EQ(Viewers().size(), 1u);
 }
 
 TEST_F(StationReports, AnIncomeReportWithoutItsRightShowsTheRefusalAndAsksNothing)
