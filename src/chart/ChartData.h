@@ -469,4 +469,13 @@ std::optional<QStringList> HeartMeasurements(db::Connection& c, const QString& k
 void StageEcgReport(db::Connection& c, const QStringList& values);
 void StagePulmonaryReport(db::Connection& c, const QStringList& values);
 
+// ---- The station report list: the procedures that prepare a report's rows (ChartData_StationReports.cpp).
+
+// PATIENT_DATA..sp_Adm_CensusByStation: the census of the station (trimmed code) on the report date, sent as
+// "yyyy/mm/dd". The rows are kept for this connection only, replacing its earlier ones. Nothing is read back.
+void PrepareCensusByStation(db::Connection& c, const QDateTime& reportDate, const QString& stationCode);
+// STATION..Nurse_dischargeList: the station's (trimmed code) discharges of the report date, sent as "mm/dd/yyyy".
+// Kept for this connection only, as above. Nothing is read back.
+void PrepareDischargeList(db::Connection& c, const QString& stationCode, const QDateTime& reportDate);
+
 } // namespace chart::data

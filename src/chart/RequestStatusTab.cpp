@@ -1,6 +1,7 @@
 #include "chart/RequestStatusTab.h"
 
 #include "chart/ChartData.h"
+#include "chart/StationReportList.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
@@ -114,6 +115,13 @@ RequestStatusTab::RequestStatusTab(frmFinal& chart) : ChartPart(chart)
     chart.mshflexProcessed[Pending]->setColAlignment(0, ui::FlexGrid::AlignCenterCenter);
 
     QObject::connect(chart.cmdView[0], &QPushButton::clicked, &chart, [this] { cmdView_Click(0); });
+    QObject::connect(chart.mshflexReports, &ui::FlexGrid::DblClick, &chart,
+                     [&chart] { StationReportList(chart).mshflexReports_DblClick(); });
+    // Enter on a row runs it as the double-click does, so that the list works from the keyboard alone.
+    QObject::connect(chart.mshflexReports, &ui::FlexGrid::KeyPress, &chart, [&chart](int& keyAscii) {
+        if (keyAscii == 13)
+            StationReportList(chart).mshflexReports_DblClick();
+    });
     chart.procs.Get_CanPenProc = [this] { Get_CanPenProc(); };
 }
 
