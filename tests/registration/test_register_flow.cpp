@@ -78,6 +78,19 @@ protected:
     }
     ~RegisterFlow() override { core::SetCloseChartAndRefreshList({}); }
 
+    // The number that follows the highest one in use, of that many digits.
+    static QString NextNumberAfter(const QString& highest, int digits)
+    {
+        return QStringLiteral("%1").arg(highest.left(digits).toLongLong() + 1, digits, 10, QLatin1Char('0'));
+    }
+    // The visit number a registration on the demo database draws next: it follows the demo's highest ER visit.
+    QString NextDemoVisit()
+    {
+        return NextNumberAfter(
+                   Scalar(QStringLiteral("SELECT MAX(IdNum) FROM PATIENT_DATA..tbOutPatient WHERE IdNum LIKE '%B'")), 9) +
+               QLatin1Char('B');
+    }
+
     std::unique_ptr<frmRegister> Open()
     {
         auto w = OpenWindow();
@@ -262,12 +275,14 @@ TEST_F(RegisterFlow, NewPatientRegisteredEditedAndRevoked)
     session_.Conn().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'AutoRoomCharge'"));
     core::AppParams.LoadParameters();
     const int mastersBefore = Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"));
+    const QString nextVisit = NextDemoVisit();
+    const QString nextEr = NextNumberAfter(Scalar(QStringLiteral("SELECT MAX(ERNum) FROM PATIENT_DATA..tbERMaster")), 8);
     const Numbers n = RegisterNewPatient();
     if (HasFailure())
         return;
     // The demo hospital's next numbers.
-    EXPECT_EQ(n.idNum, "000090014B");
-    EXPECT_EQ(n.erNum, "00009013");
+    EXPECT_EQ(n.idNum, nextVisit);
+    EXPECT_EQ(n.erNum, nextEr);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), mastersBefore + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(LastName, '/', FirstName, '/', MiddleName, '/', Sex, '/', "
                                     "BirthPlace, '/', ZipCode, '/', CivilStatus) FROM PATIENT_DATA..tbMaster "
@@ -427,11 +442,12 @@ TEST_F(RegisterFlow, ReturningPatientGetsANewVisit)
     EXPECT_EQ(w->txtAccount->text(), hospNum);
 
     FillConsultation(*w);
+    const QString nextVisit = NextDemoVisit();
     Save(*w);
     EXPECT_EQ(prompts_.Texts().size(), 1) << prompts_.Texts().join(u'|').toStdString();
     const QString idNum = w->txtHospital[2]->text();
     EXPECT_EQ(prompts_.LastText(), SavedMessage(hospNum, idNum, w->txtHospital[3]->text()));
-    EXPECT_EQ(idNum, "000090014B");
+    EXPECT_EQ(idNum, nextVisit);
     EXPECT_EQ(listRefreshes_, 1);
     EXPECT_FALSE(w->isVisible());
 

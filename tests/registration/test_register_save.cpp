@@ -546,10 +546,17 @@ TEST_F(RegisterSaveTest, FailedSaveLeavesNoRowsAndTheWindowAsTyped)
         // the ones in use before the failed save.
         c.disarm();
         const qint64 lastHosp = Scalar(QStringLiteral("SELECT LastHospNum FROM PATIENT_DATA..tbMasterCounter")).toLongLong();
-        const QString lastVisit =
-            Scalar(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERNumberCounter WHERE CounterName = 'IDNUM'"));
-        const QString lastEr =
-            Scalar(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERNumberCounter WHERE CounterName = 'ERNUM'"));
+        // The counters, or the highest numbers in use when these lie ahead of them.
+        const QString lastVisit = QString::number(std::max(
+            Scalar(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERNumberCounter WHERE CounterName = 'IDNUM'"))
+                .toLongLong(),
+            Scalar(QStringLiteral("SELECT MAX(IdNum) FROM PATIENT_DATA..tbOutPatient WHERE IdNum LIKE '%B'"))
+                .left(9)
+                .toLongLong()));
+        const QString lastEr = QString::number(std::max(
+            Scalar(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERNumberCounter WHERE CounterName = 'ERNUM'"))
+                .toLongLong(),
+            Scalar(QStringLiteral("SELECT MAX(ERNum) FROM PATIENT_DATA..tbERMaster")).toLongLong()));
         const QString slip = ChargeSlipCounter().trimmed();
         prompts_.Clear();
         SaveSignedIn(*w);

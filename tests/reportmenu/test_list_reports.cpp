@@ -296,6 +296,24 @@ TEST_F(ListFilters, ReplenishmentSumsTheDaysIssuesToTheERAlone)
         EXPECT_FALSE(Shows(texts, QString::fromLatin1(left))) << left;
 }
 
+// The tagged-for-operation list, which takes no values, lists the tags of the last 30 days with the visit's
+// disposition and its request to the operating room.
+TEST_F(ListFilters, TaggedForOperationListsTheLastMonthsTags)
+{
+    Visit("000094701B", "RECENTTAG", "2024-03-05 08:00:00", QVariant(), "A");
+    Visit("000094702B", "OLDTAG", "2024-03-05 08:00:00", "2024-03-05 12:00:00", "E");
+    Exec("INSERT INTO PATIENT_DATA..TBERFOROR (IDNum, Transdate, Remarks, UserID) VALUES "
+         "('000094701B', DATEADD(day, -2, GETDATE()), 'APPENDECTOMY', 'NURSE1'), "
+         "('000094702B', DATEADD(day, -40, GETDATE()), 'HERNIORRHAPHY', 'NURSE1')");
+    Exec("INSERT INTO SCHEDULE..tbORScheduleRequest (RequestID, IdNum, Status) VALUES (1, '000094701B', 'Confirmed')");
+    const QStringList texts = Prepared("ERForOperation.RPT", {});
+    EXPECT_TRUE(Shows(texts, "RECENTTAG, X")) << Dump(texts);
+    EXPECT_TRUE(Shows(texts, "APPENDECTOMY"));
+    EXPECT_TRUE(Shows(texts, "FOR ADMISSION"));
+    EXPECT_TRUE(Shows(texts, "CONFIRMED"));
+    EXPECT_FALSE(Shows(texts, "OLDTAG"));
+}
+
 // The doctors' list: "A" the doctors in force (no status counts as in force), "I" the others.
 TEST_F(ListFilters, DoctorsListSplitsActiveFromInactive)
 {

@@ -27,6 +27,10 @@ protected:
         return cmd.Parameter(parameter).toString();
     }
     QString NewIdNum() { return NewNumber("PATIENT_DATA..ER_NewIDNum", "@ERIDNum"); }
+    // The demo's highest visit or ER number (the digits of the value the statement reads), which grows as demo
+    // visits are added.
+    qint64 HighestDemoNumber(const QString& sql) { return Scalar(sql).left(9).remove(QLatin1Char('B')).toLongLong(); }
+    static QString Digits(qint64 n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
     QString NewErNum() { return NewNumber("PATIENT_DATA..ER_NewERNum", "@ERNum"); }
 
     // The 37 arguments of sp_ER_UpdateMaster, in order, with a change list over a typical new visit.
@@ -46,9 +50,11 @@ protected:
 
 TEST_F(RegistrationDb, NumbersFollowTheDemoVisitsAndComeBackWhenTheRegistrationRollsBack)
 {
-    EXPECT_EQ(NewIdNum(), "000090014");
-    EXPECT_EQ(NewIdNum(), "000090015");
-    EXPECT_EQ(NewErNum(), "00009013");
+    const qint64 visits = HighestDemoNumber("SELECT MAX(IdNum) FROM PATIENT_DATA..tbOutPatient WHERE IdNum LIKE '%B'");
+    const qint64 ers = HighestDemoNumber("SELECT MAX(ERNum) FROM PATIENT_DATA..tbERMaster");
+    EXPECT_EQ(NewIdNum(), Digits(visits + 1, 9));
+    EXPECT_EQ(NewIdNum(), Digits(visits + 2, 9));
+    EXPECT_EQ(NewErNum(), Digits(ers + 1, 8));
 
     C().BeginTrans();
     const QString drawn = NewIdNum();
@@ -58,18 +64,20 @@ TEST_F(RegistrationDb, NumbersFollowTheDemoVisitsAndComeBackWhenTheRegistrationR
     EXPECT_EQ(NewErNum(), drawnEr);
 
     // A visit numbered by other means ahead of the counter is never handed out again.
-    C().Execute("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum) VALUES ('000095000B', '00001001')");
-    C().Execute("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum) VALUES ('000095000B', '00001001', '00020000')");
-    EXPECT_EQ(NewIdNum(), "000095001");
-    EXPECT_EQ(NewErNum(), "00020001");
+    C().Execute("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum) VALUES ('000995000B', '00001001')");
+    C().Execute("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum) VALUES ('000995000B', '00001001', '00920000')");
+    EXPECT_EQ(NewIdNum(), "000995001");
+    EXPECT_EQ(NewErNum(), "00920001");
 }
 
 TEST_F(RegistrationDb, NumbersStartAfterTheVisitsOfADatabaseWithoutCounterRows)
 {
+    const qint64 visits = HighestDemoNumber("SELECT MAX(IdNum) FROM PATIENT_DATA..tbOutPatient WHERE IdNum LIKE '%B'");
+    const qint64 ers = HighestDemoNumber("SELECT MAX(ERNum) FROM PATIENT_DATA..tbERMaster");
     C().Execute("DELETE FROM PATIENT_DATA..tbERNumberCounter");
-    EXPECT_EQ(NewIdNum(), "000090014");
-    EXPECT_EQ(NewErNum(), "00009013");
-    EXPECT_EQ(NewIdNum(), "000090015");
+    EXPECT_EQ(NewIdNum(), Digits(visits + 1, 9));
+    EXPECT_EQ(NewErNum(), Digits(ers + 1, 8));
+    EXPECT_EQ(NewIdNum(), Digits(visits + 2, 9));
 }
 
 TEST_F(RegistrationDb, UpdateMasterCreatesANewVisitAndUpdatesItWhenSavedAgain)
@@ -268,15 +276,15 @@ TEST_F(RegistrationDb, AdditionalInformationGoesToTheColumnsTheEditLoadReads)
 
 TEST_F(RegistrationDb, RevokeRemovesTheVisitAndKeepsItsRecord)
 {
-    C().ExecuteProcedure("PATIENT_DATA..sp_ER_UpdateMaster", VisitArgs("00001013", "000090020B", "00009020"));
-    C().ExecuteProcedure("PATIENT_DATA..sp_Med_InsertUpdateInformant", {"000090020B", "LIM, GRACE", "", "WIFE", ""});
-    C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090020B"});
+    C().ExecuteProcedure("PATIENT_DATA..sp_ER_UpdateMaster", VisitArgs("00001013", "000990020B", "00990020"));
+    C().ExecuteProcedure("PATIENT_DATA..sp_Med_InsertUpdateInformant", {"000990020B", "LIM, GRACE", "", "WIFE", ""});
+    C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000990020B"});
     for (const char* table : {"tbOutPatient", "tbERMaster", "tboutpatienthistory", "tbERInformant"})
-        EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM PATIENT_DATA..%1 WHERE IdNum = '000090020B'").arg(table)), 0) << table;
-    EXPECT_EQ(Scalar("SELECT ERNum FROM PATIENT_DATA..tbERRevokedRegistration WHERE IDNum = '000090020B'"), "00009020");
+        EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM PATIENT_DATA..%1 WHERE IdNum = '000990020B'").arg(table)), 0) << table;
+    EXPECT_EQ(Scalar("SELECT ERNum FROM PATIENT_DATA..tbERRevokedRegistration WHERE IDNum = '000990020B'"), "00990020");
 
     // Gone already, another patient's, discharged, or never registered at the ER: refused, nothing changes.
-    EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090020B"}), db::Error);
+    EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000990020B"}), db::Error);
     EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090001B"}), db::Error);
     EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090008B"}), db::Error);
     EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001019", "000090013B"}), db::Error);
@@ -284,8 +292,8 @@ TEST_F(RegistrationDb, RevokeRemovesTheVisitAndKeepsItsRecord)
                     "'000090013B')"),
               3);
     // A revoked visit's numbers are not handed out again.
-    C().Execute("UPDATE PATIENT_DATA..tbERNumberCounter SET LastNumber = 90019 WHERE CounterName = 'IDNUM'");
-    EXPECT_EQ(NewIdNum(), "000090021");
+    C().Execute("UPDATE PATIENT_DATA..tbERNumberCounter SET LastNumber = 990019 WHERE CounterName = 'IDNUM'");
+    EXPECT_EQ(NewIdNum(), "000990021");
 }
 
 TEST_F(RegistrationDb, NewPatientTestAndTheBalanceReportsNameAndAddress)
