@@ -473,7 +473,10 @@ TEST_F(InquiryMenu, AFailedUntagShowsTheErrorBoxAndNeitherTheSuccessNorALogRow)
 
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Messages()[0].text.endsWith("Please notify your IT department.")) << Messages()[0].text.toStdString();
-    EXPECT_EQ(conn.OpenRecordset("SELECT COUNT(*) AS N FROM PATIENT_DATA..TBERFOROR_AWAY").Value("N").toInt(), 1);
+    EXPECT_EQ(conn.OpenRecordset("SELECT COUNT(*) AS N FROM PATIENT_DATA..TBERFOROR_AWAY WHERE IDNum = '000090001B'")
+                  .Value("N")
+                  .toInt(),
+              1);
     EXPECT_EQ(conn.OpenRecordset("SELECT COUNT(*) AS N FROM STATION..tbStationLogs WHERE Remarks = 'Untagged for "
                                  "operation'")
                   .Value("N")
