@@ -34,8 +34,8 @@ namespace {
 using chart::frmFinal;
 
 // A visit of the demo's station report rows: seen 12 days ago, with requests and posted medicines and supplies.
-const QString kHospNum = QStringLiteral("00095001");
-const QString kIdNum = QStringLiteral("000095001B");
+const QString kHospNum = QStringLiteral("00098001");
+const QString kIdNum = QStringLiteral("000098001B");
 const QString kIncomeCaption = QStringLiteral("Enter Report Date for Income Report");
 
 QString Day(int daysAgo) { return core::ReportDateText(QDate::currentDate().addDays(-daysAgo)); }
@@ -400,17 +400,19 @@ TEST_F(StationReports, TheCensusGroupsTheDaysPatientsAndTheDischargeListTakesThe
         std::map<QString, int> census;        // of the visits below
         std::map<QString, QString> discharges; // of the visits below
     } cases[] = {
-        {12, {{"000095001B", 3}}, {{"000095001B", "SENT HOME"}}},
+        {12, {{"000098001B", 3}}, {{"000098001B", "SENT HOME"}}},
         {11, {}, {}},
-        {6, {{"000095002B", 1}}, {}},
-        {5, {{"000095002B", 3}}, {{"000095002B", "ADMITTED"}}},
+        {6, {{"000098002B", 1}}, {}},
+        {5, {{"000098002B", 3}}, {{"000098002B", "ADMITTED"}}},
         {8, {{"000095099B", 2}}, {}},
         {7, {{"000095099B", 3}}, {{"000095099B", "REFERRED / TRANSFERRED"}}},
-        {3, {{"000095003B", 3}}, {{"000095003B", "DAMA / HAMA"}}},
+        {3, {{"000098003B", 3}}, {{"000098003B", "DAMA / HAMA"}}},
     };
     const auto mine = [](auto rows) {
         for (auto it = rows.begin(); it != rows.end();)
-            it = it->first.startsWith(QStringLiteral("0000950")) ? std::next(it) : rows.erase(it);
+            it = it->first.startsWith(QStringLiteral("0000950")) || it->first.startsWith(QStringLiteral("0000980"))
+                     ? std::next(it)
+                     : rows.erase(it);
         return rows;
     };
     for (const Case& k : cases) {
@@ -489,26 +491,26 @@ TEST_F(StationReports, EveryDefinitionShowsItsParametersAndTheDemoRows)
           "Patients discharged"},
          {"SISON"}, 5},
         {"List_Of_Proccess_Request_AllPatient.rpt", {from, to, "ER  ", " Emergency Room "},
-         {"From " + from + " to " + to, "Station: ER", "Emergency Room", "000095001B - SISON, ROGELIO DIAZ",
+         {"From " + from + " to " + to, "Station: ER", "Emergency Room", "000098001B - SISON, ROGELIO DIAZ",
           "CHEST PA", "REVOKED", "Total requests"},
          {"000090001B"}},
         // A period that starts the day after a visit leaves its requests out.
         {"List_Of_Proccess_Request_AllPatient.rpt", {Day(11), to, "ER", "Emergency Room"},
-         {"000095002B - TUAZON, LIGAYA PERALTA"}, {"SISON"}},
+         {"000098002B - TUAZON, LIGAYA PERALTA"}, {"SISON"}},
         {"List_Of_Proccess_Request.rpt", {from, to, "ER  ", "STATION ( ER )", "AS OF " + from + " - " + to},
-         {"STATION ( ER )", "AS OF " + from + " - " + to, "FASTING BLOOD SUGAR", "000095003B - SARMIENTO, ERNESTO VALDEZ",
+         {"STATION ( ER )", "AS OF " + from + " - " + to, "FASTING BLOOD SUGAR", "000098003B - SARMIENTO, ERNESTO VALDEZ",
           "Total processed requests"},
          {"WHOLE ABDOMEN", "000090001B"}},
-        {"List_Of_Proccess_Request_New.rpt", {"000095001B ", "ER  "},
-         {"Visit No.: 000095001B", "Station: ER", "SISON, ROGELIO DIAZ", "COMPLETE BLOOD COUNT", "CHEST PA"},
+        {"List_Of_Proccess_Request_New.rpt", {"000098001B ", "ER  "},
+         {"Visit No.: 000098001B", "Station: ER", "SISON, ROGELIO DIAZ", "COMPLETE BLOOD COUNT", "CHEST PA"},
          {"URINALYSIS"}},
-        {"Posted Medicines.rpt", {"000095001B ", true},
-         {"Visit No.: 000095001B", "SISON, ROGELIO DIAZ", "Charge slip H9500101", "BIOGESIC 500 MG TABLET", "RETURN",
+        {"Posted Medicines.rpt", {"000098001B ", true},
+         {"Visit No.: 000098001B", "SISON, ROGELIO DIAZ", "Charge slip H9500101", "BIOGESIC 500 MG TABLET", "RETURN",
           "H9500901", "38.50", "Total amount", "163.50"},
          {"SYRINGE"}},
         // Without prices no amount shows, totals included.
-        {"Posted Medicines.rpt", {"000095001B", false}, {"BIOGESIC 500 MG TABLET"}, {"38.50", "163.50", "Total amount"}},
-        {"Posted Supplies.rpt", {"000095001B", true},
+        {"Posted Medicines.rpt", {"000098001B", false}, {"BIOGESIC 500 MG TABLET"}, {"38.50", "163.50", "Total amount"}},
+        {"Posted Supplies.rpt", {"000098001B", true},
          {"SYRINGE 5 CC", "GAUZE PAD 4X4", "Charge slip H9500102", "106.00"}, {"BIOGESIC"}},
     };
     QTemporaryDir pdfs;
