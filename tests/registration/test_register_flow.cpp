@@ -78,6 +78,19 @@ protected:
     }
     ~RegisterFlow() override { core::SetCloseChartAndRefreshList({}); }
 
+    // The numbers after the highest visit and ER number the demo rows hold.
+    QString NextDemoIdNum()
+    {
+        const QString last =
+            Scalar(QStringLiteral("SELECT MAX(IdNum) FROM PATIENT_DATA..tbOutPatient WHERE LEN(IdNum) = 10"));
+        return QStringLiteral("%1B").arg(last.left(9).toLongLong() + 1, 9, 10, QLatin1Char('0'));
+    }
+    QString NextDemoErNum()
+    {
+        const QString last = Scalar(QStringLiteral("SELECT MAX(ERNum) FROM PATIENT_DATA..tbERMaster WHERE LEN(ERNum) = 8"));
+        return QStringLiteral("%1").arg(last.toLongLong() + 1, 8, 10, QLatin1Char('0'));
+    }
+
     std::unique_ptr<frmRegister> Open()
     {
         auto w = OpenWindow();
@@ -262,12 +275,13 @@ TEST_F(RegisterFlow, NewPatientRegisteredEditedAndRevoked)
     session_.Conn().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'AutoRoomCharge'"));
     core::AppParams.LoadParameters();
     const int mastersBefore = Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"));
+    const QString nextIdNum = NextDemoIdNum(), nextErNum = NextDemoErNum();
     const Numbers n = RegisterNewPatient();
     if (HasFailure())
         return;
     // The demo hospital's next numbers.
-    EXPECT_EQ(n.idNum, "000090014B");
-    EXPECT_EQ(n.erNum, "00009013");
+    EXPECT_EQ(n.idNum, nextIdNum);
+    EXPECT_EQ(n.erNum, nextErNum);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), mastersBefore + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(LastName, '/', FirstName, '/', MiddleName, '/', Sex, '/', "
                                     "BirthPlace, '/', ZipCode, '/', CivilStatus) FROM PATIENT_DATA..tbMaster "
@@ -407,6 +421,7 @@ TEST_F(RegisterFlow, ReturningPatientGetsANewVisit)
     const int visitsBefore =
         Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?"), {hospNum});
 
+    const QString nextIdNum = NextDemoIdNum();
     auto w = Open();
     w->txtName[0]->setFocus();
     QApplication::processEvents();
@@ -431,7 +446,7 @@ TEST_F(RegisterFlow, ReturningPatientGetsANewVisit)
     EXPECT_EQ(prompts_.Texts().size(), 1) << prompts_.Texts().join(u'|').toStdString();
     const QString idNum = w->txtHospital[2]->text();
     EXPECT_EQ(prompts_.LastText(), SavedMessage(hospNum, idNum, w->txtHospital[3]->text()));
-    EXPECT_EQ(idNum, "000090014B");
+    EXPECT_EQ(idNum, nextIdNum);
     EXPECT_EQ(listRefreshes_, 1);
     EXPECT_FALSE(w->isVisible());
 

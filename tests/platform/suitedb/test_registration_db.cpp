@@ -28,6 +28,17 @@ protected:
     }
     QString NewIdNum() { return NewNumber("PATIENT_DATA..ER_NewIDNum", "@ERIDNum"); }
     QString NewErNum() { return NewNumber("PATIENT_DATA..ER_NewERNum", "@ERNum"); }
+    // The number after the highest visit and ER number the demo rows hold.
+    QString NextDemoIdNum()
+    {
+        const QString last = Scalar("SELECT MAX(IdNum) FROM PATIENT_DATA..tbOutPatient WHERE LEN(IdNum) = 10");
+        return QStringLiteral("%1").arg(last.left(9).toLongLong() + 1, 9, 10, QLatin1Char('0'));
+    }
+    QString NextDemoErNum()
+    {
+        const QString last = Scalar("SELECT MAX(ERNum) FROM PATIENT_DATA..tbERMaster WHERE LEN(ERNum) = 8");
+        return QStringLiteral("%1").arg(last.toLongLong() + 1, 8, 10, QLatin1Char('0'));
+    }
 
     // The 37 arguments of sp_ER_UpdateMaster, in order, with a change list over a typical new visit.
     static db::Args VisitArgs(const QString& hosp, const QString& id, const QString& er,
@@ -46,9 +57,10 @@ protected:
 
 TEST_F(RegistrationDb, NumbersFollowTheDemoVisitsAndComeBackWhenTheRegistrationRollsBack)
 {
-    EXPECT_EQ(NewIdNum(), "000090014");
-    EXPECT_EQ(NewIdNum(), "000090015");
-    EXPECT_EQ(NewErNum(), "00009013");
+    const QString first = NextDemoIdNum();
+    EXPECT_EQ(NewIdNum(), first);
+    EXPECT_EQ(NewIdNum(), QStringLiteral("%1").arg(first.toLongLong() + 1, 9, 10, QLatin1Char('0')));
+    EXPECT_EQ(NewErNum(), NextDemoErNum());
 
     C().BeginTrans();
     const QString drawn = NewIdNum();
@@ -58,18 +70,19 @@ TEST_F(RegistrationDb, NumbersFollowTheDemoVisitsAndComeBackWhenTheRegistrationR
     EXPECT_EQ(NewErNum(), drawnEr);
 
     // A visit numbered by other means ahead of the counter is never handed out again.
-    C().Execute("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum) VALUES ('000095000B', '00001001')");
-    C().Execute("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum) VALUES ('000095000B', '00001001', '00020000')");
-    EXPECT_EQ(NewIdNum(), "000095001");
-    EXPECT_EQ(NewErNum(), "00020001");
+    C().Execute("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum) VALUES ('000099500B', '00001001')");
+    C().Execute("INSERT INTO PATIENT_DATA..tbERMaster (IdNum, HospNum, ERNum) VALUES ('000099500B', '00001001', '00099500')");
+    EXPECT_EQ(NewIdNum(), "000099501");
+    EXPECT_EQ(NewErNum(), "00099501");
 }
 
 TEST_F(RegistrationDb, NumbersStartAfterTheVisitsOfADatabaseWithoutCounterRows)
 {
     C().Execute("DELETE FROM PATIENT_DATA..tbERNumberCounter");
-    EXPECT_EQ(NewIdNum(), "000090014");
-    EXPECT_EQ(NewErNum(), "00009013");
-    EXPECT_EQ(NewIdNum(), "000090015");
+    const QString first = NextDemoIdNum();
+    EXPECT_EQ(NewIdNum(), first);
+    EXPECT_EQ(NewErNum(), NextDemoErNum());
+    EXPECT_EQ(NewIdNum(), QStringLiteral("%1").arg(first.toLongLong() + 1, 9, 10, QLatin1Char('0')));
 }
 
 TEST_F(RegistrationDb, UpdateMasterCreatesANewVisitAndUpdatesItWhenSavedAgain)
@@ -268,24 +281,24 @@ TEST_F(RegistrationDb, AdditionalInformationGoesToTheColumnsTheEditLoadReads)
 
 TEST_F(RegistrationDb, RevokeRemovesTheVisitAndKeepsItsRecord)
 {
-    C().ExecuteProcedure("PATIENT_DATA..sp_ER_UpdateMaster", VisitArgs("00001013", "000090020B", "00009020"));
-    C().ExecuteProcedure("PATIENT_DATA..sp_Med_InsertUpdateInformant", {"000090020B", "LIM, GRACE", "", "WIFE", ""});
-    C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090020B"});
+    C().ExecuteProcedure("PATIENT_DATA..sp_ER_UpdateMaster", VisitArgs("00001013", "000099020B", "00099020"));
+    C().ExecuteProcedure("PATIENT_DATA..sp_Med_InsertUpdateInformant", {"000099020B", "LIM, GRACE", "", "WIFE", ""});
+    C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000099020B"});
     for (const char* table : {"tbOutPatient", "tbERMaster", "tboutpatienthistory", "tbERInformant"})
-        EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM PATIENT_DATA..%1 WHERE IdNum = '000090020B'").arg(table)), 0) << table;
-    EXPECT_EQ(Scalar("SELECT ERNum FROM PATIENT_DATA..tbERRevokedRegistration WHERE IDNum = '000090020B'"), "00009020");
+        EXPECT_EQ(Count(QString("SELECT COUNT(*) FROM PATIENT_DATA..%1 WHERE IdNum = '000099020B'").arg(table)), 0) << table;
+    EXPECT_EQ(Scalar("SELECT ERNum FROM PATIENT_DATA..tbERRevokedRegistration WHERE IDNum = '000099020B'"), "00099020");
 
     // Gone already, another patient's, discharged, or never registered at the ER: refused, nothing changes.
-    EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090020B"}), db::Error);
+    EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000099020B"}), db::Error);
     EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090001B"}), db::Error);
     EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001013", "000090008B"}), db::Error);
     EXPECT_THROW(C().ExecuteProcedure("PATIENT_DATA..sp_ER_RevokePatient", {"00001019", "000090013B"}), db::Error);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE IdNum IN ('000090001B', '000090008B', "
                     "'000090013B')"),
               3);
-    // A revoked visit's numbers are not handed out again.
-    C().Execute("UPDATE PATIENT_DATA..tbERNumberCounter SET LastNumber = 90019 WHERE CounterName = 'IDNUM'");
-    EXPECT_EQ(NewIdNum(), "000090021");
+    // A revoked visit's numbers are not handed out again (the visit is numbered above every visit in use).
+    C().Execute("UPDATE PATIENT_DATA..tbERNumberCounter SET LastNumber = 99019 WHERE CounterName = 'IDNUM'");
+    EXPECT_EQ(NewIdNum(), "000099021");
 }
 
 TEST_F(RegistrationDb, NewPatientTestAndTheBalanceReportsNameAndAddress)

@@ -4,17 +4,17 @@
 INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, Age, CivilStatus, Nationality,
     Religion, HouseStreet, Barangay, ZipCode, AccountNum, DateCreated) VALUES
  ('00093001', 'MANALO', 'ROGELIO', 'DIZON', 'M', '1970-05-12 00:00:00', '', '2', '1', '1', '14 GOMEZ ST.',
-  'SAN ANTONIO', '1600', '00093001', datetime('now', 'localtime', 'start of day', '-3 days', '+8 hours', '+30 minutes')),
+  'SAN ANTONIO', '1604', '00093001', datetime('now', 'localtime', 'start of day', '-3 days', '+8 hours', '+30 minutes')),
  ('00093002', 'MALLARI', 'LORNA', 'PASCUAL', 'F', '1988-09-02 00:00:00', '', '2', '1', '1', '3 KALAW ST.',
-  'ERMITA', '1000', '00093002', datetime('now', 'localtime', 'start of day', '-3 days', '+15 hours', '+10 minutes')),
+  'ERMITA', '1004', '00093002', datetime('now', 'localtime', 'start of day', '-3 days', '+15 hours', '+10 minutes')),
  ('00093003', 'MACARAEG', 'DANILO', 'SISON', 'M', '1979-01-20 00:00:00', '', '1', '1', '1', '77 P. BURGOS ST.',
-  'POBLACION', '1210', '00093003', datetime('now', 'localtime', 'start of day', '-3 days', '+23 hours', '+40 minutes')),
+  'POBLACION', '1100', '00093003', datetime('now', 'localtime', 'start of day', '-3 days', '+23 hours', '+40 minutes')),
  ('00093004', 'NEPOMUCENO', 'TERESITA', 'LAUREL', 'F', '1995-03-30 00:00:00', '', '1', '1', '1', '8 LAPU-LAPU ST.',
-  'BAGONG SILANG', '1428', '00093004', datetime('now', 'localtime', 'start of day', '-3 days', '+4 hours', '+30 minutes')),
+  'BAGONG SILANG', '1100', '00093004', datetime('now', 'localtime', 'start of day', '-3 days', '+4 hours', '+30 minutes')),
  ('00093005', 'OLIVEROS', 'ARNEL', 'BAYANI', 'M', '2001-11-11 00:00:00', '', '1', '1', '1', '120 AURORA BLVD.',
-  'CUBAO', '1109', '00093005', datetime('now', 'localtime', 'start of day', '-10 days', '+10 hours')),
+  'CUBAO', '1100', '00093005', datetime('now', 'localtime', 'start of day', '-10 days', '+10 hours')),
  ('00093006', 'NOBLEZA', 'CRISTINA', 'DUMLAO', 'F', '1963-07-07 00:00:00', '', '3', '1', '1', '5 MAGSAYSAY AVE.',
-  'SAN JOSE', '4400', '00093006', datetime('now', 'localtime', 'start of day', '-20 days', '+13 hours'));
+  'SAN JOSE', '2000', '00093006', datetime('now', 'localtime', 'start of day', '-20 days', '+13 hours'));
 
 INSERT INTO tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType, BillingDate, AccountNum, OPDStatus, HospPlan,
     Doctor1, Service1, HMOApprovalNum, LOANum, UserID) VALUES
@@ -66,3 +66,8 @@ INSERT INTO tboutpatienthistory (IDNum, HospNum, BloodPressure, PulseRate, Respi
   '1', 'S52.5', 'FRACTURE OF LOWER END OF RADIUS'),
  ('000093006B', '00093006', '170/100', '90', '20', '36.7', 'DIZZINESS', 'DIZZINESS AND NAPE PAIN', 'A', '1', 'I10',
   'ESSENTIAL (PRIMARY) HYPERTENSION');
+
+-- The registration draws its numbers after both its counters and the numbers in use: the counters follow these
+-- visits, whichever demo rows were added before them.
+UPDATE tbERNumberCounter SET LastNumber = 93006 WHERE CounterName = 'IDNUM' AND LastNumber < 93006;
+UPDATE tbERNumberCounter SET LastNumber = 93006 WHERE CounterName = 'ERNUM' AND LastNumber < 93006;
