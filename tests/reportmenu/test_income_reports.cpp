@@ -57,7 +57,8 @@ TEST_F(IncomeReports, EachFileShowsItsValuesAndTheMonthsDemoCharges)
     const QString from = core::ReportDateText(today.addDays(-30));
     const QString to = core::ReportDateText(today);
     const QString period = QStringLiteral("From %1 to %2").arg(from, to);
-    const QString firstVisitDay = core::ReportDateText(QDateTime::currentDateTime().addDays(-20).date());
+    // The doctor's fee of the first demo visit, posted ten minutes after it came twenty days ago.
+    const QString feeDay = core::ReportDateText(QDateTime::currentDateTime().addDays(-20).addSecs(600).date());
     struct Case {
         QString file;
         QList<QVariant> values;
@@ -66,7 +67,7 @@ TEST_F(IncomeReports, EachFileShowsItsValuesAndTheMonthsDemoCharges)
     const Case cases[] = {
         {kDetailed, {from, to, "ER", true},
          {"ER GENERAL HOSPITAL", "12 RIZAL AVENUE, MANILA", "INCOME REPORT (DETAILED)", period,
-          "Station: ER     Amounts shown: True", "LB - LABORATORY", "N9600101", "000096001B", "UY, ROMEO LIM",
+          "Station: ER     Amounts shown: True", "LB - LABORATORY", "N9600101", "UY, ROMEO LIM",
           "COMPLETE BLOOD COUNT", "BIOGESIC", "1,000.00", "Total for LABORATORY", "Grand Total"}},
         {kSummary, {from, to, "ER", true},
          {"ER GENERAL HOSPITAL", "INCOME REPORT (SUMMARY)", period, "Station: ER     Amounts shown: True",
@@ -76,7 +77,7 @@ TEST_F(IncomeReports, EachFileShowsItsValuesAndTheMonthsDemoCharges)
           "WOUND DRESSING", "NEBULIZATION", "GAUZE PAD 4X4"}},
         {kIncomeByDay, {from, to, "ER"},
          {"ER GENERAL HOSPITAL", "INCOME REPORT BY DEPARTMENT AND DAY", period, "Station: ER", "MD - DOCTORS FEE",
-          firstVisitDay}},
+          feeDay}},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {

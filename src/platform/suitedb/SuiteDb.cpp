@@ -1027,7 +1027,9 @@ void GenerateRecentMonth(db::Connection& connection, int firstVisit, int lastVis
         const qint64 stay = std::max<qint64>(1, v.admitted.secsTo(end));
         bills.Add({v.hosp, v.idnum, QStringLiteral("ER"), QStringLiteral("5914"), QStringLiteral("ER FEE"), slip, 1, 500,
                    dateArg(v.admitted.addSecs(std::min<qint64>(600, stay / 2))), v.user});
-        for (int n = int(rng->bounded(4)); n > 0; --n) {
+        // Most visits need nothing beyond the fee, or one thing; a few need three.
+        const int r = int(rng->bounded(100));
+        for (int n = r < 55 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3; n > 0; --n) {
             const GeneratedCharge& c = kGeneratedCharges[rng->bounded(int(std::size(kGeneratedCharges)))];
             const int quantity = c.location ? 1 + int(rng->bounded(4)) : 1;
             const db::Arg when = dateArg(v.admitted.addSecs(qint64(rng->bounded(double(stay)))));
