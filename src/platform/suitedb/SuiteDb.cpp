@@ -914,6 +914,142 @@ int GeneratePatients(db::Connection& connection, int count, const std::function<
     return first + 1;
 }
 
+namespace {
+
+// The days before now whose generated visits carry their dispositions and charges (see Generate).
+constexpr int kGeneratedMonthDays = 30;
+
+struct GeneratedCharge {
+    const char* department;
+    const char* item;
+    const char* description; // service lines; a stock line's name is the item master's
+    double price;
+    const char* location; // stock lines: the issuing location; nullptr for a service line
+};
+
+// What the ER charges beside its fee: its own procedures, the exams and doctors' fees it posts, and the pharmacy's
+// and the central supply's items.
+const GeneratedCharge kGeneratedCharges[] = {
+    {"ER", "5920", "SUTURING", 800, nullptr},          {"ER", "5940", "NEBULIZATION", 300, nullptr},
+    {"ER", "5950", "WOUND DRESSING", 250, nullptr},    {"LB", "LB001", "COMPLETE BLOOD COUNT", 350, nullptr},
+    {"XR", "XR001", "CHEST PA", 450, nullptr},         {"MD", "1001", "PROFESSIONAL FEE", 1000, nullptr},
+    {"PH", "PH0001", nullptr, 6, "20"},                {"PH", "PH0002", nullptr, 50, "20"},
+    {"PH", "PH0003", nullptr, 105, "20"},              {"CS", "CS0001", nullptr, 45, "21"},
+    {"CS", "CS0002", nullptr, 12, "21"},               {"CS", "CS0003", nullptr, 8, "21"},
+};
+
+// A visit's disposition as the ER record update writes its status letter: sent home, for admission, DAMA/HAMA,
+// referred, absconded, dead on arrival; most patients go home.
+QString GeneratedStatus(int r)
+{
+    return QString::fromLatin1(r < 70 ? "E" : r < 82 ? "A" : r < 88 ? "M" : r < 93 ? "R" : r < 97 ? "S" : "D");
+}
+
+QDateTime StoredWallClock(const QVariant& v)
+{
+    QDateTime d = v.toDateTime();
+    if (!d.isValid())
+        d = db::ParseDateText(v.toString());
+    return d.isValid() ? WallClock(d.date(), d.time()) : QDateTime();
+}
+
+// The last month of the generated ER visits numbered first..last: the visits that have left the ER get their
+// disposition (status letter, service and doctor, the discharge date an hour or a few after the arrival, the chief
+// complaint; a death its details), and every visit of the month gets a charge slip with the ER fee and up to three
+// more lines (services on the out-patients' bill file under the ER station, stock on the stock card), each dated
+// within the visit. One transaction; the tables' secondary indexes are built once afterwards.
+void GenerateRecentMonth(db::Connection& connection, int firstVisit, int lastVisit)
+{
+    auto* rng = QRandomGenerator::global();
+    const QDateTime now = WallClockNow();
+    const QString stamp = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+    auto dateArg = [&](const QDateTime& d) { return db::Arg(db::DateArg{d, stamp}); };
+    struct Visit {
+        QString idnum, hosp, user;
+        QDateTime admitted, discharged, billed;
+    };
+    std::vector<Visit> visits;
+    {
+        db::Recordset rs = connection.OpenRecordset(
+            QStringLiteral("SELECT IdNum, HospNum, AdmDate, DcrDate, BillingDate, UserID FROM PATIENT_DATA..tbOutPatient "
+                           "WHERE AdmDate >= ? AND IdNum >= ? AND IdNum <= ? ORDER BY IdNum"),
+            {dateArg(now.addDays(-kGeneratedMonthDays)), QStringLiteral("%1B").arg(firstVisit, 9, 10, QLatin1Char('0')),
+             QStringLiteral("%1B").arg(lastVisit, 9, 10, QLatin1Char('0'))});
+        for (; !rs.IsEOF(); rs.MoveNext())
+            visits.push_back({rs.Text(0), rs.Text(1), rs.Text(5), StoredWallClock(rs.Value(2)),
+                              db::IsNull(rs.Value(3)) ? QDateTime() : StoredWallClock(rs.Value(3)),
+                              db::IsNull(rs.Value(4)) ? QDateTime() : StoredWallClock(rs.Value(4))});
+    }
+    if (visits.empty())
+        return;
+    DeferredIndexes deferred(connection, {"tbBillOPDailyOut", "tbInvStockcard", "tboutpatienthistory"});
+    static const char* services[] = {"MED", "SUR", "PED", "OB", "ORT"};
+    static const char* doctors[] = {"1001", "1002", "1003"};
+    static const char* complaints[] = {"FEVER", "ABDOMINAL PAIN", "CHEST PAIN", "DIFFICULTY OF BREATHING",
+                                       "LACERATED WOUND", "VOMITING", "HEADACHE", "DIZZINESS"};
+    BulkInsert bills(connection,
+                     QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IdNum, RevenueID, ItemID, Description, "
+                                    "RefNum, Quantity, Amount, TransDate, UserID, StationID, RoomID) VALUES "),
+                     QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ER', 'ER/OPD')"));
+    BulkInsert stock(connection,
+                     QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, LocationID, RefNum, "
+                                    "Quantity, Amount, TransType, TransDate, UserID, RoomID, RevenueID, InOutPatient) VALUES "),
+                     QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'I', ?, ?, 'ER/OPD', ?, 'O')"));
+    BulkInsert histories(connection,
+                         QStringLiteral("INSERT INTO PATIENT_DATA..tboutpatienthistory (IDNum, HospNum, ChiefComplaint, "
+                                        "ChiefComplaints) VALUES "),
+                         QStringLiteral("(?, ?, ?, ?)"));
+    db::Transaction tx(connection);
+    for (const Visit& v : visits) {
+        const bool left = v.discharged.isValid();
+        QDateTime end = now;
+        if (left) {
+            // A visit billed on leaving left before its billing.
+            const qint64 room = v.billed.isValid() ? v.admitted.secsTo(v.billed) - 600 : v.admitted.secsTo(v.discharged);
+            end = std::min(now, v.admitted.addSecs(std::clamp<qint64>(1800 + qint64(rng->bounded(4 * 3600)), 60,
+                                                                      std::max<qint64>(60, room))));
+            const QString status = GeneratedStatus(int(rng->bounded(100)));
+            connection.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = ?, DcrDate = ?, "
+                                              "Service1 = ?, Doctor1 = ? WHERE IdNum = ?"),
+                               {status, dateArg(end), QString::fromLatin1(services[rng->bounded(5)]),
+                                QString::fromLatin1(doctors[rng->bounded(3)]), v.idnum});
+            connection.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET Dcrdate = ? WHERE IdNum = ?"),
+                               {dateArg(end), v.idnum});
+            if (status == QLatin1String("D"))
+                connection.Execute(QStringLiteral("INSERT INTO STATION..tbERDeathMaster (Hospnum, DeathType, "
+                                                  "DateTimeExpired, DateTimeReleased, UserID) VALUES (?, 'D', ?, ?, ?)"),
+                                   {v.hosp, dateArg(v.admitted), dateArg(end), v.user});
+        }
+        const QString complaint = QString::fromLatin1(complaints[rng->bounded(8)]);
+        histories.Add({v.idnum, v.hosp, complaint, complaint});
+        // The slip takes the visit's digits: "G" and nine digits, apart from the numbers the charge window draws.
+        const QString slip = QStringLiteral("G%1").arg(v.idnum.left(9));
+        const qint64 stay = std::max<qint64>(1, v.admitted.secsTo(end));
+        bills.Add({v.hosp, v.idnum, QStringLiteral("ER"), QStringLiteral("5914"), QStringLiteral("ER FEE"), slip, 1, 500,
+                   dateArg(v.admitted.addSecs(std::min<qint64>(600, stay / 2))), v.user});
+        // Most visits need nothing beyond the fee, or one thing; a few need three.
+        const int r = int(rng->bounded(100));
+        for (int n = r < 55 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3; n > 0; --n) {
+            const GeneratedCharge& c = kGeneratedCharges[rng->bounded(int(std::size(kGeneratedCharges)))];
+            const int quantity = c.location ? 1 + int(rng->bounded(4)) : 1;
+            const db::Arg when = dateArg(v.admitted.addSecs(qint64(rng->bounded(double(stay)))));
+            if (c.location)
+                stock.Add({v.hosp, v.idnum, QString::fromLatin1(c.item), QString::fromLatin1(c.location), slip, quantity,
+                           c.price * quantity, when, v.user, QString::fromLatin1(c.department)});
+            else
+                bills.Add({v.hosp, v.idnum, QString::fromLatin1(c.department), QString::fromLatin1(c.item),
+                           QString::fromLatin1(c.description), slip, quantity, c.price * quantity, when, v.user});
+        }
+    }
+    bills.Flush();
+    stock.Flush();
+    histories.Flush();
+    tx.Commit();
+    deferred.Build();
+}
+
+} // namespace
+
 void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress)
 {
     auto* rng = QRandomGenerator::global();
@@ -1014,6 +1150,7 @@ void Generate(db::Connection& connection, int visits, const std::function<void(i
     }
     tx.Commit();
     deferred.Build();
+    GenerateRecentMonth(connection, firstVisit + 1, firstVisit + visits);
 }
 
 } // namespace suitedb

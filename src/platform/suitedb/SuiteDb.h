@@ -86,7 +86,10 @@ void AddUser(db::Connection& connection, const DemoUser& user, const QString& pa
 // (all of them when fewer) are the ER's current patients: most still in the ER, some discharged and waiting for
 // billing, some billed, a few on cash basis or cleared; every older visit was discharged and billed. Beside them,
 // kGeneratedCurrentAdmissions admissions still confined (at most one for every two patients) and a history of
-// discharged admissions, one for every hundred visits. `progress` receives the number of visits written so far.
+// discharged admissions, one for every hundred visits. The visits of the last 30 days carry what the station's month
+// holds: those that left the ER their disposition (status letter, discharge date, service and doctor), and every one a
+// charge slip under the ER station with the ER fee and up to three more service or stock lines dated within the
+// visit. `progress` receives the number of visits written so far.
 constexpr int kGeneratedCurrentErVisits = 300;
 constexpr int kGeneratedCurrentAdmissions = 150;
 void Generate(db::Connection& connection, int visits, const std::function<void(int)>& progress = {});

@@ -1,0 +1,26 @@
+-- The service lines the ER station posted for the four visits of the last month (slips "N…"), and one laboratory
+-- line the out-patient department's station posted for the last of them.
+INSERT INTO tbBillOPDailyOut (HospNum, IdNum, RevenueID, ItemID, Description, RefNum, Quantity, Amount, TransDate,
+    UserID, StationID, RoomID) VALUES
+ ('00096001', '000096001B', 'ER', '5914', 'ER FEE', 'N9600101', 1, 500,
+  datetime('now', 'localtime', '-20 days', '+10 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096001', '000096001B', 'LB', 'LB001', 'COMPLETE BLOOD COUNT', 'N9600101', 1, 350,
+  datetime('now', 'localtime', '-20 days', '+10 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096001', '000096001B', 'MD', '1001', 'PROFESSIONAL FEE', 'N9600101', 1, 1000,
+  datetime('now', 'localtime', '-20 days', '+10 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096002', '000096002B', 'ER', '5914', 'ER FEE', 'N9600201', 1, 500,
+  datetime('now', 'localtime', '-12 days', '+15 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096002', '000096002B', 'ER', '5920', 'SUTURING', 'N9600201', 1, 800,
+  datetime('now', 'localtime', '-12 days', '+15 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096002', '000096002B', 'XR', 'XR001', 'CHEST PA', 'N9600201', 1, 450,
+  datetime('now', 'localtime', '-12 days', '+15 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096003', '000096003B', 'ER', '5914', 'ER FEE', 'N9600301', 1, 500,
+  datetime('now', 'localtime', '-6 days', '+5 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096003', '000096003B', 'ER', '5940', 'NEBULIZATION', 'N9600301', 2, 600,
+  datetime('now', 'localtime', '-6 days', '+5 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096004', '000096004B', 'ER', '5914', 'ER FEE', 'N9600401', 1, 500,
+  datetime('now', 'localtime', '-3 days', '+10 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096004', '000096004B', 'ER', '5950', 'WOUND DRESSING', 'N9600401', 1, 250,
+  datetime('now', 'localtime', '-3 days', '+10 minutes'), 'NURSE1', 'ER', 'ER/OPD'),
+ ('00096004', '000096004B', 'LB', 'LB001', 'COMPLETE BLOOD COUNT', 'N9600402', 1, 350,
+  datetime('now', 'localtime', '-3 days', '+2 hours'), 'LABUSER', 'OPD', 'ER/OPD');
