@@ -66,8 +66,3 @@ INSERT INTO tboutpatienthistory (IDNum, HospNum, BloodPressure, PulseRate, Respi
   '1', 'S52.5', 'FRACTURE OF LOWER END OF RADIUS'),
  ('000093006B', '00093006', '170/100', '90', '20', '36.7', 'DIZZINESS', 'DIZZINESS AND NAPE PAIN', 'A', '1', 'I10',
   'ESSENTIAL (PRIMARY) HYPERTENSION');
-
--- The registration draws its numbers after both its counters and the numbers in use: the counters follow these
--- visits, whichever demo rows were added before them.
-UPDATE tbERNumberCounter SET LastNumber = 93006 WHERE CounterName = 'IDNUM' AND LastNumber < 93006;
-UPDATE tbERNumberCounter SET LastNumber = 93006 WHERE CounterName = 'ERNUM' AND LastNumber < 93006;
