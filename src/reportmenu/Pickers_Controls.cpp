@@ -5,9 +5,12 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace reportmenu::pickers {
 
@@ -55,6 +58,25 @@ void FixSize(QDialog* window)
         layout->setSizeConstraint(QLayout::SetFixedSize);
     window->setSizeGripEnabled(false);
     window->adjustSize();
+}
+
+void LayOutOneDate(QDialog* window, QLabel* label, QDateEdit* date, QFrame* line,
+                   const std::array<QPushButton*, 2>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(date, 1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(buttons[0]);
+    buttonRow->addWidget(buttons[1]);
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(row);
+    layout->addWidget(line);
+    layout->addLayout(buttonRow);
+    QWidget::setTabOrder(date, buttons[0]);
+    QWidget::setTabOrder(buttons[0], buttons[1]);
+    FixSize(window);
 }
 
 } // namespace reportmenu::pickers

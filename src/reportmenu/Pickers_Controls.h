@@ -11,6 +11,7 @@
 class QDateEdit;
 class QDialog;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -27,6 +28,11 @@ QFrame* NewLine(QWidget* parent, const QString& name = QStringLiteral("Line1"));
 // with `pictures` each shows the style's picture for viewing or closing. A click calls `click(index)`.
 std::array<QPushButton*, 2> NewButtonArray(QWidget* parent, const char* name, const QString& first,
                                            const QString& second, bool pictures, std::function<void(int)> click);
+
+// Lays out a one-date picker: the label and its date box on one row, the line, then the two buttons at the right;
+// the tab order runs date box, first button, second button. Then fixes the window's size.
+void LayOutOneDate(QDialog* window, QLabel* label, QDateEdit* date, QFrame* line,
+                   const std::array<QPushButton*, 2>& buttons);
 
 // Gives the window the size its layout needs and keeps it there (a window with a fixed border).
 void FixSize(QDialog* window);

@@ -53,20 +53,7 @@ frmReportDate::frmReportDate(QWidget* parent) : QDialog(parent)
     cmdOption = pickers::NewButtonArray(this, "cmdOption", QStringLiteral("OK"), QStringLiteral("Cancel"), false,
                                         [this](int i) { cmdOption_Click(i); });
 
-    auto* date = new QHBoxLayout;
-    date->addWidget(lblDate);
-    date->addWidget(dtpDate, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOption[0]);
-    buttons->addWidget(cmdOption[1]);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(date);
-    layout->addWidget(Line1);
-    layout->addLayout(buttons);
-    setTabOrder(dtpDate, cmdOption[0]);
-    setTabOrder(cmdOption[0], cmdOption[1]);
-    pickers::FixSize(this);
+    pickers::LayOutOneDate(this, lblDate, dtpDate, Line1, cmdOption);
 }
 
 void frmReportDate::Form_Load()

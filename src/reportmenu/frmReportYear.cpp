@@ -31,20 +31,7 @@ frmReportYear::frmReportYear(QWidget* parent) : QDialog(parent)
     cmdOption = pickers::NewButtonArray(this, "cmdOption", QStringLiteral("OK"), QStringLiteral("Cancel"), false,
                                         [this](int i) { cmdOption_Click(i); });
 
-    auto* date = new QHBoxLayout;
-    date->addWidget(lblYear);
-    date->addWidget(dtpYear, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOption[0]);
-    buttons->addWidget(cmdOption[1]);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(date);
-    layout->addWidget(Line1);
-    layout->addLayout(buttons);
-    setTabOrder(dtpYear, cmdOption[0]);
-    setTabOrder(cmdOption[0], cmdOption[1]);
-    pickers::FixSize(this);
+    pickers::LayOutOneDate(this, lblYear, dtpYear, Line1, cmdOption);
 }
 
 void frmReportYear::Form_Load()

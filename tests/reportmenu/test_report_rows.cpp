@@ -49,7 +49,7 @@ const QString kShiftDay = u"3/7/2024"_s, kShiftDayAsDate = u"03/07/2024"_s, kShi
 
 const QString kSummaryProcedure = u"PATIENT_DATA..ER_SummaryService"_s;
 
-// ---- The expected entries, written from the menu's specification (not from the rows the program holds).
+// ---- The expected entries, written out on their own here (not taken from the rows the program holds).
 //
 // shown: conditions that must all hold for the entry to show, separated by "|": "site:A,B" (at one of these
 // sites), "notsite:A,B", "on:Setting" (the setting on), "off:Setting"; empty: always.
