@@ -2,6 +2,7 @@
 
 #include "ChargeDialogsFixture.h"
 
+#include "charging/ChargingData.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/HoverPictureButton.h"
 
@@ -111,6 +112,37 @@ TEST_F(ChargeDialogs, InvalidReadingsKeepTheDialogOpenAndWriteNothing)
         EXPECT_EQ(prompts.LastText(), "INVALID Last Reading! It should be <= Initial Reading");
         EXPECT_TRUE(Find<QLineEdit>(d, "txtQtyConsumed")->text().isEmpty());
     });
+}
+
+// The oxygen log keeps the tank as a whole number: "12/3" or "12.5" is refused in the box (never logged as tank 12),
+// and the post refuses one that reached the row another way.
+TEST_F(ChargeDialogs, ATankNumberThatIsNoWholeNumberIsRefused)
+{
+    for (const char* typed : {"12/3", "12.5"}) {
+        SCOPED_TRACE(typed);
+        prompts.Clear();
+        bool open = false;
+        ShowPsi([&](QDialog& d) {
+            auto* tank = Find<QLineEdit>(d, "txtTank");
+            tank->setText(QString::fromLatin1(typed));
+            Enter(tank);
+            EXPECT_TRUE(Find<QLineEdit>(d, "txtInitialReading")->isReadOnly()) << "the tank is not looked up";
+            Find<QLineEdit>(d, "txtInitialReading")->setText(QStringLiteral("2000"));
+            Find<QLineEdit>(d, "txtLastReading")->setText(QStringLiteral("1700"));
+            Find<QPushButton>(d, "lblExit(1)")->click();
+            open = d.result() != QDialog::Accepted && d.isVisible();
+        });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(prompts.LastText(), "INVALID Tank #! Type the tank's number in digits only.");
+        EXPECT_EQ(Readings(), (QStringList{"1", "", "", ""}));
+    }
+    EXPECT_THROW(charging::data::SaveOxygenMonitoring(
+                     session.Conn(), {"000090001B", "C1T", "OX01", 2000, 1700, "300", "120", "12/3", "NURSE1", "ER"}),
+                 db::Error);
+    EXPECT_THROW(session.Conn().ExecuteProcedure(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
+                                               {"000090001B", "C1T", "OX01", 2000, 1700, "300", "120", "12/3",
+                                                "NURSE1", "ER"}),
+                 db::Error);
 }
 
 TEST_F(ChargeDialogs, ExitMarksTheRowAsNoTankOxygenAndTheExitPictureWritesNothing)
