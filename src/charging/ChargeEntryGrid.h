@@ -191,6 +191,9 @@ protected:
     // The shared quantity rules (whole units, the column's bound, the ceiling question); a refusal brings the
     // editor back over the quantity.
     bool RefuseQuantityRules(const QString& typed, core::QuantityKind kind);
+    // After a box asked in the middle of a key: the grid's window active again, the focus on the editor (or the
+    // grid when the editor is hidden).
+    void ReturnFromBox();
     // An amount the amount column cannot hold: the message and the editor back over the quantity.
     bool RefuseAmount(double amount);
 

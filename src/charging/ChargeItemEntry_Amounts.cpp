@@ -46,6 +46,7 @@ void ChargeEntryGrid::RefuseQuantity(const QString& message)
         entry_->MoveTo(Grid()->Row(), cg::Quantity);
     else
         entry_->EnterCellSteps();
+    ReturnFromBox();
 }
 
 // The typed mark-up the row carries is taken out of its unit price before the row is priced again, so that a
@@ -84,10 +85,13 @@ bool ChargeEntryGrid::RefuseQuantityRules(const QString& typed, core::QuantityKi
         RefuseQuantity(refusal);
         return true;
     }
+    const bool large = vb::Val(typed) > core::QuantityCeiling();
     if (!core::ConfirmLargeQuantity(vb::Val(typed))) {
         RefuseQuantity(QString());
         return true;
     }
+    if (large)
+        ReturnFromBox();
     return false;
 }
 
@@ -144,7 +148,9 @@ bool ChargeEntryGrid::OxygenQuantity()
         for (int c = cg::PSIInitialReading; c <= cg::PSITankNo; ++c)
             SetCell(c, QString());
     };
-    if (AskNo(QStringLiteral("Is this a PSI Oxygen?"))) {
+    const bool tank = AskNo(QStringLiteral("Is this a PSI Oxygen?"));
+    ReturnFromBox();
+    if (tank) {
         isPSIOxygen_ = true;
         core::PsiConsumedQty = 0;
         SetCell(cg::PSIFlag, QStringLiteral("1"));
@@ -192,6 +198,22 @@ bool ChargeEntryGrid::OxygenQuantity()
     return true;
 }
 
+// A box asked in the middle of a key leaves the grid's window inactive until the window system gives it back: the
+// window takes the focus again at once, so that the grid's next step (the editor on the next cell, or the grid)
+// has it and what the nurse types next lands there.
+void ChargeEntryGrid::ReturnFromBox()
+{
+    QWidget* window = Grid()->window();
+    if (!window->isVisible())
+        return;
+    window->activateWindow();
+    QLineEdit* editor = entry_->txtEntry();
+    if (!editor->isHidden())
+        editor->setFocus();
+    else
+        Grid()->setFocus();
+}
+
 // The STAT/holiday surcharge: one unit price's worth of the rate, once per row. A tank-read oxygen row starts from
 // the amount its reading gave; any other row is priced again from quantity and unit price.
 void ChargeEntryGrid::StatHoliday(bool psiRow, double psiAmount)
@@ -199,6 +221,7 @@ void ChargeEntryGrid::StatHoliday(bool psiRow, double psiAmount)
     if (!core::HospStat)
         return;
     const bool stat = AskNo(QStringLiteral("Is it Stat/Holiday?"));
+    ReturnFromBox();
     core::StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
     const double up = Converted(Cell(cg::UnitPrice));
     const double surcharge = vb::Val(CellNumber(up * core::HospCashStatRate / 100));

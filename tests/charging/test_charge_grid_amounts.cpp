@@ -5,6 +5,9 @@
 #include "ChargeGridHarness.h"
 
 #include "core/modQuantityRules.h"
+
+#include <QDialog>
+#include <QPushButton>
 #include "core/modServices.h"
 
 namespace {
@@ -260,6 +263,61 @@ TEST_F(ChargeGridAmounts, TheStatSurchargeIsOneUnitPricesWorthOncePerRow)
         EXPECT_EQ(prompts.LastText(), "Is it Stat/Holiday?");
         EXPECT_EQ(Cell(1, cg::Amount), c.amount);
         EXPECT_EQ(core::StatHolidayAnswer, c.recorded);
+    }
+}
+
+// A box takes the focus while it is open and leaves it wherever its closing puts it; the grid's next step after
+// "Is it Stat/Holiday?" still gets it, so that what the nurse types next lands in the cell the grid moved to.
+class FocusTakingPrompts : public ui::ScriptedPrompts {
+public:
+    explicit FocusTakingPrompts(QWidget* elsewhere) : elsewhere_(elsewhere) {}
+    ui::Answer Message(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title,
+                       std::optional<ui::Answer> defaultButton) override
+    {
+        // The box: a dialog of its own that has the focus until it closes.
+        QDialog box(elsewhere_->window());
+        auto* button = new QPushButton(QStringLiteral("OK"), &box);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        button->setFocus();
+        QApplication::processEvents();
+        tookFocus = button->hasFocus();
+        box.hide();
+        return ScriptedPrompts::Message(text, buttons, icon, title, defaultButton);
+    }
+
+    bool tookFocus = false;
+
+private:
+    QWidget* elsewhere_;
+};
+
+TEST_F(ChargeGridAmounts, AfterTheStatQuestionTheFocusIsWhereTheGridGoesNext)
+{
+    core::HospStat = true;
+    core::HospCashStatRate = 30;
+    for (bool showAmount : {true, false}) {
+        SCOPED_TRACE(showAmount ? "prices shown" : "prices hidden");
+        core::HospShowAmount = showAmount;
+        Open();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        FocusTakingPrompts boxes(departments);
+        ui::ScopedPrompts scope(boxes);
+        Item("ER", "5940");
+        boxes.Answer(ui::Answer::No);
+        Enter("3");
+        ASSERT_EQ(boxes.LastText(), "Is it Stat/Holiday?");
+        ASSERT_TRUE(boxes.tookFocus);
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        if (EditorShown()) {
+            EXPECT_EQ(focus, Editor()) << (focus ? focus->metaObject()->className() : "no focus");
+            EXPECT_NE(Col(), cg::Quantity);
+        } else {
+            EXPECT_EQ(focus, grid) << (focus ? focus->metaObject()->className() : "no focus");
+        }
+        EXPECT_EQ(Cell(1, cg::Quantity), "3");
     }
 }
 

@@ -368,3 +368,29 @@ TEST_F(ChargePost, TheDrawSkipsUsedNumbersAndItsSkipEnds)
 }
 
 } // namespace
+
+namespace {
+
+// A line the database refuses (a description longer than its column) shows the error and loses nothing: the grid
+// keeps every row as typed, nothing is posted, and the slip can be mended and posted.
+TEST_F(ChargePost, ALineTheDatabaseRefusesKeepsTheSlipAsTyped)
+{
+    frmCharge& w = OpenWindow();
+    Line(w, 1, {"ER", "5914", QString(150, u'X'), "1", "500", "500"});
+    Line(w, 2, {"CS", "S100", "SYRINGE 5CC", "2", "15", "30", "21"});
+    const QStringList typed = Cells(w);
+    Post(w);
+    EXPECT_TRUE(prompts_.LastText().contains("truncated")) << prompts_.LastText().toStdString();
+    EXPECT_EQ(Cells(w), typed);
+    EXPECT_EQ(Counter(), "100");
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = 'S100'"),
+                    {kVisit}),
+              0);
+    EXPECT_TRUE(w.Command1[0]->isEnabled());
+    w.mshflexEntry->setTextMatrix(1, cg::Description, QStringLiteral("ER FEE"));
+    prompts_.Clear();
+    Post(w);
+    EXPECT_EQ(w.LastSlipNumber(), "C100T") << prompts_.Texts().join(" | ").toStdString();
+}
+
+} // namespace
