@@ -49,6 +49,10 @@ std::optional<qint64> UnpackagedStockCardRow(db::Connection& c, const QString& i
                                              const QString& refNum);
 void SetStockCardPackage(db::Connection& c, qint64 sequenceNumber, const QString& packageId);
 
+// The station that posted the slip's medicines and supplies (INVENTORY..tbInvStockcardStation), written with them,
+// so that the station's income reports count a slip of stock lines only.
+void RecordStockSlipStation(db::Connection& c, const QString& slip, const QString& stationId);
+
 // STATION..Nurse_AppendCharging: one service line, 21 arguments.
 struct ServiceCharge {
     QString HospNum, IdNum, ItemID, Amount, Quantity, TransDate, RevenueID, UserID, Description, InOutPatient, RoomID,

@@ -128,6 +128,14 @@ void SetStockCardPackage(db::Connection& c, qint64 sequenceNumber, const QString
               {packageId.trimmed(), sequenceNumber});
 }
 
+void RecordStockSlipStation(db::Connection& c, const QString& slip, const QString& stationId)
+{
+    c.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcardStation (RefNum, StationID, TransDate) "
+                             "SELECT ?, ?, GETDATE() WHERE NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvStockcardStation "
+                             "WHERE RefNum = ?)"),
+              {slip.trimmed(), stationId.trimmed(), slip.trimmed()});
+}
+
 void AppendCharging(db::Connection& c, const ServiceCharge& l)
 {
     c.ExecuteProcedure(QStringLiteral("STATION..Nurse_AppendCharging"),

@@ -178,6 +178,7 @@ void frmCharge::Save()
                                            refusal};
             }
         }
+        bool stationRecorded = false;
         for (int row : rows) {
             const auto cell = [&](int col) { return g->TextMatrix(row, col); };
             if (!core::SlipNumberDrawn) {
@@ -215,6 +216,10 @@ void frmCharge::Save()
                 args[sc::InOutPatient] = visit_.PatientKind;
                 args[sc::Arg26] = 0;
                 core::DrugInventory->AppendStockCard(args);
+                if (!stationRecorded) {
+                    data::RecordStockSlipStation(c, slip, lblDeptCode->text());
+                    stationRecorded = true;
+                }
                 if (!package.isEmpty()) {
                     if (const auto seq = data::UnpackagedStockCardRow(c, visit_.IdNum, item, slip); seq && *seq != 0)
                         data::SetStockCardPackage(c, *seq, package);

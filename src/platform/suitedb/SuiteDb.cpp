@@ -957,7 +957,8 @@ QDateTime StoredWallClock(const QVariant& v)
 // disposition (status letter, service and doctor, the discharge date an hour or a few after the arrival, the chief
 // complaint; a death its details), and every visit of the month gets a charge slip with the ER fee and up to three
 // more lines (services on the out-patients' bill file under the ER station, stock on the stock card), each dated
-// within the visit. One transaction; the tables' secondary indexes are built once afterwards.
+// within the visit, and one visit in eight a later slip of medicines and supplies only, each slip with stock lines
+// recorded under the ER station. One transaction; the tables' secondary indexes are built once afterwards.
 void GenerateRecentMonth(db::Connection& connection, int firstVisit, int lastVisit)
 {
     auto* rng = QRandomGenerator::global();
@@ -995,6 +996,10 @@ void GenerateRecentMonth(db::Connection& connection, int firstVisit, int lastVis
                      QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, LocationID, RefNum, "
                                     "Quantity, Amount, TransType, TransDate, UserID, RoomID, RevenueID, InOutPatient) VALUES "),
                      QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'I', ?, ?, 'ER/OPD', ?, 'O')"));
+    // The station of a slip's stock lines, as the charge window's post records it.
+    BulkInsert stations(connection,
+                        QStringLiteral("INSERT INTO INVENTORY..tbInvStockcardStation (RefNum, StationID, TransDate) VALUES "),
+                        QStringLiteral("(?, 'ER', ?)"));
     BulkInsert histories(connection,
                          QStringLiteral("INSERT INTO PATIENT_DATA..tboutpatienthistory (IDNum, HospNum, ChiefComplaint, "
                                         "ChiefComplaints) VALUES "),
@@ -1029,20 +1034,39 @@ void GenerateRecentMonth(db::Connection& connection, int firstVisit, int lastVis
                    dateArg(v.admitted.addSecs(std::min<qint64>(600, stay / 2))), v.user});
         // Most visits need nothing beyond the fee, or one thing; a few need three.
         const int r = int(rng->bounded(100));
+        bool slipHasStock = false;
         for (int n = r < 55 ? 0 : r < 85 ? 1 : r < 95 ? 2 : 3; n > 0; --n) {
             const GeneratedCharge& c = kGeneratedCharges[rng->bounded(int(std::size(kGeneratedCharges)))];
             const int quantity = c.location ? 1 + int(rng->bounded(4)) : 1;
             const db::Arg when = dateArg(v.admitted.addSecs(qint64(rng->bounded(double(stay)))));
-            if (c.location)
+            if (c.location) {
                 stock.Add({v.hosp, v.idnum, QString::fromLatin1(c.item), QString::fromLatin1(c.location), slip, quantity,
                            c.price * quantity, when, v.user, QString::fromLatin1(c.department)});
-            else
+                if (!slipHasStock)
+                    stations.Add({slip, when});
+                slipHasStock = true;
+            } else {
                 bills.Add({v.hosp, v.idnum, QString::fromLatin1(c.department), QString::fromLatin1(c.item),
                            QString::fromLatin1(c.description), slip, quantity, c.price * quantity, when, v.user});
+            }
+        }
+        // One visit in eight gets a later slip of medicines and supplies only ("H" and the visit's digits).
+        if (rng->bounded(8) == 0) {
+            const QString medicines = QStringLiteral("H%1").arg(v.idnum.left(9));
+            const db::Arg when = dateArg(v.admitted.addSecs(qint64(rng->bounded(double(stay)))));
+            static const int stockCharges[] = {6, 7, 8, 9, 10, 11};
+            for (int n = 1 + int(rng->bounded(2)); n > 0; --n) {
+                const GeneratedCharge& c = kGeneratedCharges[stockCharges[rng->bounded(int(std::size(stockCharges)))]];
+                const int quantity = 1 + int(rng->bounded(4));
+                stock.Add({v.hosp, v.idnum, QString::fromLatin1(c.item), QString::fromLatin1(c.location), medicines,
+                           quantity, c.price * quantity, when, v.user, QString::fromLatin1(c.department)});
+            }
+            stations.Add({medicines, when});
         }
     }
     bills.Flush();
     stock.Flush();
+    stations.Flush();
     histories.Flush();
     tx.Commit();
     deferred.Build();
