@@ -1,7 +1,8 @@
 // Posting a 50-line charge slip on a large ER: 40 service lines (laboratory, X-ray, doctors' fees) and 10 supply
 // lines, from the Save button to the window ready again: the checks, the number drawn from the shared counter, every
-// line written in the post's one transaction (charges, print-buffer lines), the commit, the window's reload and the
-// posted list read again. The nurse's sign-in is left out of the figure: its password check is made slow on
+// line written in the post's one transaction (the account and the stock checked again under the lock, charges, the
+// station of the slip's stock lines, the print lines made from the rows written), the commit, the window's reload
+// and the posted list read again. The nurse's sign-in is left out of the figure: its password check is made slow on
 // purpose, and the time the dialog was up is taken off.
 //
 // The generated database (1,000,000 ER visits) is made once in ER_BENCH_CHARGE_DB (default
