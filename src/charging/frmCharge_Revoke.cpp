@@ -242,8 +242,10 @@ void frmCharge::CreditServiceLine(int row, const QString& arCode, const QString&
 }
 
 // The first step inside a revoke's transaction: the account still open and the line not revoked meanwhile (by
-// another station while this one asked its questions). A doctor's fee posted at no amount, which the hospital lets
-// be revoked, is judged by the list as read.
+// another station while this one asked its questions). The account's read takes the update lock on the visit's row,
+// which every post and revoke of the visit takes first: a second station revoking the same line waits there and then
+// reads what is left after the first one's credit. A doctor's fee posted at no amount, which the hospital lets be
+// revoked, is judged by the list as read.
 void frmCharge::RecheckRevoke(int row)
 {
     const ui::FlexGrid* l = mshflexList;

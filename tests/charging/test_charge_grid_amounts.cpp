@@ -368,6 +368,12 @@ TEST_F(ChargeGridAmounts, AUnitPriceBelowTheLookUpPriceComesBackAsTheLookUpPrice
     EXPECT_EQ(Cell(1, cg::UnitPrice), "100");
     EXPECT_EQ(Editor()->text(), "100");
     EXPECT_EQ(Col(), cg::UnitPrice);
+    // A raised price whose amount no amount column holds is refused; the row keeps its price.
+    Enter("6000000000");
+    EXPECT_EQ(prompts.LastText(), core::AmountTooLargeMessage());
+    EXPECT_EQ(Cell(1, cg::UnitPrice), "100");
+    EXPECT_EQ(Cell(1, cg::Amount), "200");
+    EXPECT_EQ(Col(), cg::UnitPrice);
     Enter("150");
     EXPECT_EQ(Cell(1, cg::UnitPrice), "150");
     EXPECT_EQ(Cell(1, cg::Amount), "300");
