@@ -15,7 +15,6 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modRequestValues.h"
 #include "platform/components/ComponentObjects.h"
-#include "platform/suitedb/SuiteDb.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QDialog>
@@ -159,7 +158,7 @@ protected:
     db::Connection& OtherStation()
     {
         if (!other_)
-            other_ = suitedb::Open(session_.Suite().Folder());
+            other_ = session_.Suite().OpenAnother();
         return *other_;
     }
 

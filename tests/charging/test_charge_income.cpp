@@ -12,6 +12,7 @@
 #include "support/SuiteFixture.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace {
 
@@ -109,6 +110,35 @@ TEST(ChargeIncomeGenerated, TheGeneratedMonthHoldsMedicineOnlySlipsWithTheirStat
                                    "WHERE NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvStockcardStation t WHERE "
                                    "t.RefNum = s.RefNum)")),
               0);
+}
+
+} // namespace
+
+namespace {
+
+// A database made before the slips' stations were recorded gets the table on its upgrade, and its earlier ER slips
+// (numbers "C...T" of the ER's own counter) count as the ER station's; other references are left alone.
+TEST(ChargeIncomeUpgrade, AnEarlierDatabaseGetsTheStationsOfItsERSlips)
+{
+    testsupport::SourceCopy source;
+    const QString step = source.Root() + QStringLiteral("/schema/INVENTORY/012-slipstation.sql");
+    QFile file(step);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    ASSERT_TRUE(QFile::remove(step));
+
+    testsupport::SuiteDb old(false, source.Source());
+    old.Conn().Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemID, LocationID, RefNum, Quantity, "
+                                      "Amount, TransType, TransDate) VALUES ('000090001B', 'CS0001', '21', 'C42T', 1, 45, "
+                                      "'I', GETDATE()), ('000090001B', 'CS0001', '21', 'W123', 1, 45, 'I', GETDATE())"));
+    source.Write(QStringLiteral("schema/INVENTORY/012-slipstation.sql"), text);
+    EXPECT_TRUE(suitedb::Upgrade(old.Folder(), source.Source()).contains(QStringLiteral("INVENTORY 012-slipstation")));
+    auto c = suitedb::Open(old.Folder(), source.Source());
+    const db::Recordset rs = c->OpenRecordset(QStringLiteral("SELECT RefNum, StationID FROM INVENTORY..tbInvStockcardStation"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text(0), "C42T");
+    EXPECT_EQ(rs.Text(1), "ER");
 }
 
 } // namespace
