@@ -104,6 +104,8 @@ void mnuMarkUp_Click(mdiERMenu& main)
 {
     static constexpr core::UserRightTest markUpSettings{u"26", u"main window: \"Mark Up Settings\"",
                                                         u"Sorry, you don't have access right for Mark Up Settings."};
+    if (!core::IsWindowBuilt(core::windows::frmMarkupSettings))
+        return;
     try {
         core::ShowUserValidation(core::SignInFor::Confirmation, &main);
         if (!core::CheckUserRight(markUpSettings, core::ValidatedUserID))

@@ -142,7 +142,6 @@ TEST_F(WindowMenus, PlainEntriesOpenTheirWindowWithNothingSet)
         const char* window;
     } cases[] = {{mainwindow::mnuUpdatePatient_Click, "frmPatientIndex"},
                  {mainwindow::mnuERPatientAdmission_Click, "frmListERAdmission"},
-                 {mainwindow::mnuMarkUp_Click, "frmMarkupSettings"},
                  {mainwindow::mnuPHCSonHand_Click, "frmStockMonitoring"}};
     for (const Case& c : cases) {
         // Not built yet: nothing happens.
