@@ -28,6 +28,20 @@ QString Required(const db::Recordset& rs, const QString& field)
     return rs.Text(field);
 }
 
+QString PatientKindText(const QString& idNum)
+{
+    return idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("Out-Patient")
+                                                                           : QStringLiteral("In-Patient");
+}
+
+QString GroupStatFlag(const QStringList& statFlags)
+{
+    for (const QString& flag : statFlags)
+        if (flag.trimmed() == QLatin1String("Y"))
+            return QStringLiteral("Y");
+    return statFlags.isEmpty() ? QString() : statFlags.first();
+}
+
 QString DateDefaultText(const QVariant& value)
 {
     if (db::IsNull(value))

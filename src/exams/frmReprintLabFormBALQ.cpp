@@ -96,7 +96,7 @@ void frmReprintLabFormBALQ::Reprint()
     const QString user = EmployeeCode();
 
     // The fill: an error here closes the window.
-    QString type;
+    QStringList types;
     QString section;
     bool filled = false;
     const bool read = core::Guarded([&] {
@@ -107,7 +107,6 @@ void frmReprintLabFormBALQ::Reprint()
         const labforms::ChartPatient patient =
             labforms::ReadChartPatient(idNum, labforms::ChartBox(QStringLiteral("txtPno")));
         core::labform::CleanUp(c, user);
-        type = labforms::Required(rs, QStringLiteral("Type"));
         core::labform::SetTransplantDialysisTexts(labforms::Required(rs, QStringLiteral("TRANSPLANT")),
                                                   labforms::Required(rs, QStringLiteral("DIALYSIS")));
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -118,7 +117,8 @@ void frmReprintLabFormBALQ::Reprint()
             section = labforms::Required(rs, QStringLiteral("Section"));
             entry.SectionID = section;
             entry.NurseID = rs.Text(QStringLiteral("NURSE"));
-            entry.Stat = type;
+            entry.Stat = labforms::Required(rs, QStringLiteral("Type"));
+            types << entry.Stat;
             entry.AccountNumber = patient.AccountNumber.trimmed();
             entry.RequestNum = rs.Text(QStringLiteral("RequestNum"));
             entry.DoctorCode = patient.AttendingDoctorCode;
@@ -148,9 +148,9 @@ void frmReprintLabFormBALQ::Reprint()
         p.Room = labforms::ChartBox(QStringLiteral("txtRoom"));
         p.Accommodation = patient.Accommodation;
         p.ReferenceNum = chargeSlip;
-        p.Priority = core::labform::PriorityText(type);
+        p.Priority = core::labform::PriorityText(labforms::GroupStatFlag(types));
         p.RequestingDoctorName = labforms::ChartBox(QStringLiteral("txtDoctor2"));
-        p.PatientKind = QStringLiteral("In-Patient");
+        p.PatientKind = labforms::PatientKindText(idNum);
         p.UserID = user;
         p.Section = section;
         core::labform::PrintForm(core::labform::ReprintFormReport, p, 18, core::labform::ReprintFormCaption, true,
