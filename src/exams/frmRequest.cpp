@@ -10,6 +10,7 @@
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
 #include "core/modProfiles.h"
+#include "core/modQuantityRules.h"
 #include "core/modRequestChecks.h"
 #include "core/modRequestValues.h"
 #include "platform/components/clsCodeSearch.h"
@@ -480,14 +481,26 @@ bool frmRequest::Enter_Qty()
     const std::optional<double> max = MaxQty(department_, code);
     if (!max)
         return true;
-    const double qty = vb::Val(txtEntry->text());
+    // Exams are requested and charged in whole units, whatever ERAllowDecimalQty allows for stock lines.
+    const QString typed = txtEntry->text().trimmed();
+    const QString refusal = core::QuantityRefusal(typed, core::QuantityKind::Service);
+    if (!refusal.isEmpty()) {
+        core::Notify(refusal, ui::Icon::Information, Title);
+        entry_->EnterCellSteps();
+        return false;
+    }
+    const double qty = vb::Val(typed);
     if (qty <= 0 || qty > *max) {
         core::Notify(QStringLiteral("Quantity should be > 0 and <= ") + vb::CStr(*max) + QStringLiteral("."),
                      ui::Icon::Information, Title);
         entry_->EnterCellSteps();
         return false;
     }
-    mshflexEntry->setTextMatrix(row, Qty, txtEntry->text());
+    if (!core::ConfirmLargeQuantity(qty)) {
+        entry_->EnterCellSteps();
+        return false;
+    }
+    mshflexEntry->setTextMatrix(row, Qty, typed);
     if (unitRate_.contains(code))
         mshflexEntry->setTextMatrix(row, Amount, vb::CStr(qty * unitRate_.value(code)));
     return true;

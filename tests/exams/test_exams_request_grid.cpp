@@ -11,6 +11,7 @@
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
 #include "core/modProfiles.h"
+#include "core/modQuantityRules.h"
 #include "core/modRequestChecks.h"
 #include "core/modRequestValues.h"
 #include "platform/components/clsCodeSearch.h"
@@ -324,6 +325,30 @@ TEST_F(RequestGrid, QuantityWithinTheExamsLargestPricesTheRowFromTheUnitRate)
     Enter("LB004");
     ASSERT_EQ(Grid().Col(), Qty) << "largest quantity 3: QTY is edited";
     for (const char* bad : {"4", "0"}) {
+        Enter(bad);
+        EXPECT_EQ(prompts.LastText(), "Quantity should be > 0 and <= 3.") << bad;
+        EXPECT_EQ(Cell(1, Qty), "1") << bad;
+        EXPECT_EQ(window->txtEntry->text(), "1") << bad;
+        EXPECT_EQ(Grid().Col(), Qty) << bad;
+    }
+    // Half an exam is refused, also where the hospital allows parts of a unit for medicines and supplies.
+    for (const char* decimals : {"0", "1"}) {
+        session.Conn().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERAllowDecimalQty'"));
+        session.Conn().Execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) "
+                                              "VALUES ('ERAllowDecimalQty', ?, '1')"),
+                               {QString::fromLatin1(decimals)});
+        core::AppParams.LoadParameters();
+        for (const char* bad : {".5", "1.5"}) {
+            Enter(bad);
+            EXPECT_EQ(prompts.LastText(),
+                      *decimals == '1' ? core::WholeUnitsMessage() : core::WholeNumberMessage())
+                << bad << " decimals " << decimals;
+            EXPECT_EQ(Cell(1, Qty), "1") << bad;
+            EXPECT_EQ(Cell(1, Amount), "1200") << bad;
+            EXPECT_EQ(Grid().Col(), Qty) << bad;
+        }
+    }
+    for (const char* bad : {"4"}) {
         Enter(bad);
         EXPECT_EQ(prompts.LastText(), "Quantity should be > 0 and <= 3.") << bad;
         EXPECT_EQ(Cell(1, Qty), "1") << bad;
