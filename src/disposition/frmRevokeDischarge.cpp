@@ -164,13 +164,20 @@ void frmRevokeDischarge::Revoke()
         return;
     if (!core::Confirm(QStringLiteral("Are you sure you want to revoke this ER discharge record?")))
         return;
-    const bool revoked = core::Guarded([&] {
+    bool revoked = false;
+    const bool ran = core::Guarded([&] {
         core::RefreshServerDate();
-        RevokeDischarge(core::Conn(), {hospNum_, idNum_, core::SupervisorID.trimmed(), kRevokeDischargeRemark,
-                                       core::ServerNow});
+        revoked = RevokeDischarge(core::Conn(), {hospNum_, idNum_, core::SupervisorID.trimmed(),
+                                                 kRevokeDischargeRemark, core::ServerNow});
     });
-    if (!revoked)
+    if (!ran)
         return;
+    if (!revoked) {
+        // Another station revoked the discharge since the look-up: the look-up's own answer, after the rollback.
+        Reset();
+        core::Notify(QStringLiteral("No records found."));
+        return;
+    }
     core::Notify(QStringLiteral("ER discharge record successfully revoked."));
     core::Guarded([] { core::CloseChartAndRefreshList(); });
     close();
