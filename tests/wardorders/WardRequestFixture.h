@@ -6,6 +6,7 @@
 // window's editor as the nurse does.
 
 #include "../chart/ChartFixture.h"
+#include "OtherStation.h"
 
 #include "wardorders/WardOrdersState.h"
 #include "wardorders/frmCSREntry.h"
@@ -20,7 +21,6 @@
 #include "core/modRequestValues.h"
 #include "platform/components/ComponentObjects.h"
 #include "platform/components/clsCodeSearch.h"
-#include "platform/suitedb/SuiteDb.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
@@ -198,9 +198,7 @@ protected:
     // Another station's write on a connection of its own to the same database.
     void OtherStation(const QString& sql, const db::Args& args = {})
     {
-        db::Connection other(suitedb::EmbeddedSettings(session_.Suite().Folder()));
-        other.Open();
-        other.Execute(sql, args);
+        OtherStationExecutes(session_.Suite().Folder(), sql, args);
     }
     // The grid's cells of a row, columns 1 to `last`.
     QStringList RowCells(int row, int last) const
