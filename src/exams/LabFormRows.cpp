@@ -1,5 +1,7 @@
 #include "exams/LabFormRows.h"
 
+#include "exams/VisitKind.h"
+
 #include "core/OrderBasket.h"
 #include "core/ProgramState.h"
 #include "platform/components/clsPatientSearch.h"
@@ -30,8 +32,7 @@ QString Required(const db::Recordset& rs, const QString& field)
 
 QString PatientKindText(const QString& idNum)
 {
-    return idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("Out-Patient")
-                                                                           : QStringLiteral("In-Patient");
+    return VisitKind(idNum) == QLatin1String("O") ? QStringLiteral("Out-Patient") : QStringLiteral("In-Patient");
 }
 
 QString GroupStatFlag(const QStringList& statFlags)

@@ -1,6 +1,7 @@
 #include "exams/frmRequest.h"
 
 #include "exams/RequestGridData.h"
+#include "exams/VisitKind.h"
 
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -322,7 +323,7 @@ bool frmRequest::Enter_Code()
 {
     const QString dept = Dept();
     const QString idNum = HeaderBox(core::keys::txtId);
-    const QString rateClass = RequestRateClass(idNum, core::InOutPatient, HeaderBox(core::keys::txtRoom));
+    const QString rateClass = RequestRateClass(idNum, VisitKind(idNum), HeaderBox(core::keys::txtRoom));
     const std::optional<ExamFound> found = LookUpExam(CodeSearch(), dept, txtEntry->text());
     if (!found)
         return false;

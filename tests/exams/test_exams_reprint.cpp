@@ -263,13 +263,17 @@ TEST_F(LabFormReprints, PostedExamsReprintTheChargeSlipStraightToThePrinter)
     ErVisitChart();
     const QString user = core::CurrentUser->EmployeeCode();
     Show<exams::frmReprintLabFormBALQ>(core::windows::frmReprintLabFormBALQ, {},
-                                       [](exams::frmReprintLabFormBALQ& w) {
+                                       [this](exams::frmReprintLabFormBALQ& w) {
                                            const ui::FlexGrid& list = *w.mshflexLabList;
                                            ASSERT_EQ(list.Rows(), 3);
                                            EXPECT_TRUE(list.isEnabled());
                                            EXPECT_EQ(list.TextMatrix(1, 3), QStringLiteral("LC0000101"));
                                            EXPECT_EQ(list.TextMatrix(1, 1), QStringLiteral("LB010"));
                                            EXPECT_EQ(list.Row(), 1);
+                                           // The chart's header moves on while the window is up: the reprint
+                                           // stays with the visit it was opened for.
+                                           ChartOf({{"txtId", "000090005B"}, {"txtPno", "00001004"},
+                                                    {"txtPatient", "OTHER, PATIENT"}});
                                            // No row clicked: the first one's slip.
                                            w.cmdOption[0]->click();
                                        });
@@ -284,6 +288,7 @@ TEST_F(LabFormReprints, PostedExamsReprintTheChargeSlipStraightToThePrinter)
     for (const char* text : {"SANTOS, JUAN REYES", "VILLANUEVA, CARMEN", "LC0000101", "STAT", "Out-Patient"})
         EXPECT_TRUE(printed[0].contains(QString::fromLatin1(text))) << text;
     EXPECT_FALSE(printed[0].contains(QStringLiteral("In-Patient")));
+    EXPECT_FALSE(printed[0].contains(QStringLiteral("OTHER, PATIENT")));
     EXPECT_TRUE(testsupport::Messages(prompts_).empty());
 }
 

@@ -319,6 +319,22 @@ TEST_F(RequestGrid, TheSameCodeIsRefusedAlsoWhenItStandsInTheLastRow)
     EXPECT_EQ(Cell(1, Code), "");
 }
 
+TEST_F(RequestGrid, TheChartsVisitIsPricedAsItsOwnKindWhereverThePatientListMoved)
+{
+    // A room whose class prices at rate F: an admission in it would pay 300 for the blood count.
+    session.Conn().Execute("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID) VALUES ('ER', 'F')");
+    session.Conn().Execute("INSERT INTO STATION..tbNursePatientType (IdNum, PatientKind, isSpecial) VALUES "
+                           "('000090001B', 'O', '0'), ('000090001B', 'I', '0')");
+    for (const char* listKind : {"O", "I"}) {
+        SCOPED_TRACE(listKind);
+        // The patient list has moved on (to an admission for "I"); the chart is still on the ER visit.
+        core::InOutPatient = QString::fromLatin1(listKind);
+        Open("LB");
+        Enter("LB001");
+        EXPECT_EQ(Cell(1, Amount), "350") << "the ER visit's own rate";
+    }
+}
+
 TEST_F(RequestGrid, QuantityWithinTheExamsLargestPricesTheRowFromTheUnitRate)
 {
     Open("LB");
