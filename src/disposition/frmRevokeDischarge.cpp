@@ -126,9 +126,13 @@ void frmRevokeDischarge::LookUp()
     }
     bool found = false;
     const bool ran = core::Guarded([&] {
-        if (!IsDischargedERVisit(core::Conn(), idNum) || !core::PatientSearch)
+        if (!IsDischargedERVisit(core::Conn(), idNum))
             return;
-        components::clsOutPatient& visit = core::PatientSearch->PatientClass.clsOutPatient;
+        // A look-up of the window's own: the patient list's current patient stays as it is.
+        components::clsPatientSearch search;
+        QString server;
+        search.InitConnection(core::Conn(), server);
+        components::clsOutPatient& visit = search.PatientClass.clsOutPatient;
         if (!visit.OpenOutPatient(txtIDNum->text()))
             return;
         visit.Refresh();

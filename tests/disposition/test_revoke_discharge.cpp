@@ -38,7 +38,10 @@ TEST_F(RevokeDischarge, LookUpShowsTheVisitAndRevokeBringsItBackWithTheSuperviso
     EXPECT_FALSE(w.cmdRevoke[0]->isEnabled());
     EXPECT_EQ(w.lblHeading[6]->text(), " ");
 
+    // The patient list is on the other ER patient; the look-up leaves the list's patient as it is.
+    ASSERT_TRUE(search_.PatientClass.clsOutPatient.OpenOutPatient(QStringLiteral("000095002B"), QStringLiteral("00005002")));
     LookUp(w, QStringLiteral(" 000095001B "));
+    EXPECT_EQ(search_.PatientClass.clsOutPatient.IDNumber, "000095002B");
     EXPECT_EQ(w.lblHeading[6]->text(), " 00005001");
     EXPECT_EQ(w.lblHeading[7]->text(), " MARIA CRUZ SANTOS");
     EXPECT_EQ(w.lblHeading[8]->text(), " 03/07/2026 02:05:09 PM");

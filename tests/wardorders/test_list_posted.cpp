@@ -123,19 +123,28 @@ TEST_F(ListPosted, ReprintPrintsTheReturnedRowsCreditMemoWithItsOwnLines)
 
 TEST_F(ListPosted, TheSlipPrintedAtThePostIsThePostedMemoLineForLineAndItsReprintTheSame)
 {
-    // The slip's lines as the report reads them, and the credit the stock card holds, line by line.
-    const auto slip = [this](const QString& memo) {
+    // Rows of a query, one "a|b|c" text each, numbers without trailing zeros.
+    const auto rows = [this](const QString& sql, const QString& memo) {
         QStringList lines;
-        for (db::Recordset rs = session_.Conn().OpenRecordset(
-                 QStringLiteral("SELECT ChargeSlip, Description, QtyIssued, Quantity, Amount FROM "
-                                "INVENTORY..tbInvCreditMemoPrint WHERE UserID = 'NURSE1' AND RefNum = ? ORDER BY LineID"),
-                 {memo});
-             !rs.IsEOF(); rs.MoveNext())
-            lines << QStringLiteral("%1|%2|%3|%4|%5").arg(rs.Text(0), rs.Text(1)).arg(rs.Value(2).toDouble())
-                         .arg(rs.Value(3).toDouble()).arg(rs.Value(4).toDouble());
+        for (db::Recordset rs = session_.Conn().OpenRecordset(sql, {memo}); !rs.IsEOF(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                bool number = false;
+                const double value = rs.Value(i).toDouble(&number);
+                cells << (number ? QString::number(value) : rs.Text(i));
+            }
+            lines << cells.join(u'|');
+        }
         return lines;
     };
-    // The grid's description and amount of a line are not what the slip takes: it reads the posted rows.
+    // The slip's lines as the report reads them, and the credit the stock card holds, line by line.
+    const QString slipLines = QStringLiteral("SELECT ChargeSlip, QtyIssued, Quantity, Amount FROM "
+                                             "INVENTORY..tbInvCreditMemoPrint WHERE UserID = 'NURSE1' AND RefNum = ? "
+                                             "ORDER BY LineID");
+    const auto slip = [&](const QString& memo) { return rows(slipLines, memo); };
+    const QString wholeSlip = QStringLiteral("SELECT ChargeSlip, Description, QtyIssued, Quantity, Amount FROM "
+                                             "INVENTORY..tbInvCreditMemoPrint WHERE UserID = 'NURSE1' AND RefNum = ? "
+                                             "ORDER BY LineID");
     wardorders::frmReturn& r = OpenReturns();
     EnterLine(r, QStringLiteral("C9001T"), QStringLiteral("PH0001"), QStringLiteral("2"));
     EnterLine(r, QStringLiteral("C9001T"), QStringLiteral("PH0004"), QStringLiteral("1"));
@@ -144,23 +153,20 @@ TEST_F(ListPosted, TheSlipPrintedAtThePostIsThePostedMemoLineForLineAndItsReprin
     r.cmdPrintSave_Click();
     ASSERT_TRUE(core::CurrentReport);
     const QStringList printed = slip(memo);
+    const QStringList printedWhole = rows(wholeSlip, memo);
     const QStringList renderedAtPost = core::CurrentReport->Render().AllTexts();
 
-    QStringList posted;
-    for (db::Recordset rs = session_.Conn().OpenRecordset(
-             QStringLiteral("SELECT RefNum, ItemID, QtyIssued, Quantity, Amount FROM INVENTORY..tbInvStockcard "
+    const QStringList posted =
+        rows(QStringLiteral("SELECT RefNum, QtyIssued, -Quantity, -Amount FROM INVENTORY..tbInvStockcard "
                             "WHERE CreditMemoNum = ? ORDER BY SequenceNumber"),
-             {memo});
-         !rs.IsEOF(); rs.MoveNext())
-        posted << QStringLiteral("%1|%2|%3|%4").arg(rs.Text(0)).arg(rs.Value(2).toDouble())
-                      .arg(-rs.Value(3).toDouble()).arg(-rs.Value(4).toDouble());
-    ASSERT_EQ(printed.size(), 2);
-    ASSERT_EQ(posted.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        const QStringList p = printed[i].split(u'|');
-        EXPECT_EQ(QStringList({p[0], p[2], p[3], p[4]}).join(u'|'), posted[i]);
-    }
-    EXPECT_EQ(printed[0], "C9001T|PARACETAMOL 500 MG TABLET (BIOGESIC)|10|2|12");
+             memo);
+    EXPECT_EQ(printed, posted);
+    EXPECT_EQ(printed, QStringList({"C9001T|10|2|12", "C9001T|10|1|38.5"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Description FROM INVENTORY..tbInvCreditMemoPrint WHERE RefNum = ? "
+                                  "ORDER BY LineID"),
+                   memo)
+                  .first(),
+              "PARACETAMOL 500 MG TABLET (BIOGESIC)");
     EXPECT_TRUE(renderedAtPost.contains("50.50")) << renderedAtPost.join('|').toStdString();
 
     // The reprint writes and prints the very same lines and total.
@@ -171,7 +177,7 @@ TEST_F(ListPosted, TheSlipPrintedAtThePostIsThePostedMemoLineForLineAndItsReprin
     w->flexMSHList_Click();
     w->cmdPrint->click();
     ASSERT_TRUE(core::CurrentReport);
-    EXPECT_EQ(slip(memo), printed);
+    EXPECT_EQ(rows(wholeSlip, memo), printedWhole);
     EXPECT_EQ(core::CurrentReport->Render().AllTexts().filter(QStringLiteral("50.50")).size(),
               renderedAtPost.filter(QStringLiteral("50.50")).size());
 }
