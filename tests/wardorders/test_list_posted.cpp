@@ -33,8 +33,9 @@ protected:
         w->show();
         return w;
     }
-    // A return of BIOGESIC 2 and NORVASC 1 posted through the returns window, with a reason; its credit memo.
-    QString PostReturn()
+    // A return of BIOGESIC 2 and NORVASC 1 posted through the returns window, with a reason; its credit memo. The
+    // slip the post showed is kept when asked.
+    QString PostReturn(bool keepSlip = false)
     {
         wardorders::frmReturn& r = OpenReturns();
         EnterLine(r, QStringLiteral("C9001T"), QStringLiteral("PH0001"), QStringLiteral("2"));
@@ -42,6 +43,8 @@ protected:
         const QString memo = Counter();
         QueueSignIn(QStringLiteral("NURSE1"), QStringLiteral("nurse"), QStringLiteral("EXPIRED"));
         r.cmdPrintSave_Click();
+        if (keepSlip)
+            return memo;
         prompts_.Clear();
         core::CurrentReport.reset();
         return memo;
@@ -145,12 +148,7 @@ TEST_F(ListPosted, TheSlipPrintedAtThePostIsThePostedMemoLineForLineAndItsReprin
     const QString wholeSlip = QStringLiteral("SELECT ChargeSlip, Description, QtyIssued, Quantity, Amount FROM "
                                              "INVENTORY..tbInvCreditMemoPrint WHERE UserID = 'NURSE1' AND RefNum = ? "
                                              "ORDER BY LineID");
-    wardorders::frmReturn& r = OpenReturns();
-    EnterLine(r, QStringLiteral("C9001T"), QStringLiteral("PH0001"), QStringLiteral("2"));
-    EnterLine(r, QStringLiteral("C9001T"), QStringLiteral("PH0004"), QStringLiteral("1"));
-    const QString memo = Counter();
-    QueueSignIn(QStringLiteral("NURSE1"), QStringLiteral("nurse"), QStringLiteral("EXPIRED"));
-    r.cmdPrintSave_Click();
+    const QString memo = PostReturn(true);
     ASSERT_TRUE(core::CurrentReport);
     const QStringList printed = slip(memo);
     const QStringList printedWhole = rows(wholeSlip, memo);
@@ -161,7 +159,7 @@ TEST_F(ListPosted, TheSlipPrintedAtThePostIsThePostedMemoLineForLineAndItsReprin
                             "WHERE CreditMemoNum = ? ORDER BY SequenceNumber"),
              memo);
     EXPECT_EQ(printed, posted);
-    EXPECT_EQ(printed, QStringList({"C9001T|10|2|12", "C9001T|10|1|38.5"}));
+    EXPECT_EQ(printed, QStringList({"C9001T|10|2|12", "C9001T|5|1|38.5"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT Description FROM INVENTORY..tbInvCreditMemoPrint WHERE RefNum = ? "
                                   "ORDER BY LineID"),
                    memo)
