@@ -1,6 +1,7 @@
 // Saving a 30-line pharmacy request on a large ER, from the Save button to the window closed: the checks of the
-// patient and of every row, the requesting doctor, every row written as a pending request in the save's one
-// transaction (the request file with the number the procedure draws, the request work row), the commit. The nurse's
+// patient and of every row, the requesting doctor, the patient's checks again under the lock as the first step of
+// the save's one transaction, every row written as a pending request in it (the request file with the number the
+// procedure draws, the request work row), the commit. The nurse's
 // sign-in is left out of the figure: its password check is made slow on purpose, and the time the dialog was up is
 // taken off.
 //

@@ -352,6 +352,9 @@ bool HasLabStatRequests(db::Connection& c, const QString& userId);
 
 // STATION..sp_Nurse_Revoke_Request: the pending request revoked by the user, with the reason.
 void RevokeRequest(db::Connection& c, const QString& requestNum, const QString& userId, const QString& reason);
+// The request is still pending (neither processed nor revoked). Inside a transaction its row stays locked until the
+// end, so that the revoke that follows acts on what was read.
+bool IsRequestStillPending(db::Connection& c, const QString& requestNum);
 
 // ---- Request entry: the laboratory request form (ChartData_LabForm.cpp).
 

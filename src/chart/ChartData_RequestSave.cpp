@@ -128,4 +128,13 @@ void RevokeRequest(db::Connection& c, const QString& requestNum, const QString& 
     c.ExecuteProcedure(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {requestNum, userId, reason});
 }
 
+bool IsRequestStillPending(db::Connection& c, const QString& requestNum)
+{
+    return !c.OpenRecordset(QStringLiteral("SELECT TOP 1 RequestNum FROM STATION..tbNurseCommunicationFile "
+                                           "WITH (UPDLOCK, HOLDLOCK) WHERE RequestNum = ? "
+                                           "AND ISNULL(LTRIM(RTRIM(RECORDSTATUS)), '') = ''"),
+                            {requestNum})
+                .IsEOF();
+}
+
 } // namespace chart::data

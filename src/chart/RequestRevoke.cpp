@@ -102,6 +102,19 @@ void RequestRevoke::mshflexProcessed_DblClick(int index)
     core::Guarded([this] { RebuildLists(); });
 }
 
+// The revoke of one request in a transaction of its own, after the request is looked at again under the lock: one
+// that a department processed or another station revoked while the dialogs were open is left as it is (nothing is
+// written, false). The caller then shows the request check's own message, the transaction being over.
+bool RequestRevoke::RevokeIfStillPending(const QString& requestNum)
+{
+    db::Transaction tx(core::Conn());
+    if (!data::IsRequestStillPending(core::Conn(), requestNum.trimmed()))
+        return false;
+    data::RevokeRequest(core::Conn(), requestNum.trimmed(), core::ValidatedUserID, core::ValidationRemarks);
+    tx.Commit();
+    return true;
+}
+
 void RequestRevoke::cmdRevoke_Click()
 {
     ui::FlexGrid& grid = Pending();
@@ -144,9 +157,8 @@ void RequestRevoke::cmdRevoke_Click()
                 continue;
             // Each request in a transaction of its own: one that fails leaves the ones before revoked. The error
             // box comes once the transaction has rolled back (Guarded catches outside its scope).
-            db::Transaction tx(core::Conn());
-            data::RevokeRequest(core::Conn(), t.requestNum.trimmed(), core::ValidatedUserID, core::ValidationRemarks);
-            tx.Commit();
+            if (!RevokeIfStillPending(t.requestNum))
+                core::CannotRevokeRequest(t.requestNum, t.description);
         }
     });
     if (ranThrough)
@@ -173,9 +185,8 @@ void RequestRevoke::CancelRequest(int row)
         if (!core::CannotRevokeRequest(requestNum) &&
             core::Confirm(QStringLiteral("Are you sure you want to cancel ") + description + QStringLiteral("?")) &&
             core::RequireUserValidation(core::UserGiveUp::FinalCancelProcessed)) {
-            db::Transaction tx(core::Conn());
-            data::RevokeRequest(core::Conn(), requestNum.trimmed(), core::ValidatedUserID, core::ValidationRemarks);
-            tx.Commit();
+            if (!RevokeIfStillPending(requestNum))
+                core::CannotRevokeRequest(requestNum);
         }
         RebuildLists();
     } catch (const std::exception& e) {

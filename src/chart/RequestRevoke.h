@@ -26,6 +26,7 @@ private:
     void ToggleRevokeCheck(int row);
     bool NoRevokeItemChecked() const;
     void CancelRequest(int row);
+    bool RevokeIfStillPending(const QString& requestNum);
     void RebuildLists();
     ui::FlexGrid& Pending() const;
 };

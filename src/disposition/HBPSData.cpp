@@ -72,20 +72,51 @@ std::optional<ChartVisit> ReadChartVisit(db::Connection& c, const QString& idNum
     return v;
 }
 
-void SendDischargeOrder(db::Connection& c, const DischargeOrderSend& row)
+namespace {
+
+// The status of the visit's newest order under the lock; nothing when the visit has no order.
+std::optional<QString> LockedOrderStatus(db::Connection& c, const QString& idNum)
+{
+    const db::Recordset rs = c.OpenRecordset(
+        QStringLiteral("SELECT TOP 1 LTRIM(RTRIM(ISNULL(RECORDSTATUS, ''))) AS RecordStatus "
+                       "FROM STATION..TBNURSEDISCHARGENOTICE WITH (UPDLOCK, HOLDLOCK) WHERE IDNUM = ? "
+                       "ORDER BY Noticedate DESC"),
+        {idNum.trimmed()});
+    if (rs.IsEOF())
+        return std::nullopt;
+    return rs.Text(0);
+}
+
+bool TakenOrRevoked(const std::optional<QString>& status)
+{
+    return status && (*status == QLatin1String("P") || *status == QLatin1String("R"));
+}
+
+} // namespace
+
+bool SendDischargeOrder(db::Connection& c, const DischargeOrderSend& row)
 {
     db::Transaction transaction(c);
+    if (TakenOrRevoked(LockedOrderStatus(c, row.IdNum)))
+        return false;
     c.ExecuteProcedure(QStringLiteral("STATION..Nurse_SendDcrNotice"),
                        {row.IdNum, row.UserID, DateTimeArg(row.NoticeDate), DateTimeArg(row.OrderedDate),
                         DateTimeArg(row.BillUpTo), DateTimeArg(row.OperationDate), row.MedicalDiagnosis,
                         row.OperationProcedure, row.MedicalFees, row.Remarks, row.Status, row.PatientName,
                         row.PatientKind});
     transaction.Commit();
+    return true;
 }
 
-void RevokeDischargeOrder(db::Connection& c, const QString& idNum, const QString& userId, const QString& remarks)
+bool RevokeDischargeOrder(db::Connection& c, const QString& idNum, const QString& userId, const QString& remarks)
 {
+    db::Transaction transaction(c);
+    const std::optional<QString> status = LockedOrderStatus(c, idNum);
+    if (!status || TakenOrRevoked(status))
+        return false;
     c.ExecuteProcedure(QStringLiteral("BILLING..sp_Billing_RevokeHBPS"), {idNum.trimmed(), userId, remarks});
+    transaction.Commit();
+    return true;
 }
 
 } // namespace disposition

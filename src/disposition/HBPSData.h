@@ -59,9 +59,13 @@ struct DischargeOrderSend {
     QString PatientKind; // "I" or "O"
 };
 // Sends the order in one transaction; a failure rolls back and reaches the caller as db::Error.
-void SendDischargeOrder(db::Connection& c, const DischargeOrderSend& row);
+// The order's status is read again under the lock as the first step: when billing took the order ("P") or it was
+// revoked ("R") since the window read it, nothing is written and the result is false.
+bool SendDischargeOrder(db::Connection& c, const DischargeOrderSend& row);
 
 // BILLING..sp_Billing_RevokeHBPS: the visit (trimmed), the user who revoked, the reason.
-void RevokeDischargeOrder(db::Connection& c, const QString& idNum, const QString& userId, const QString& remarks);
+// In a transaction whose first step reads the order again under the lock: when there is no order any more, or
+// billing took it ("P") or it was revoked ("R") meanwhile, nothing is written and the result is false.
+bool RevokeDischargeOrder(db::Connection& c, const QString& idNum, const QString& userId, const QString& remarks);
 
 } // namespace disposition

@@ -126,11 +126,21 @@ db::Recordset StationORRequests(db::Connection& c, const QString& stationCode)
     return c.OpenProcedure(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {stationCode});
 }
 
-void RevokeORScheduleRequest(db::Connection& c, const QString& idNum, const QString& code, const QString& userId,
-                             const QString& requestNumber)
+std::optional<QString> RevokeORScheduleRequest(db::Connection& c, const QString& idNum, const QString& code,
+                                               const QString& userId, const QString& requestNumber)
 {
+    db::Transaction transaction(c);
+    const db::Recordset rs = c.OpenRecordset(
+        QStringLiteral("SELECT LTRIM(RTRIM(ISNULL(Status, ''))) AS Status FROM SCHEDULE..tbORScheduleRequest "
+                       "WITH (UPDLOCK, HOLDLOCK) WHERE RequestID = ? AND IdNum = ?"),
+        {QVariant(requestNumber.trimmed().toLongLong()), idNum.trimmed()});
+    const QString status = rs.IsEOF() ? QString() : rs.Text(0);
+    if (status == QLatin1String("Confirmed") || status == QLatin1String("Revoked"))
+        return status; // rolled back: nothing was written
     c.ExecuteProcedure(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),
                        {idNum, code, userId, QVariant(requestNumber.trimmed().toLongLong())});
+    transaction.Commit();
+    return std::nullopt;
 }
 
 } // namespace disposition

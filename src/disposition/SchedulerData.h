@@ -92,8 +92,11 @@ void SaveORScheduleRequest(db::Connection& c, const ORScheduleRequest& r);
 // The station's requests (SCHEDULE..sp_ListORSchedule_Request with the station code).
 db::Recordset StationORRequests(db::Connection& c, const QString& stationCode);
 
-// Withdraws a request: its visit number, its code, the user who signed in and its request number (a number).
-void RevokeORScheduleRequest(db::Connection& c, const QString& idNum, const QString& code, const QString& userId,
+// Withdraws a request: its visit number, its code, the user who signed in and its request number (a number). In a
+// transaction whose first step reads the request's status again under the lock: when the operating room confirmed
+// it or another station revoked it meanwhile, nothing is written and that status ("Confirmed" or "Revoked") is
+// returned; nothing when the request was revoked.
+std::optional<QString> RevokeORScheduleRequest(db::Connection& c, const QString& idNum, const QString& code, const QString& userId,
                              const QString& requestNumber);
 
 } // namespace disposition

@@ -341,16 +341,31 @@ void frmHBPS::Send()
     row.Status = QStringLiteral("F");
     row.PatientName = patientName_.trimmed();
     row.PatientKind = kind_;
+    bool sent = false;
     try {
         core::RefreshServerDate();
         row.NoticeDate = core::ServerNow;
-        SendDischargeOrder(core::Conn(), row);
+        sent = SendDischargeOrder(core::Conn(), row);
     } catch (const std::exception& e) {
         core::Notify(QStringLiteral("Error While Saving Discharged Notice  ") + QString::fromUtf8(e.what()),
                      ui::Icon::Critical, QStringLiteral("Warning"));
         return;
     }
+    if (!sent) {
+        OrderChangedMeanwhile();
+        return;
+    }
     close();
+}
+
+// Billing took the order or another station revoked it while the dialogs were open: nothing was written; the window
+// shows the order as it stands now.
+void frmHBPS::OrderChangedMeanwhile()
+{
+    core::Notify(QStringLiteral("The discharge order was changed by billing or another station meanwhile. Nothing was "
+                                "saved; the window now shows the order as it stands."),
+                 ui::Icon::Exclamation);
+    Check_Notice();
 }
 
 void frmHBPS::Revoke()
@@ -359,10 +374,14 @@ void frmHBPS::Revoke()
         return;
     if (!core::RequireUserValidation(core::SignInFor::Cancellation))
         return;
-    const bool revoked = core::Guarded(
-        [&] { RevokeDischargeOrder(core::Conn(), idNum_, core::ValidatedUserID, core::ValidationRemarks); });
-    if (!revoked)
+    bool revoked = false;
+    if (!core::Guarded(
+            [&] { revoked = RevokeDischargeOrder(core::Conn(), idNum_, core::ValidatedUserID, core::ValidationRemarks); }))
         return;
+    if (!revoked) {
+        OrderChangedMeanwhile();
+        return;
+    }
     core::Notify(QStringLiteral("Discharge order was successfully revoked."), ui::Icon::Exclamation);
     close();
 }

@@ -48,6 +48,7 @@ public:
 
     void Send();
     void Revoke();
+    void OrderChangedMeanwhile();
     void Timer1_Timer();
 
 protected:

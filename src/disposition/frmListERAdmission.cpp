@@ -122,6 +122,12 @@ void frmListERAdmission::cmdOption_Click(int index)
         close();
 }
 
+namespace {
+
+QString AlreadyAdmitted() { return QStringLiteral("Can't revoke this record! Patient is already been admitted."); }
+
+} // namespace
+
 void frmListERAdmission::Revoke()
 {
     const int row = mshflexList->Row();
@@ -131,7 +137,7 @@ void frmListERAdmission::Revoke()
     if (!core::Guarded([&] { status = AdmissionRequestStatus(core::Conn(), idNum); }))
         return;
     if (status && *status == QLatin1String("A")) {
-        core::Notify(QStringLiteral("Can't revoke this record! Patient is already been admitted."));
+        core::Notify(AlreadyAdmitted());
         LoadList();
         return;
     }
@@ -139,13 +145,18 @@ void frmListERAdmission::Revoke()
         if (core::Confirm(QStringLiteral("Are you sure you want to revoke this ER Admission record?"))) {
             if (!core::ShowUserValidation(core::SignInFor::Confirmation, this))
                 return;
-            const bool revoked = core::Guarded([&] {
+            std::optional<QString> changed;
+            const bool ran = core::Guarded([&] {
                 core::RefreshServerDate();
-                RevokeAdmissionRequest(core::Conn(), {hospNum, idNum, core::ValidatedUserID.trimmed(),
-                                                      kRevokeForAdmissionRemark, core::ServerNow});
+                changed = RevokeAdmissionRequest(core::Conn(), {hospNum, idNum, core::ValidatedUserID.trimmed(),
+                                                                kRevokeForAdmissionRemark, core::ServerNow});
             });
-            if (revoked)
+            // A request the admitting department took meanwhile gets the check's own message, after the rollback;
+            // one withdrawn by another station simply leaves the list.
+            if (ran && !changed)
                 core::Notify(QStringLiteral("Admission request successfully REVOKED."));
+            else if (ran && changed->trimmed() == QLatin1String("A"))
+                core::Notify(AlreadyAdmitted());
         }
     }
     LoadList();

@@ -126,9 +126,13 @@ void frmRevokeDischarge::LookUp()
     }
     bool found = false;
     const bool ran = core::Guarded([&] {
-        if (!IsDischargedERVisit(core::Conn(), idNum) || !core::PatientSearch)
+        if (!IsDischargedERVisit(core::Conn(), idNum))
             return;
-        components::clsOutPatient& visit = core::PatientSearch->PatientClass.clsOutPatient;
+        // A look-up of the window's own: the patient list's current patient stays as it is.
+        components::clsPatientSearch search;
+        QString server;
+        search.InitConnection(core::Conn(), server);
+        components::clsOutPatient& visit = search.PatientClass.clsOutPatient;
         if (!visit.OpenOutPatient(txtIDNum->text()))
             return;
         visit.Refresh();
@@ -164,13 +168,20 @@ void frmRevokeDischarge::Revoke()
         return;
     if (!core::Confirm(QStringLiteral("Are you sure you want to revoke this ER discharge record?")))
         return;
-    const bool revoked = core::Guarded([&] {
+    bool revoked = false;
+    const bool ran = core::Guarded([&] {
         core::RefreshServerDate();
-        RevokeDischarge(core::Conn(), {hospNum_, idNum_, core::SupervisorID.trimmed(), kRevokeDischargeRemark,
-                                       core::ServerNow});
+        revoked = RevokeDischarge(core::Conn(), {hospNum_, idNum_, core::SupervisorID.trimmed(),
+                                                 kRevokeDischargeRemark, core::ServerNow});
     });
-    if (!revoked)
+    if (!ran)
         return;
+    if (!revoked) {
+        // Another station revoked the discharge since the look-up: the look-up's own answer, after the rollback.
+        Reset();
+        core::Notify(QStringLiteral("No records found."));
+        return;
+    }
     core::Notify(QStringLiteral("ER discharge record successfully revoked."));
     core::Guarded([] { core::CloseChartAndRefreshList(); });
     close();

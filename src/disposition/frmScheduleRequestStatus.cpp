@@ -203,20 +203,27 @@ void frmScheduleRequestStatus::cmdPending_Click(int index)
         close();
 }
 
+bool frmScheduleRequestStatus::RefusedFor(const QString& status)
+{
+    if (status == QLatin1String("Revoked")) {
+        core::Notify(QStringLiteral("Can't revoke this request! It is already been REVOKED."), ui::Icon::Exclamation);
+        return true;
+    }
+    if (status == QLatin1String("Confirmed")) {
+        core::Notify(QStringLiteral("Can't revoke this request! It is already been CONFIRMED."), ui::Icon::Exclamation);
+        return true;
+    }
+    return false;
+}
+
 void frmScheduleRequestStatus::Revoke()
 {
     const int row = mshflexPending->Row();
     if (row < 1 || row >= mshflexPending->Rows())
         return;
     const QString status = mshflexPending->TextMatrix(row, kColStatus).trimmed();
-    if (status == QLatin1String("Revoked")) {
-        core::Notify(QStringLiteral("Can't revoke this request! It is already been REVOKED."), ui::Icon::Exclamation);
+    if (RefusedFor(status))
         return;
-    }
-    if (status == QLatin1String("Confirmed")) {
-        core::Notify(QStringLiteral("Can't revoke this request! It is already been CONFIRMED."), ui::Icon::Exclamation);
-        return;
-    }
     if (!core::Confirm(QStringLiteral("Are you sure to revoke  this request?")))
         return;
     if (!core::RequireUserValidation(core::UserGiveUp::ScheduleRequestStatusRevoke))
@@ -224,11 +231,18 @@ void frmScheduleRequestStatus::Revoke()
     const QString idNum = mshflexPending->TextMatrix(row, kColIdNum);
     const QString code = mshflexPending->TextMatrix(row, kColCode);
     const QString number = mshflexPending->TextMatrix(row, kColRequestNumber);
-    const bool revoked = core::Guarded([&] {
-        RevokeORScheduleRequest(core::Conn(), idNum, code, core::ValidatedUserID, number);
+    std::optional<QString> changed;
+    const bool ran = core::Guarded([&] {
+        changed = RevokeORScheduleRequest(core::Conn(), idNum, code, core::ValidatedUserID, number);
     });
-    if (!revoked)
+    if (!ran)
         return;
+    if (changed) {
+        // Confirmed or revoked while the dialogs were open: the check's own message, after the rollback.
+        RefusedFor(*changed);
+        LoadRequests();
+        return;
+    }
     core::Notify(QStringLiteral("OR Schedule request successfully revoked."), ui::Icon::Exclamation);
     LoadRequests();
 }

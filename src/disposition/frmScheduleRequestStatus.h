@@ -47,6 +47,8 @@ private:
     void LoadRequests();
     void ColorRequestRows();
     void UpdateRecordLabel();
+    // The refusal of a request in that status (its message shown); false when it may be revoked.
+    bool RefusedFor(const QString& status);
     void Revoke();
 
     bool loaded_ = false;

@@ -1,5 +1,7 @@
 #include "exams/Checklists.h"
 
+#include "exams/VisitKind.h"
+
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/OrderBasket.h"
@@ -238,7 +240,8 @@ bool frmChecklist::AddOrder(int index)
 void frmChecklist::PriceExam(const QString& dept, const QString& code)
 {
     core::ExamAmount.clear();
-    const QString rateClass = core::GetRequestRateClass(HeaderBox("txtId"), core::InOutPatient, HeaderBox("txtRoom"));
+    const QString rateClass =
+        core::GetRequestRateClass(HeaderBox("txtId"), VisitKind(HeaderBox("txtId")), HeaderBox("txtRoom"));
     db::Connection& c = core::Conn();
     std::optional<QString> amount;
     if (rateClass != QLatin1String("F"))

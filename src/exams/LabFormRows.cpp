@@ -1,5 +1,7 @@
 #include "exams/LabFormRows.h"
 
+#include "exams/VisitKind.h"
+
 #include "core/OrderBasket.h"
 #include "core/ProgramState.h"
 #include "platform/components/clsPatientSearch.h"
@@ -26,6 +28,19 @@ QString Required(const db::Recordset& rs, const QString& field)
     if (rs.IsNull(field))
         throw db::Error(QStringLiteral("Invalid use of Null"));
     return rs.Text(field);
+}
+
+QString PatientKindText(const QString& idNum)
+{
+    return VisitKind(idNum) == QLatin1String("O") ? QStringLiteral("Out-Patient") : QStringLiteral("In-Patient");
+}
+
+QString GroupStatFlag(const QStringList& statFlags)
+{
+    for (const QString& flag : statFlags)
+        if (flag.trimmed() == QLatin1String("Y"))
+            return QStringLiteral("Y");
+    return statFlags.isEmpty() ? QString() : statFlags.first();
 }
 
 QString DateDefaultText(const QVariant& value)

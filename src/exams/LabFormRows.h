@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -38,6 +39,14 @@ struct ChartPatient {
 // Reads them for the visit and the patient. A patient who is not found is an error (the form cannot print without
 // an account).
 ChartPatient ReadChartPatient(const QString& idNum, const QString& hospNum);
+
+// The patient kind the form prints for a visit: "Out-Patient" for an out-patient visit (its number ends in "B"),
+// "In-Patient" for an admission.
+QString PatientKindText(const QString& idNum);
+
+// The form's priority for the STAT flags of its requests: "Y" when any of them is STAT, so that a STAT exam in a
+// group never goes out under a routine header.
+QString GroupStatFlag(const QStringList& statFlags);
 
 // The text of a header box of the open chart ("txtId", "txtPno" ...); empty while no chart is open.
 QString ChartBox(const QString& boxName);

@@ -117,11 +117,10 @@ void frmPrintRequestForm::Reprint()
 
         const labforms::ChartPatient patient = labforms::ReadChartPatient(idNum, hospNum);
         core::labform::CleanUp(c, core::ValidatedUserID);
-        const QString type = labforms::Required(rs, QStringLiteral("Type"));
         core::labform::SetTransplantDialysisTexts(labforms::Required(rs, QStringLiteral("TRANSPLANT")),
                                                   labforms::Required(rs, QStringLiteral("DIALYSIS")));
-        // The buffer's STAT flag compares the first exam's type exactly; the form's header trims it.
-        const QString bufferStat = type == QLatin1String("Y") ? QStringLiteral("STAT") : QStringLiteral("Routine");
+        // Each exam's own STAT flag; the form's header is STAT when any exam is.
+        QStringList types;
         QString section;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             core::labform::BufferEntry entry;
@@ -131,7 +130,9 @@ void frmPrintRequestForm::Reprint()
             section = labforms::Required(rs, QStringLiteral("Section"));
             entry.SectionID = section;
             entry.NurseID = rs.Text(QStringLiteral("NURSE"));
-            entry.Stat = bufferStat;
+            const QString type = labforms::Required(rs, QStringLiteral("Type"));
+            types << type;
+            entry.Stat = type == QLatin1String("Y") ? QStringLiteral("STAT") : QStringLiteral("Routine");
             entry.AccountNumber = patient.AccountNumber.trimmed();
             entry.RequestNum = rs.Text(QStringLiteral("RequestNum"));
             entry.DoctorCode = core::RequestingDoctorCode;
@@ -149,10 +150,9 @@ void frmPrintRequestForm::Reprint()
         p.Room = labforms::ChartBox(QStringLiteral("txtRoom"));
         p.Accommodation = patient.Accommodation;
         p.ReferenceNum = core::LabReferenceNum.trimmed();
-        p.Priority = core::labform::PriorityText(type);
+        p.Priority = core::labform::PriorityText(labforms::GroupStatFlag(types));
         p.RequestingDoctorName = core::RequestingDoctorName;
-        p.PatientKind = core::InOutPatient == QLatin1String("I") ? QStringLiteral("In-Patient")
-                                                                 : QStringLiteral("Out-Patient");
+        p.PatientKind = labforms::PatientKindText(idNum);
         p.UserID = core::ValidatedUserID;
         p.Section = section;
         core::labform::PrintForm(core::labform::RequestFormReport, p, 19, core::labform::ReprintFormCaption, true,

@@ -124,15 +124,15 @@ void frmReprintLabForm::Reprint()
             return;
 
         core::labform::CleanUp(c, core::ValidatedUserID);
-        // The group's first request gives the form's priority and the patient's flags; the request itself gives
-        // its patient, its account and its requesting doctor.
-        const QString type = labforms::Required(rs, QStringLiteral("Type"));
+        // The group's first request gives the patient's flags; each request gives its own STAT flag, its patient,
+        // its account and its requesting doctor.
         core::labform::SetTransplantDialysisTexts(labforms::Required(rs, QStringLiteral("TRANSPLANT")),
                                                   labforms::Required(rs, QStringLiteral("DIALYSIS")));
         const QString hospNum = rs.Text(QStringLiteral("HospNum"));
         const QString doctorName = rs.Text(QStringLiteral("DoctorName"));
         const QString accommodation = rs.Text(QStringLiteral("Accommodation"));
         QString section;
+        QStringList types;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             core::labform::BufferEntry entry;
             entry.ExamID = rs.Text(QStringLiteral("Code"));
@@ -141,7 +141,8 @@ void frmReprintLabForm::Reprint()
             section = rs.Text(QStringLiteral("SectionID"));
             entry.SectionID = section;
             entry.NurseID = rs.Text(QStringLiteral("ProcessBy"));
-            entry.Stat = type;
+            entry.Stat = labforms::Required(rs, QStringLiteral("Type"));
+            types << entry.Stat;
             entry.AccountNumber = labforms::Required(rs, QStringLiteral("AccountNum")).trimmed();
             entry.RequestNum = rs.Text(QStringLiteral("RequestNum"));
             entry.DoctorCode = rs.Text(QStringLiteral("DoctorID"));
@@ -156,9 +157,9 @@ void frmReprintLabForm::Reprint()
         p.PatientName = PxName;
         p.Accommodation = accommodation;
         p.ReferenceNum = chargeslip;
-        p.Priority = core::labform::PriorityText(type);
+        p.Priority = core::labform::PriorityText(labforms::GroupStatFlag(types));
         p.RequestingDoctorName = doctorName;
-        p.PatientKind = QStringLiteral("In-Patient");
+        p.PatientKind = labforms::PatientKindText(SetIDNum);
         p.UserID = core::ValidatedUserID;
         p.Section = section;
         p.ReprintMark = QStringLiteral("D");

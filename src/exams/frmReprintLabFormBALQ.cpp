@@ -44,6 +44,11 @@ frmReprintLabFormBALQ::frmReprintLabFormBALQ(QWidget* parent) : QDialog(parent)
 
 bool frmReprintLabFormBALQ::Form_Load()
 {
+    // The chart's visit and the header the form prints, read once: the reprint is for the patient the window was
+    // opened for.
+    header_.clear();
+    for (const char* box : {"txtId", "txtPno", "txtPatient", "txtAge", "txtSex", "txtRoom", "txtDoctor2"})
+        header_.insert(QString::fromLatin1(box), labforms::ChartBox(QString::fromLatin1(box)));
     ui::FlexGrid& list = *mshflexLabList;
     list.Clear();
     list.setCols(int(kWidths.size()));
@@ -55,7 +60,7 @@ bool frmReprintLabFormBALQ::Form_Load()
         list.setColWidth(c, kWidths[std::size_t(c)]);
 
     try {
-        db::Recordset rs = PostedExams(labforms::ChartBox(QStringLiteral("txtId")), QString(), QStringLiteral("0"));
+        db::Recordset rs = PostedExams(Box(QStringLiteral("txtId")), QString(), QStringLiteral("0"));
         list.setRows(1);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const int r = list.Rows();
@@ -92,11 +97,11 @@ void frmReprintLabFormBALQ::cmdOption_Click(int index)
 void frmReprintLabFormBALQ::Reprint()
 {
     const QString chargeSlip = mshflexLabList->TextMatrix(mshflexLabList->Row(), ColChargeSlip).trimmed();
-    const QString idNum = labforms::ChartBox(QStringLiteral("txtId"));
+    const QString idNum = Box(QStringLiteral("txtId"));
     const QString user = EmployeeCode();
 
     // The fill: an error here closes the window.
-    QString type;
+    QStringList types;
     QString section;
     bool filled = false;
     const bool read = core::Guarded([&] {
@@ -105,9 +110,8 @@ void frmReprintLabFormBALQ::Reprint()
         if (rs.IsEOF())
             return;
         const labforms::ChartPatient patient =
-            labforms::ReadChartPatient(idNum, labforms::ChartBox(QStringLiteral("txtPno")));
+            labforms::ReadChartPatient(idNum, Box(QStringLiteral("txtPno")));
         core::labform::CleanUp(c, user);
-        type = labforms::Required(rs, QStringLiteral("Type"));
         core::labform::SetTransplantDialysisTexts(labforms::Required(rs, QStringLiteral("TRANSPLANT")),
                                                   labforms::Required(rs, QStringLiteral("DIALYSIS")));
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -118,7 +122,8 @@ void frmReprintLabFormBALQ::Reprint()
             section = labforms::Required(rs, QStringLiteral("Section"));
             entry.SectionID = section;
             entry.NurseID = rs.Text(QStringLiteral("NURSE"));
-            entry.Stat = type;
+            entry.Stat = labforms::Required(rs, QStringLiteral("Type"));
+            types << entry.Stat;
             entry.AccountNumber = patient.AccountNumber.trimmed();
             entry.RequestNum = rs.Text(QStringLiteral("RequestNum"));
             entry.DoctorCode = patient.AttendingDoctorCode;
@@ -138,19 +143,19 @@ void frmReprintLabFormBALQ::Reprint()
     // The print: an error here leaves the window open.
     core::Guarded([&] {
         const labforms::ChartPatient patient =
-            labforms::ReadChartPatient(idNum, labforms::ChartBox(QStringLiteral("txtPno")));
+            labforms::ReadChartPatient(idNum, Box(QStringLiteral("txtPno")));
         core::labform::FormParameters p = core::labform::BaseParameters();
-        p.HospNum = labforms::ChartBox(QStringLiteral("txtPno"));
+        p.HospNum = Box(QStringLiteral("txtPno"));
         p.IdNum = idNum;
-        p.PatientName = labforms::ChartBox(QStringLiteral("txtPatient"));
-        p.Age = labforms::ChartBox(QStringLiteral("txtAge"));
-        p.Sex = labforms::ChartBox(QStringLiteral("txtSex"));
-        p.Room = labforms::ChartBox(QStringLiteral("txtRoom"));
+        p.PatientName = Box(QStringLiteral("txtPatient"));
+        p.Age = Box(QStringLiteral("txtAge"));
+        p.Sex = Box(QStringLiteral("txtSex"));
+        p.Room = Box(QStringLiteral("txtRoom"));
         p.Accommodation = patient.Accommodation;
         p.ReferenceNum = chargeSlip;
-        p.Priority = core::labform::PriorityText(type);
-        p.RequestingDoctorName = labforms::ChartBox(QStringLiteral("txtDoctor2"));
-        p.PatientKind = QStringLiteral("In-Patient");
+        p.Priority = core::labform::PriorityText(labforms::GroupStatFlag(types));
+        p.RequestingDoctorName = Box(QStringLiteral("txtDoctor2"));
+        p.PatientKind = labforms::PatientKindText(idNum);
         p.UserID = user;
         p.Section = section;
         core::labform::PrintForm(core::labform::ReprintFormReport, p, 18, core::labform::ReprintFormCaption, true,

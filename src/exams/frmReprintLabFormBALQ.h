@@ -7,6 +7,8 @@
 #include "core/WindowHooks.h"
 
 #include <QDialog>
+#include <QMap>
+#include <QString>
 
 #include <array>
 
@@ -35,6 +37,10 @@ public:
 
 private:
     void Reprint();
+    // A header box of the chart as the window was opened for it.
+    QString Box(const QString& name) const { return header_.value(name); }
+
+    QMap<QString, QString> header_; // the chart's header boxes, read once at the load
 };
 
 // The window as the chart's button shows it: modal, over the open chart; nothing is handed in or back.

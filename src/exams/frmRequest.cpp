@@ -1,6 +1,7 @@
 #include "exams/frmRequest.h"
 
 #include "exams/RequestGridData.h"
+#include "exams/VisitKind.h"
 
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -10,6 +11,7 @@
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
 #include "core/modProfiles.h"
+#include "core/modQuantityRules.h"
 #include "core/modRequestChecks.h"
 #include "core/modRequestValues.h"
 #include "platform/components/clsCodeSearch.h"
@@ -321,7 +323,7 @@ bool frmRequest::Enter_Code()
 {
     const QString dept = Dept();
     const QString idNum = HeaderBox(core::keys::txtId);
-    const QString rateClass = RequestRateClass(idNum, core::InOutPatient, HeaderBox(core::keys::txtRoom));
+    const QString rateClass = RequestRateClass(idNum, VisitKind(idNum), HeaderBox(core::keys::txtRoom));
     const std::optional<ExamFound> found = LookUpExam(CodeSearch(), dept, txtEntry->text());
     if (!found)
         return false;
@@ -480,14 +482,26 @@ bool frmRequest::Enter_Qty()
     const std::optional<double> max = MaxQty(department_, code);
     if (!max)
         return true;
-    const double qty = vb::Val(txtEntry->text());
+    // Exams are requested and charged in whole units, whatever ERAllowDecimalQty allows for stock lines.
+    const QString typed = txtEntry->text().trimmed();
+    const QString refusal = core::QuantityRefusal(typed, core::QuantityKind::Service);
+    if (!refusal.isEmpty()) {
+        core::Notify(refusal, ui::Icon::Information, Title);
+        entry_->EnterCellSteps();
+        return false;
+    }
+    const double qty = vb::Val(typed);
     if (qty <= 0 || qty > *max) {
         core::Notify(QStringLiteral("Quantity should be > 0 and <= ") + vb::CStr(*max) + QStringLiteral("."),
                      ui::Icon::Information, Title);
         entry_->EnterCellSteps();
         return false;
     }
-    mshflexEntry->setTextMatrix(row, Qty, txtEntry->text());
+    if (!core::ConfirmLargeQuantity(qty)) {
+        entry_->EnterCellSteps();
+        return false;
+    }
+    mshflexEntry->setTextMatrix(row, Qty, typed);
     if (unitRate_.contains(code))
         mshflexEntry->setTextMatrix(row, Amount, vb::CStr(qty * unitRate_.value(code)));
     return true;

@@ -9,6 +9,7 @@
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
 #include "core/modItemAlerts.h"
+#include "core/modQuantityRules.h"
 #include "core/modRequestChecks.h"
 #include "core/modRequestValues.h"
 #include "platform/components/ComponentObjects.h"
@@ -157,14 +158,16 @@ bool WardRequestGrid::QuantityRule()
     const QString text = Editor()->text();
     const double quantity = vb::Val(text);
     const std::optional<double> stock = RowStock();
+    const QString refusal = core::QuantityRefusal(text.trimmed(), core::QuantityKind::Stock);
     if (quantity <= 0) {
         core::Notify(QStringLiteral("Quantity should be greater than zero(0)."));
-    } else if (!core::IsWholeQuantity(text)) {
-        core::Notify(QStringLiteral("You are only allowed to enter whole number for quantity."));
+    } else if (!refusal.isEmpty()) {
+        core::Notify(refusal);
     } else if (stock && quantity > *stock) {
-        core::Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                     PlainNumber(*stock));
+        core::Notify(core::StockRefusal(quantity, *stock));
         SetCell(4, QString());
+    } else if (!core::ConfirmLargeQuantity(quantity)) {
+        // The nurse takes the quantity back: the cell keeps what it held.
     } else {
         SetCell(4, text);
         SetCell(5, PlainNumber(quantity * vb::Val(Cell(UnitPriceCol()))));

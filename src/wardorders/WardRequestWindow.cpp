@@ -1,5 +1,7 @@
 #include "wardorders/WardRequestWindow.h"
 
+#include "wardorders/WardVisit.h"
+
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -39,7 +41,7 @@ data::WardRequestRow BaseRequestRow(const ui::FlexGrid& grid, int row, const War
     data::WardRequestRow r;
     r.HospNum = patient.HospNum;
     r.IdNum = patient.IdNum;
-    r.PatientKind = core::InOutPatient;
+    r.PatientKind = PatientKindOf(patient.IdNum);
     r.ItemID = grid.TextMatrix(row, 1);
     r.Amount = grid.TextMatrix(row, 5);
     r.Quantity = grid.TextMatrix(row, 4);
@@ -185,11 +187,32 @@ void WardRequestWindow::Delete_Click()
 
 // ---- Save
 
+QString WardRequestWindow::DischargeOrderMessage() const
+{
+    return QStringLiteral("Final discharge order was already sent for ") + patient_.PatientName + QStringLiteral(".") +
+           CrLf + CrLf + QStringLiteral("You have to revoke the discharge order to send additional requests.");
+}
+
+bool WardRequestWindow::AllRowsStat() const
+{
+    const ui::FlexGrid& g = *mshflexEntry;
+    bool any = false;
+    for (int row = g.FixedRows(); row < g.Rows(); ++row) {
+        if (!grid_->CompleteRow(grid_->Entry(), row))
+            continue;
+        if (RequestRow(row).Stat.trimmed().toUpper() != QLatin1String("Y"))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 bool WardRequestWindow::SaveChecks()
 {
     const QString visit = patient_.IdNum;
-    // 1. The account.
-    if (core::IsAccountClosed())
+    cashBasis_ = false;
+    // 1. The account of the window's own visit.
+    if (VisitAccountClosed(visit, patient_.HospNum))
         return false;
     // 2. The department's clearance.
     if (core::IsDepartmentCleared(visit, Department())) {
@@ -198,10 +221,7 @@ bool WardRequestWindow::SaveChecks()
     }
     // 3. The discharge order.
     if (core::NurseNoRequestingAfterFinalNotice && core::HasDischargeNotice(visit)) {
-        core::Notify(QStringLiteral("Final discharge order was already sent for ") + patient_.PatientName +
-                         QStringLiteral(".") + CrLf + CrLf +
-                         QStringLiteral("You have to revoke the discharge order to send additional requests."),
-                     ui::Icon::Critical);
+        core::Notify(DischargeOrderMessage(), ui::Icon::Critical);
         return false;
     }
     // 4. Something to request.
@@ -210,30 +230,40 @@ bool WardRequestWindow::SaveChecks()
         return false;
     }
     // 5. The rows.
-    return RowChecks();
+    if (!RowChecks())
+        return false;
+    // 6. An admission whose department charges went on cash basis since the window opened: STAT requests only, and
+    // only when a supervisor lets them through (asked after the sign-in).
+    if (IsOnCashBasis(core::Conn(), visit, Department(), false)) {
+        if (!AllRowsStat()) {
+            core::Notify(CashBasisMessage(Department()) + CrLf + CrLf +
+                             QStringLiteral("Only STAT requests can be sent while the account is on cash basis, and "
+                                            "only with a supervisor's approval."),
+                         ui::Icon::Exclamation);
+            return false;
+        }
+        cashBasis_ = true;
+    }
+    return true;
 }
 
 void WardRequestWindow::Save_Click()
 {
-    // Only a supervisor who signs in during this save stands for its bypass notes: what an earlier sign-in left is
-    // put aside and given back when nobody signed in meanwhile.
+    // The supervisor of this save is its own: whatever an earlier sign-in left in the program-wide values is put
+    // back when the save is over, and never stands for this save's bypass note.
     const QString supervisorBefore = core::SupervisorID;
     const QString remarksBefore = core::ValidationRemarks;
-    core::SupervisorID.clear();
-    core::ValidationRemarks.clear();
-    supervisorSignedIn_ = false;
     struct GiveBack {
         const QString& supervisor;
         const QString& remarks;
-        const bool& signedIn;
         ~GiveBack()
         {
-            if (!signedIn && core::SupervisorID.trimmed().isEmpty()) {
-                core::SupervisorID = supervisor;
-                core::ValidationRemarks = remarks;
-            }
+            core::SupervisorID = supervisor;
+            core::ValidationRemarks = remarks;
         }
-    } giveBack{supervisorBefore, remarksBefore, supervisorSignedIn_};
+    } giveBack{supervisorBefore, remarksBefore};
+    supervisor_.clear();
+    supervisorRemarks_.clear();
 
     bool go = false;
     core::Guarded([&] { go = SaveChecks(); });
@@ -246,6 +276,19 @@ void WardRequestWindow::Save_Click()
     bool signedIn = false;
     if (!core::Guarded([&] { signedIn = core::RequireUserValidation(GiveUpCaller()); }) || !signedIn)
         return;
+    // The supervisor who lets the STAT requests of a cash-basis account through; the notes name that supervisor.
+    if (cashBasis_) {
+        bool allowed = false;
+        if (!core::Guarded([&] {
+                allowed = core::ShowSupervisorAccessCode(
+                    QStringLiteral("The account is on cash basis: a supervisor must approve these STAT requests."),
+                    this);
+            }) ||
+            !allowed)
+            return;
+        supervisor_ = core::SupervisorID.trimmed();
+        supervisorRemarks_ = core::ValidationRemarks.trimmed();
+    }
     if (!SaveRows())
         return;
     saved_ = true;
@@ -260,41 +303,57 @@ void WardRequestWindow::Save_Click()
 bool WardRequestWindow::SaveRows()
 {
     db::Connection& c = core::Conn();
-    const QString supervisor = core::SupervisorID.trimmed();
-    const QString remarks = core::ValidationRemarks.trimmed();
-    const bool note = BypassNoteApplies(supervisor, remarks);
-    // A supervisor signed in during this save: what an earlier sign-in left is not given back after it.
-    supervisorSignedIn_ = !supervisor.isEmpty();
+    const QString visit = patient_.IdNum;
+    enum class Refusal { None, AccountClosed, Cleared, DischargeOrder, CashBasis };
+    Refusal refusal = Refusal::None;
     try {
         // 8. One request date-time for every row.
         core::RefreshServerDate();
         const QString now = core::ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
         db::Transaction tx(c);
-        const ui::FlexGrid& g = *mshflexEntry;
-        for (int row = g.FixedRows(); row < g.Rows(); ++row) {
-            if (!grid_->CompleteRow(grid_->Entry(), row))
-                continue; // the open row the grid keeps, or any other incomplete row
-            data::WardRequestRow r = RequestRow(row);
-            r.RequestDate = now;
-            // The number comes back from the procedure that drew it.
-            const QString requestNum = data::AppendWardRequest(c, r);
-            if (note)
-                data::AppendWardBillAdjust(
-                    c, {patient_.IdNum.trimmed(), Department(), r.ItemID.trimmed(), vb::Val(r.Amount.trimmed()),
-                        supervisor, vb::Val(r.Quantity.trimmed()), requestNum.trimmed(),
-                        remarks + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.")});
+        // The checks again, under the lock: another station may have closed the account, cleared the patient, sent
+        // the discharge order or put the account on cash basis while the dialogs were open.
+        const bool cashBasis = IsOnCashBasis(c, visit, Department(), true);
+        if (IsAccountClosedNow(c, visit, true))
+            refusal = Refusal::AccountClosed;
+        else if (core::IsDepartmentCleared(visit, Department()))
+            refusal = Refusal::Cleared;
+        else if (core::NurseNoRequestingAfterFinalNotice && core::HasDischargeNotice(visit))
+            refusal = Refusal::DischargeOrder;
+        else if (cashBasis && (supervisor_.isEmpty() || !AllRowsStat()))
+            refusal = Refusal::CashBasis;
+        if (refusal == Refusal::None) {
+            const bool note = cashBasis && BypassNoteApplies(supervisor_, supervisorRemarks_);
+            const ui::FlexGrid& g = *mshflexEntry;
+            for (int row = g.FixedRows(); row < g.Rows(); ++row) {
+                if (!grid_->CompleteRow(grid_->Entry(), row))
+                    continue; // the open row the grid keeps, or any other incomplete row
+                data::WardRequestRow r = RequestRow(row);
+                r.RequestDate = now;
+                // The number comes back from the procedure that drew it.
+                const QString requestNum = data::AppendWardRequest(c, r);
+                if (note)
+                    data::AppendWardBillAdjust(
+                        c, {visit.trimmed(), Department(), r.ItemID.trimmed(), vb::Val(r.Amount.trimmed()),
+                            supervisor_, vb::Val(r.Quantity.trimmed()), requestNum.trimmed(),
+                            supervisorRemarks_ + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.")});
+            }
+            tx.Commit();
         }
-        tx.Commit();
     } catch (const std::exception& e) {
         // Rolled back: nothing of the save stays, the window keeps its rows.
         ShowSaveError(core::ErrorDescription(e));
         return false;
     }
-    if (note) {
-        core::SupervisorID.clear();
-        core::ValidationRemarks.clear();
+    // A check that changed its answer: rolled back, the check's own message, the window as typed.
+    switch (refusal) {
+    case Refusal::None: return true;
+    case Refusal::AccountClosed: core::Guarded([&] { VisitAccountClosed(visit, patient_.HospNum); }); break;
+    case Refusal::Cleared: core::Notify(ClearedMessage()); break;
+    case Refusal::DischargeOrder: core::Notify(DischargeOrderMessage(), ui::Icon::Critical); break;
+    case Refusal::CashBasis: core::Notify(CashBasisMessage(Department()), ui::Icon::Exclamation); break;
     }
-    return true;
+    return false;
 }
 
 void WardRequestWindow::PrintRequestForm()

@@ -94,9 +94,14 @@ private:
     bool SaveChecks();
     bool SaveRows();
     void PrintRequestForm();
+    QString DischargeOrderMessage() const;
+    // Every complete row is a STAT request (and there is one).
+    bool AllRowsStat() const;
 
     bool saved_ = false;
-    bool supervisorSignedIn_ = false;
+    bool cashBasis_ = false;       // the save's checks found the account on cash basis (STAT rows only)
+    QString supervisor_;           // who let this save's STAT requests of a cash-basis account through
+    QString supervisorRemarks_;
     bool closing_ = false; // Close and a completed save are the only ways out
 };
 

@@ -1,5 +1,7 @@
 #include "wardorders/frmListPosted.h"
 
+#include "wardorders/CreditMemoSlip.h"
+
 #include "wardorders/WardOrdersData.h"
 
 #include "core/Handlers.h"
@@ -260,37 +262,18 @@ void frmListPosted::GetChargeRecords(const QString& idNum, const QString& refNum
 {
     db::Connection& c = core::Conn();
     const QString remarks = data::BillAdjustRemarks(c, refNum);
-    db::Recordset print = data::CreditMemoPrint(c, idNum, refNum);
-    if (print.IsEOF())
+    const PostedCreditMemo memo = ReadPostedCreditMemo(c, idNum, refNum, isCSRMode);
+    if (memo.lines.empty() && memo.encoder.isEmpty())
         return;
-    const QString dispenser = print.Text(QStringLiteral("DispenserName")).trimmed();
-    const QString encoder = print.Text(QStringLiteral("Encoder")).trimmed();
     const QString user = core::CurrentUser ? core::CurrentUser->EmployeeCode() : QString();
-    components::clsDrug* library = core::DrugInventory.get();
-    if (!library)
-        throw db::Error(QStringLiteral("The item library is not ready."));
-    std::vector<core::CreditMemoLine> lines;
-    for (; !print.IsEOF(); print.MoveNext()) {
-        const QString item = print.Text(QStringLiteral("ItemID"));
-        if (!library->SearchDrug(item, isCSRMode ? QStringLiteral("21") : QStringLiteral("20")))
-            continue;
-        const QString generic = data::ItemGenericName(c, item).trimmed();
-        const components::DrugItem& drug = library->Drug;
-        const QString description =
-            generic.isEmpty() ? drug.DrugName.trimmed() + u' ' + drug.Description.trimmed()
-                              : generic + u' ' + drug.Description.trimmed() + QStringLiteral(" (") + drug.DrugName.trimmed() + u')';
-        lines.push_back({description, std::abs(core::FieldNumber(print.Value(QStringLiteral("Quantity")), 0)),
-                         core::FieldNumber(print.Value(QStringLiteral("Amount")), 0), print.Text(QStringLiteral("REFNUM")),
-                         0});
-    }
     // The print rows of this user, visit and memo are replaced as one step.
-    core::RebuildCreditMemo(user, idNum, refNum, lines);
+    core::RebuildCreditMemo(user, idNum, refNum, memo.lines);
     components::PatientSummary* lookup = core::PatientLookup.get();
     if (!lookup || !lookup->LoadInfo(idNum))
         return;
     core::PrepareReport(login::ReportsFolder() + QStringLiteral("/CMSlip.rpt"),
                         {lookup->PatientName.trimmed(), lookup->AdmissionNumber.trimmed(), lookup->RoomNumber.trimmed(),
-                         lookup->HospitalNumber.trimmed(), dispenser, encoder, user.trimmed(), refNum.trimmed(),
+                         lookup->HospitalNumber.trimmed(), memo.dispenser, memo.encoder, user.trimmed(), refNum.trimmed(),
                          core::HospitalName, core::HospitalAddress, remarks});
     core::ShowReport(false, QStringLiteral("Reprint Credit Memo Slip"), false, true, 125);
 }

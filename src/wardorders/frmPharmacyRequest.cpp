@@ -1,5 +1,7 @@
 #include "wardorders/frmPharmacyRequest.h"
 
+#include "wardorders/WardVisit.h"
+
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/OrderBasket.h"
@@ -179,8 +181,8 @@ void frmPharmacyRequest::RequestEntry()
 
 bool frmPharmacyRequest::PharmacyChecks()
 {
-    // 1. The account.
-    if (core::IsAccountClosed())
+    // 1. The account of the menu's own visit.
+    if (VisitAccountClosed(idNum_, hospNum_))
         return false;
     // 2. The pharmacy's clearance.
     if (core::IsDepartmentCleared(idNum_, QStringLiteral("PH"))) {
@@ -197,18 +199,14 @@ bool frmPharmacyRequest::PharmacyChecks()
                      ui::Icon::Critical);
         return false;
     }
-    // 4. An admission on cash basis for its pharmacy charges; an out-patient visit passes.
-    if (!idNum_.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive)) {
-        if (!core::PatientSearch)
-            throw db::Error(QStringLiteral("The patient look-up is not available."));
-        if (!core::PatientSearch->Admission.OkeyPH) {
-            core::Notify(QStringLiteral("The patient's account has been placed under cash basis ") +
-                             QStringLiteral("for ( Pharmacy Charges ) by the Billing Officer. ") +
-                             QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately "
-                                            "for further instructions."),
-                         ui::Icon::Exclamation);
-            return false;
-        }
+    // 4. An admission on cash basis for its pharmacy charges; an out-patient visit passes. STAT requests may still
+    // go with a supervisor's approval, which the request window's save asks for.
+    if (IsOnCashBasis(core::Conn(), idNum_, QStringLiteral("PH"), false)) {
+        return ui::MsgBox(CashBasisMessage(QStringLiteral("PH")) + CrLf + CrLf +
+                              QStringLiteral("Only STAT requests can be sent, with a supervisor's approval. Do you "
+                                             "want to enter STAT requests?"),
+                          ui::Buttons::YesNo, ui::Icon::Exclamation, QStringLiteral("Notification"), ui::Answer::No) ==
+               ui::Answer::Yes;
     }
     return true;
 }

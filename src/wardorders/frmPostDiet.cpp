@@ -118,13 +118,16 @@ frmPostDiet::frmPostDiet(QWidget* parent) : QDialog(parent)
 
 bool frmPostDiet::Form_Load()
 {
+    // The visit the window was opened for, read once: the post writes for it whatever the chart shows later.
+    idNum_ = ChartBox(core::keys::txtId);
+    hospNum_ = ChartBox(core::keys::txtPno);
     txtOldDiet->setText(ChartBox(core::keys::txtAdiet));
     chkExtraMeal->setChecked(false);
     txtNewDiet->clear();
     lookedUpText_.clear();
     const bool read = core::Guarded([this] {
         const std::optional<data::CurrentDiet> diet =
-            data::ReadCurrentDiet(core::Conn(), ChartBox(core::keys::txtId).trimmed());
+            data::ReadCurrentDiet(core::Conn(), idNum_.trimmed());
         txtDietCode->setText(diet ? diet->DietID : QString());
         txtRemarks->setPlainText(diet ? diet->DietRemarks : QString());
         dietName_ = diet ? diet->Diet : QString();
@@ -199,8 +202,8 @@ void frmPostDiet::Save()
         db::Connection& c = core::Conn();
         db::Transaction transaction(c);
         data::DietOrder order;
-        order.IdNum = ChartBox(core::keys::txtId);
-        order.HospNum = ChartBox(core::keys::txtPno);
+        order.IdNum = idNum_;
+        order.HospNum = hospNum_;
         order.DietID = txtDietCode->text();
         order.DietDate = core::ServerNow;
         order.Remarks = txtRemarks->toPlainText().replace(u'\'', u'`');

@@ -43,6 +43,8 @@ private:
     void Save();
     QString LogRemark() const;
 
+    QString idNum_;            // the visit the window was opened for (the chart's, at the opening)
+    QString hospNum_;
     QString loadedRemarks_;    // the remarks as the opening left them, for the station log
     QString dietName_;         // the name of txtDietCode's diet
     QString lookedUpText_;     // what the last look-up (or the opening) put into txtNewDiet

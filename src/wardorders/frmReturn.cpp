@@ -11,6 +11,7 @@
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
+#include "core/modQuantityRules.h"
 #include "platform/components/ComponentObjects.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
@@ -531,11 +532,25 @@ bool frmReturn::CommitQuantity(bool keepEditorOnRefusal)
 {
     const int row = editRow_;
     const QString typed = txtEntry->text();
-    if (vb::Val(flexMSEntry->TextMatrix(row, rg::Returnable)) < vb::Val(typed)) {
-        core::Notify(QStringLiteral("Quantity returned is greater than quantity issued."), ui::Icon::Exclamation);
+    const auto refuse = [&](const QString& message, ui::Icon icon) {
+        if (!message.isEmpty())
+            core::Notify(message, icon);
         if (keepEditorOnRefusal && txtEntry->isVisible())
             txtEntry->setFocus();
         return false;
+    };
+    if (vb::Val(flexMSEntry->TextMatrix(row, rg::Returnable)) < vb::Val(typed))
+        return refuse(QStringLiteral("Quantity returned is greater than quantity issued."), ui::Icon::Exclamation);
+    // A medicine or supply goes back in whole units unless the hospital allows parts of a unit; a quantity typed
+    // is more than none, and a large one is asked about once.
+    if (!typed.trimmed().isEmpty()) {
+        const QString refusal = core::QuantityRefusal(typed.trimmed(), core::QuantityKind::Stock);
+        if (!refusal.isEmpty())
+            return refuse(refusal, ui::Icon::Information);
+        if (vb::Val(typed) <= 0)
+            return refuse(QStringLiteral("Quantity should be greater than zero(0)."), ui::Icon::Information);
+        if (!core::ConfirmLargeQuantity(vb::Val(typed)))
+            return refuse(QString(), ui::Icon::Information);
     }
     flexMSEntry->setTextMatrix(row, rg::Amount,
                                vb::Format(vb::Val(flexMSEntry->TextMatrix(row, rg::UnitAmount)) * vb::Val(typed),

@@ -104,6 +104,7 @@ private:
     void PrintCreditMemo(const QString& creditMemo);
 
     bool saved_ = false;
+    bool closedAtPost_ = false; // the post found the account closed under the lock (nothing was written)
     bool moving_ = false; // a move made by the window itself: the grid's cell and scroll signals wait
     int editRow_ = 0;
     int editCol_ = 0;

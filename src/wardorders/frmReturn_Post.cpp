@@ -9,8 +9,10 @@
 
 #include "wardorders/frmReturn.h"
 
+#include "wardorders/CreditMemoSlip.h"
 #include "wardorders/ReturnGrid.h"
 #include "wardorders/WardOrdersData.h"
+#include "wardorders/WardVisit.h"
 
 #include "core/Handlers.h"
 #include "core/modCharging.h"
@@ -54,9 +56,9 @@ const QString kReturnRight = QStringLiteral("1");
 
 void frmReturn::cmdPrintSave_Click()
 {
-    // 1. A closed account shows its own notice.
+    // 1. A closed account of the window's own visit shows its own notice.
     bool closed = false;
-    if (!core::Guarded([&] { closed = core::IsAccountClosed(); }) || closed)
+    if (!core::Guarded([&] { closed = VisitAccountClosed(Trimmed(lblPatInfo[9]), Trimmed(lblPatInfo[0])); }) || closed)
         return;
     // 2. The sign-in, asked again until somebody signs in or the nurse gives up; the signer needs the right.
     bool signedIn = false;
@@ -101,8 +103,13 @@ void frmReturn::cmdPrintSave_Click()
     Fill_ReturnDrugs(*flexMSEntry, *mshflexReturnDrugs);
     QString creditMemo;
     bool saved = false;
-    if (!core::Guarded([&] { saved = SaveReturnedItems(creditMemo); }) || !saved)
-        return; // nothing was written; the lines stay as typed
+    if (!core::Guarded([&] { saved = SaveReturnedItems(creditMemo); }) || !saved) {
+        // Nothing was written; the lines stay as typed. An account closed meanwhile gets its notice now that the
+        // transaction has rolled back.
+        if (closedAtPost_)
+            core::Guarded([&] { VisitAccountClosed(Trimmed(lblPatInfo[9]), Trimmed(lblPatInfo[0])); });
+        return;
+    }
     // The number the save used, now that it is committed (the label empties the lines).
     SetCreditMemoLabel(creditMemo);
     // 8.
@@ -135,13 +142,17 @@ bool frmReturn::SaveReturnedItems(QString& creditMemo)
     const ui::FlexGrid& list = *mshflexReturnDrugs;
 
     db::Transaction transaction(c);
+    // The account again, under the lock: another station may have closed it while the sign-ins were open.
+    closedAtPost_ = IsAccountClosedNow(c, visit, true);
+    if (closedAtPost_)
+        return false;
     // The first free number of the counter; the proposal on screen may have been taken meanwhile.
     QString number = library->Chargeslip.CurrentCreditMemo();
     while (core::IsCreditMemoUsed(number) || data::IsCreditMemoSent(c, number)) {
         library->Chargeslip.UpdateCreditMemo();
         number = library->Chargeslip.CurrentCreditMemo();
     }
-    std::vector<core::CreditMemoLine> printLines;
+    int lines = 0;
     for (int row = 1; row < list.Rows(); ++row) {
         const auto cell = [&](int col) { return list.TextMatrix(row, col); };
         if (cell(rg::Code).trimmed().isEmpty())
@@ -191,16 +202,16 @@ bool frmReturn::SaveReturnedItems(QString& creditMemo)
             if (!postRemarks_.isEmpty())
                 data::SetCreditMemoRemarks(c, number, postRemarks_);
         }
-        printLines.push_back({cell(rg::Description).trimmed(), vb::Val(cell(rg::QtyReturned)), vb::Val(cell(rg::Amount)),
-                              cell(rg::ChargeSlip).trimmed(), qint16(vb::Val(cell(rg::QtyIssued)))});
+        ++lines;
     }
-    if (printLines.empty())
+    if (lines == 0)
         throw db::Error(QStringLiteral("There is no complete line to post."));
     // Past the number this save uses.
     library->Chargeslip.UpdateCreditMemo();
-    // The slip's lines, under the number finally drawn.
+    // The slip's lines, under the number finally drawn: read back from the rows just written, as the reprint reads
+    // them.
     if (direct)
-        core::RebuildCreditMemo(postUserID_, visit, number, printLines);
+        core::RebuildCreditMemo(postUserID_, visit, number, ReadPostedCreditMemo(c, visit, number, isCSRMode).lines);
     transaction.Commit();
     saved_ = true;
     creditMemo = number;

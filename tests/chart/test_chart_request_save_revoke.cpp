@@ -5,6 +5,8 @@
 
 #include "chart/ChartData.h"
 #include "core/clsParameters.h"
+#include "platform/db/Connection.h"
+#include "platform/suitedb/SuiteDb.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TickCell.h"
 
@@ -215,6 +217,53 @@ TEST_F(RequestRevokeTest, DoubleClickCancelsOneRequestAfterTheSignIn)
     EXPECT_TRUE(MessageTexts().contains("You can't revoke item(s)/exam(s) requested from station: OPD")) << MessageTexts().join(" | ").toStdString();
     EXPECT_FALSE(AnyModal());
     EXPECT_EQ(Status("RV0000002"), "");
+}
+
+TEST_F(RequestRevokeTest, ARequestTakenByAnotherStationDuringTheSignInIsLeftWithTheChecksMessage)
+{
+    const struct {
+        const char* status;
+        const char* change;
+        const char* message; // how the last box begins
+    } cases[] = {
+        {"X", "UPDATE STATION..TBNURSECOMMUNICATIONFILE SET RECORDSTATUS = 'X', ProcessBy = 'XRAY1', "
+              "ProcessDate = GETDATE() WHERE RequestNum = 'RV0000001'",
+         "Item(s)/exam(s) requested has been processed by: XRAY1 at "},
+        {"R", "UPDATE STATION..TBNURSECOMMUNICATIONFILE SET RECORDSTATUS = 'R', RevokeBy = 'NURSE2', "
+              "RevokeDate = GETDATE() WHERE RequestNum = 'RV0000001'",
+         "Item(s)/exam(s) requested has been revoked by: NURSE2 at "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Exec("UPDATE STATION..TBNURSECOMMUNICATIONFILE SET RECORDSTATUS = NULL, ProcessBy = NULL, RevokeBy = NULL "
+             "WHERE RequestNum = 'RV0000001'");
+        F& w = OpenStatus(false);
+        prompts_.Answer(ui::Answer::Yes);
+        prompts_.OnModal([&](QDialog& d) {
+            // Another station, on a connection of its own, while the nurse signs in.
+            db::Connection other(suitedb::EmbeddedSettings(session_.Suite().Folder()));
+            other.Open();
+            other.Execute(QString::fromLatin1(c.change));
+            auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+            f.txtUserID->setText(QStringLiteral("NURSE1"));
+            f.txtAccessCode->setText(QStringLiteral("nurse"));
+            f.txtRemarks->setPlainText(QStringLiteral("WRONG ORDER"));
+            f.cmdOK->click();
+        });
+        DoubleClick(w, "RV0000001");
+        Settle();
+        ASSERT_FALSE(MessageTexts().isEmpty());
+        EXPECT_TRUE(MessageTexts().last().startsWith(QString::fromLatin1(c.message)))
+            << MessageTexts().join(" | ").toStdString();
+        EXPECT_EQ(Status("RV0000001"), QString::fromLatin1(c.status));
+        EXPECT_EQ(session_.Conn()
+                      .OpenRecordset("SELECT ISNULL(RevokeRemarks, '') FROM STATION..TBNURSECOMMUNICATIONFILE "
+                                     "WHERE RequestNum = 'RV0000001'")
+                      .Text(0),
+                  "");
+        EXPECT_FALSE(session_.Conn().InTransaction());
+        prompts_.Clear();
+    }
 }
 
 TEST_F(RequestRevokeTest, ACancelThatFailsIsToldAfterTheRollback)

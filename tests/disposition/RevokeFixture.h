@@ -8,7 +8,9 @@
 #include "disposition/DispositionState.h"
 #include "core/WindowHooks.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/suitedb/SuiteDb.h"
 #include "support/MainWindowTest.h"
 #include "support/TestHelpers.h"
 
@@ -66,6 +68,14 @@ protected:
             lines << rs.Text(0) + u'|' + rs.Text(1);
         }
         return lines;
+    }
+
+    // Another station's write on a connection of its own to the same database.
+    void OtherStation(const QString& sql, const db::Args& args = {})
+    {
+        db::Connection other(suitedb::EmbeddedSettings(session_.Suite().Folder()));
+        other.Open();
+        other.Execute(sql, args);
     }
 
     // Every insert into the update history fails, as a full disk or a lost connection would make it.

@@ -9,6 +9,8 @@
 #include "disposition/DispositionState.h"
 #include "disposition/frmHBPS.h"
 
+#include "platform/db/Connection.h"
+#include "platform/suitedb/SuiteDb.h"
 #include "support/SmallScreen.h"
 
 #include <QApplication>
@@ -177,6 +179,42 @@ TEST_F(DischargeOrder, RevokeAsksSignsInForACancellationAndMarksTheOrder)
     EXPECT_EQ(Messages()[1].icon, ui::Icon::Exclamation);
     EXPECT_EQ(OrderRow("CONCAT(RECORDSTATUS, '|', RevokeBy, '|', RevokeRemarks)"), "R|NURSE1|WRONG PATIENT");
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(DischargeOrder, AnOrderBillingTakesOrAnotherStationRevokesDuringTheSignInIsLeftAsItIs)
+{
+    const struct {
+        const char* label;
+        bool revoke;         // the button: revoke, else send
+        const char* status;  // what the other station leaves
+    } cases[] = {{"send, billing processes it", false, "P"},
+                 {"revoke, billing processes it", true, "P"},
+                 {"revoke, another station revoked it", true, "R"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Exec("DELETE FROM STATION..TBNURSEDISCHARGENOTICE");
+        Order("000085001", QStringLiteral("F"));
+        auto w = OpenOrder();
+        ASSERT_TRUE(w->cmdRevoke->isEnabled());
+        prompts_.Clear();
+        if (c.revoke)
+            prompts_.Answer(ui::Answer::Yes);
+        QueueSignIn(QStringLiteral("NURSE1"), [&] {
+            db::Connection other(suitedb::EmbeddedSettings(session_.Suite().Folder()));
+            other.Open();
+            other.Execute("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RECORDSTATUS = ?, RevokeRemarks = 'OTHER' "
+                          "WHERE IDNUM = '000085001'",
+                          {QString::fromLatin1(c.status)});
+        });
+        (c.revoke ? w->cmdRevoke : w->Command1[1])->click();
+        ASSERT_FALSE(MessageTexts().isEmpty());
+        EXPECT_TRUE(MessageTexts().last().startsWith("The discharge order was changed by billing or another station"))
+            << MessageTexts().join(" | ").toStdString();
+        EXPECT_EQ(OrderRow("CONCAT(RECORDSTATUS, '|', ISNULL(RevokeBy, '-'), '|', RevokeRemarks)"),
+                  QString::fromLatin1(c.status) + "|-|OTHER");
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->cmdRevoke->isEnabled()) << "the window shows the order as it stands";
+    }
 }
 
 TEST_F(DischargeOrder, ForwardedOrderClosesTheWindowAfterASecondAndIsNotCarriedOver)

@@ -119,6 +119,35 @@ TEST_F(AdmissionList, WithdrawingAPendingRequestWritesTheSignedInUsersHistoryLin
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(AdmissionList, ARequestTakenByAnotherStationDuringTheSignInIsLeftAsItIs)
+{
+    const struct {
+        const char* status; // what the other station leaves
+        const char* message; // the box after the sign-in; empty: none
+    } cases[] = {{"A", "Can't revoke this record! Patient is already been admitted."}, {"R", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Exec("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RECORDSTATUS = NULL WHERE OPDIDNum = '000095001B'");
+        prompts_.Clear();
+        frmListERAdmission w;
+        w.show();
+        QueueSignIn(QStringLiteral("NURSE1"), [&] {
+            OtherStation("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RECORDSTATUS = ? "
+                         "WHERE OPDIDNum = '000095001B'",
+                         {QString::fromLatin1(c.status)});
+        });
+        RevokePending(w);
+
+        QStringList expected{"Are you sure you want to revoke this ER Admission record?"};
+        if (*c.message)
+            expected << QString::fromLatin1(c.message);
+        EXPECT_EQ(MessageTexts(), expected);
+        EXPECT_EQ(RequestStatus("000095001B"), QString::fromLatin1(c.status));
+        EXPECT_TRUE(AuditLines("000095001B").isEmpty());
+        EXPECT_FALSE(Scalar("SELECT Dcrdate FROM PATIENT_DATA..tbERMaster WHERE IdNum = '000095001B'").isEmpty());
+    }
+}
+
 TEST_F(AdmissionList, RevokesThatWriteNothing)
 {
     struct Case {
@@ -171,11 +200,6 @@ TEST_F(AdmissionList, ARefusedWithdrawalIsShownAsAFailureAndWritesNothing)
         QString status; // the request's status afterwards
     };
     const Case cases[] = {
-        // The admitting department admits the patient while the nurse signs in: the procedure refuses.
-        {"admitted during the sign-in",
-         [this] { Exec("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RECORDSTATUS = 'A' "
-                       "WHERE OPDIDNum = '000095001B'"); },
-         "no pending request", "A"},
         {"the history line is refused", [this] { RefuseAuditLines(); }, "disk full", ""},
     };
     for (const Case& c : cases) {

@@ -38,7 +38,10 @@ TEST_F(RevokeDischarge, LookUpShowsTheVisitAndRevokeBringsItBackWithTheSuperviso
     EXPECT_FALSE(w.cmdRevoke[0]->isEnabled());
     EXPECT_EQ(w.lblHeading[6]->text(), " ");
 
+    // The patient list is on the other ER patient; the look-up leaves the list's patient as it is.
+    ASSERT_TRUE(search_.PatientClass.clsOutPatient.OpenOutPatient(QStringLiteral("000095002B"), QStringLiteral("00005002")));
     LookUp(w, QStringLiteral(" 000095001B "));
+    EXPECT_EQ(search_.PatientClass.clsOutPatient.IDNumber, "000095002B");
     EXPECT_EQ(w.lblHeading[6]->text(), " 00005001");
     EXPECT_EQ(w.lblHeading[7]->text(), " MARIA CRUZ SANTOS");
     EXPECT_EQ(w.lblHeading[8]->text(), " 03/07/2026 02:05:09 PM");
@@ -57,6 +60,26 @@ TEST_F(RevokeDischarge, LookUpShowsTheVisitAndRevokeBringsItBackWithTheSuperviso
     EXPECT_EQ(AuditLines("000095001B"), QStringList{"SUPER1|Revoke Discharge"});
     EXPECT_EQ(chartClosings_, 1);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(RevokeDischarge, ADischargeAnotherStationRevokedAfterTheLookUpIsNotRevokedTwice)
+{
+    frmRevokeDischarge w;
+    w.show();
+    LookUp(w, QStringLiteral("000095001B"));
+    ASSERT_TRUE(w.cmdRevoke[0]->isEnabled());
+    // Between the look-up and the revoke another station brings the visit back to the ER.
+    OtherStation("UPDATE PATIENT_DATA..tbERMaster SET Dcrdate = NULL WHERE IdNum = '000095001B'");
+
+    prompts_.Answer(ui::Answer::Yes);
+    w.cmdRevoke[0]->click();
+
+    EXPECT_EQ(MessageTexts(), (QStringList{"Are you sure you want to revoke this ER discharge record?",
+                                           "No records found."}));
+    EXPECT_TRUE(AuditLines("000095001B").isEmpty());
+    EXPECT_EQ(chartClosings_, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.cmdRevoke[0]->isEnabled());
 }
 
 TEST_F(RevokeDischarge, LookUpsThatFindNoDischargedVisit)
@@ -140,12 +163,6 @@ TEST_F(RevokeDischarge, AFailedRevokeOrHistoryLineLeavesTheVisitDischargedAndThe
     };
     const Case cases[] = {
         {"the history line is refused", [this] { RefuseAuditLines(); }, "disk full"},
-        {"another station revoked it first",
-         [this] {
-             Exec("UPDATE PATIENT_DATA..tbERMaster SET Dcrdate = NULL WHERE IdNum = '000095001B'");
-             Exec("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = NULL WHERE IdNum = '000095001B'");
-         },
-         "not discharged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

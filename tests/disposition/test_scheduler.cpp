@@ -16,6 +16,8 @@
 #include "mainwindow/InquiryMenu.h"
 #include "mainwindow/frmSearch.h"
 #include "mainwindow/mdiERMenu.h"
+#include "platform/db/Connection.h"
+#include "platform/suitedb/SuiteDb.h"
 #include "platform/components/clsCodeSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -667,23 +669,41 @@ TEST_F(ScheduleRequestStatusTest, ARevokeAfterTheQuestionAndTheSignInWithdrawsTh
     EXPECT_EQ(Texts().size(), 2);
 }
 
-TEST_F(ScheduleRequestStatusTest, ARequestTheOperatingRoomConfirmedMeanwhileIsNotReportedRevoked)
+TEST_F(ScheduleRequestStatusTest, ARequestConfirmedOrRevokedMeanwhileGetsTheChecksMessageAndTheListAgain)
 {
-    AddRequest("000097001B", "ER", "", "2026-03-09 08:00:00");
-    frmScheduleRequestStatus w;
-    w.show();
-    ClickRow(w, 1);
-    // The operating room confirms it while the nurse answers the question.
-    Exec("UPDATE SCHEDULE..tbORScheduleRequest SET Status = 'Confirmed'");
-    prompts_.Answer(ui::Answer::Yes);
-    QueueSignIn("NURSE1");
-    w.cmdPending[1]->click();
-    const QStringList texts = Texts();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(texts[1].contains("can no longer be revoked")) << texts[1].toStdString();
-    EXPECT_EQ(Scalar("SELECT Status FROM SCHEDULE..tbORScheduleRequest"), "Confirmed");
-    EXPECT_EQ(w.mshflexPending->TextMatrix(1, frmScheduleRequestStatus::kColStatus), "")
-        << "a failed revoke leaves the list as it was";
+    const struct {
+        const char* status;
+        const char* message;
+    } cases[] = {{"Confirmed", "Can't revoke this request! It is already been CONFIRMED."},
+                 {"Revoked", "Can't revoke this request! It is already been REVOKED."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Exec("DELETE FROM SCHEDULE..tbORScheduleRequest");
+        AddRequest("000097001B", "ER", "", "2026-03-09 08:00:00");
+        prompts_.Clear();
+        frmScheduleRequestStatus w;
+        w.show();
+        ClickRow(w, 1);
+        prompts_.Answer(ui::Answer::Yes);
+        // The operating room (or another station) acts on a connection of its own while the nurse signs in.
+        prompts_.OnModal([&](QDialog& d) {
+            db::Connection other(suitedb::EmbeddedSettings(session_.Suite().Folder()));
+            other.Open();
+            other.Execute("UPDATE SCHEDULE..tbORScheduleRequest SET Status = ?", {QString::fromLatin1(c.status)});
+            auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+            f.txtUserID->setText(QStringLiteral("NURSE1"));
+            f.txtAccessCode->setText(QStringLiteral("nurse"));
+            f.cmdOK->click();
+        });
+        w.cmdPending[1]->click();
+        const QStringList texts = Texts();
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_EQ(texts[1], QString::fromLatin1(c.message));
+        EXPECT_EQ(Scalar("SELECT Status FROM SCHEDULE..tbORScheduleRequest"), QString::fromLatin1(c.status));
+        EXPECT_TRUE(Scalar("SELECT ISNULL(RevokedBy, '') FROM SCHEDULE..tbORScheduleRequest").isEmpty());
+        EXPECT_EQ(w.mshflexPending->TextMatrix(1, frmScheduleRequestStatus::kColStatus), QString::fromLatin1(c.status))
+            << "the list is read again";
+    }
 }
 
 } // namespace

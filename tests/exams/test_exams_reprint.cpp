@@ -204,12 +204,12 @@ TEST_F(LabFormReprints, TheReprintPrintsTheRequestsOwnValuesNotTheLastDialogsOrT
                                        w.cmdOption[0]->click();
                                    });
 
-    // Every row carries the group's first request's priority; the nurse, the account and the doctor are the
-    // requests' own.
+    // Every row carries its own request's STAT flag (a routine exam and a STAT one in the group); the nurse, the
+    // account and the doctor are the requests' own.
     const std::vector<QStringList> expected{
         {"NS", "LB010", "SE", "NURSE2", "CHEM", "NURSE1", "N", "00001001", "LB00000101", "1001",
          RequestDate("LB00000101"), "NURSE2"},
-        {"NS", "LB001", "BL", "NURSE2", "HEMA", "NURSE1", "N", "00001001", "LB00000111", "1001",
+        {"NS", "LB001", "BL", "NURSE2", "HEMA", "NURSE1", "Y", "00001001", "LB00000111", "1001",
          RequestDate("LB00000111"), "NURSE2"}};
     EXPECT_EQ(Buffer(QStringLiteral("NURSE2")), expected);
 
@@ -218,11 +218,12 @@ TEST_F(LabFormReprints, TheReprintPrintsTheRequestsOwnValuesNotTheLastDialogsOrT
     EXPECT_EQ(reportParameters.mid(2, 7), QStringList({"00001001", "000090001B", "SANTOS, JUAN REYES", "", "", "",
                                                        ""}));
     EXPECT_EQ(reportParameters[9], QStringLiteral("LC0000101"));
-    EXPECT_EQ(reportParameters[11], QStringLiteral("ROUTINE"));
+    // A STAT exam in the group makes the form STAT; the ER visit prints as an out-patient's.
+    EXPECT_EQ(reportParameters[11], QStringLiteral("STAT"));
     EXPECT_EQ(reportParameters[12], QStringLiteral("Non_Transplant"));
     EXPECT_EQ(reportParameters[13], QStringLiteral("None"));
     EXPECT_EQ(reportParameters[14], QStringLiteral("SANTIAGO, RAMON DIAZ"));
-    EXPECT_EQ(reportParameters[15], QStringLiteral("In-Patient"));
+    EXPECT_EQ(reportParameters[15], QStringLiteral("Out-Patient"));
     EXPECT_EQ(reportParameters[16], QStringLiteral("NURSE2"));
     EXPECT_EQ(reportParameters[17], QStringLiteral("HEMA"));
     EXPECT_EQ(reportParameters[18], QStringLiteral("D"));
@@ -250,6 +251,7 @@ TEST_F(LabFormReprints, AnAdmissionsReprintPrintsItsOwnRoomsAccommodation)
     EXPECT_EQ(reportParameters[2], QStringLiteral("00001003"));
     EXPECT_EQ(reportParameters[8], QStringLiteral("PRIVATE"));
     EXPECT_EQ(reportParameters[14], QStringLiteral("VILLANUEVA, CARMEN ORTIZ"));
+    EXPECT_EQ(reportParameters[15], QStringLiteral("In-Patient"));
     ASSERT_EQ(Buffer(QStringLiteral("NURSE1")).size(), 1u);
     EXPECT_EQ(Buffer(QStringLiteral("NURSE1"))[0][7], QStringLiteral("00001003"));
 }
@@ -261,13 +263,17 @@ TEST_F(LabFormReprints, PostedExamsReprintTheChargeSlipStraightToThePrinter)
     ErVisitChart();
     const QString user = core::CurrentUser->EmployeeCode();
     Show<exams::frmReprintLabFormBALQ>(core::windows::frmReprintLabFormBALQ, {},
-                                       [](exams::frmReprintLabFormBALQ& w) {
+                                       [this](exams::frmReprintLabFormBALQ& w) {
                                            const ui::FlexGrid& list = *w.mshflexLabList;
                                            ASSERT_EQ(list.Rows(), 3);
                                            EXPECT_TRUE(list.isEnabled());
                                            EXPECT_EQ(list.TextMatrix(1, 3), QStringLiteral("LC0000101"));
                                            EXPECT_EQ(list.TextMatrix(1, 1), QStringLiteral("LB010"));
                                            EXPECT_EQ(list.Row(), 1);
+                                           // The chart's header moves on while the window is up: the reprint
+                                           // stays with the visit it was opened for.
+                                           ChartOf({{"txtId", "000090005B"}, {"txtPno", "00001004"},
+                                                    {"txtPatient", "OTHER, PATIENT"}});
                                            // No row clicked: the first one's slip.
                                            w.cmdOption[0]->click();
                                        });
@@ -275,12 +281,14 @@ TEST_F(LabFormReprints, PostedExamsReprintTheChargeSlipStraightToThePrinter)
     const std::vector<QStringList> expected{
         {"NS", "LB010", "SE", user, "CHEM", "NURSE1", "N", "00001001", "LB00000101", "", ChargeDate("LB00000101"),
          user},
-        {"NS", "LB001", "BL", user, "HEMA", "NURSE1", "N", "00001001", "LB00000111", "", ChargeDate("LB00000111"),
+        {"NS", "LB001", "BL", user, "HEMA", "NURSE1", "Y", "00001001", "LB00000111", "", ChargeDate("LB00000111"),
          user}};
     EXPECT_EQ(Buffer(user), expected);
     ASSERT_EQ(printed.size(), 1);
-    for (const char* text : {"SANTOS, JUAN REYES", "VILLANUEVA, CARMEN", "LC0000101", "ROUTINE", "In-Patient"})
+    for (const char* text : {"SANTOS, JUAN REYES", "VILLANUEVA, CARMEN", "LC0000101", "STAT", "Out-Patient"})
         EXPECT_TRUE(printed[0].contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(printed[0].contains(QStringLiteral("In-Patient")));
+    EXPECT_FALSE(printed[0].contains(QStringLiteral("OTHER, PATIENT")));
     EXPECT_TRUE(testsupport::Messages(prompts_).empty());
 }
 
@@ -323,7 +331,8 @@ TEST_F(LabFormReprints, APostedExamWithoutSpecimenEndsTheFillWithTheErrorBoxAndC
 TEST_F(LabFormReprints, ConfirmationOkTouchesNothingAndReprintPrintsTheSavesGroupOnce)
 {
     ErVisitChart();
-    core::InOutPatient = QStringLiteral("O");
+    // The patient list has moved on to an admission: the form prints the chart's ER visit as an out-patient's.
+    core::InOutPatient = QStringLiteral("I");
     core::ValidatedUserID = QStringLiteral("NURSE2");
     core::RequestingDoctorCode = QStringLiteral("1004");
     core::RequestingDoctorName = QStringLiteral("MERCADO, LUISA TAN");

@@ -11,6 +11,7 @@
 #include "core/WindowHooks.h"
 #include "core/modPatientLookups.h"
 #include "core/modProfiles.h"
+#include "core/modQuantityRules.h"
 #include "core/modRequestChecks.h"
 #include "core/modRequestValues.h"
 #include "platform/components/clsCodeSearch.h"
@@ -318,12 +319,52 @@ TEST_F(RequestGrid, TheSameCodeIsRefusedAlsoWhenItStandsInTheLastRow)
     EXPECT_EQ(Cell(1, Code), "");
 }
 
+TEST_F(RequestGrid, TheChartsVisitIsPricedAsItsOwnKindWhereverThePatientListMoved)
+{
+    // A room whose class prices at rate F: an admission in it would pay 300 for the blood count.
+    session.Conn().Execute("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID) VALUES ('ER', 'F')");
+    session.Conn().Execute("INSERT INTO STATION..tbNursePatientType (IdNum, PatientKind, isSpecial) VALUES "
+                           "('000090001B', 'O', '0'), ('000090001B', 'I', '0')");
+    for (const char* listKind : {"O", "I"}) {
+        SCOPED_TRACE(listKind);
+        // The patient list has moved on (to an admission for "I"); the chart is still on the ER visit.
+        core::InOutPatient = QString::fromLatin1(listKind);
+        Open("LB");
+        Enter("LB001");
+        EXPECT_EQ(Cell(1, Amount), "350") << "the ER visit's own rate";
+    }
+}
+
 TEST_F(RequestGrid, QuantityWithinTheExamsLargestPricesTheRowFromTheUnitRate)
 {
     Open("LB");
     Enter("LB004");
     ASSERT_EQ(Grid().Col(), Qty) << "largest quantity 3: QTY is edited";
     for (const char* bad : {"4", "0"}) {
+        Enter(bad);
+        EXPECT_EQ(prompts.LastText(), "Quantity should be > 0 and <= 3.") << bad;
+        EXPECT_EQ(Cell(1, Qty), "1") << bad;
+        EXPECT_EQ(window->txtEntry->text(), "1") << bad;
+        EXPECT_EQ(Grid().Col(), Qty) << bad;
+    }
+    // Half an exam is refused, also where the hospital allows parts of a unit for medicines and supplies.
+    for (const char* decimals : {"0", "1"}) {
+        session.Conn().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERAllowDecimalQty'"));
+        session.Conn().Execute(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) "
+                                              "VALUES ('ERAllowDecimalQty', ?, '1')"),
+                               {QString::fromLatin1(decimals)});
+        core::AppParams.LoadParameters();
+        for (const char* bad : {".5", "1.5"}) {
+            Enter(bad);
+            EXPECT_EQ(prompts.LastText(),
+                      *decimals == '1' ? core::WholeUnitsMessage() : core::WholeNumberMessage())
+                << bad << " decimals " << decimals;
+            EXPECT_EQ(Cell(1, Qty), "1") << bad;
+            EXPECT_EQ(Cell(1, Amount), "1200") << bad;
+            EXPECT_EQ(Grid().Col(), Qty) << bad;
+        }
+    }
+    for (const char* bad : {"4"}) {
         Enter(bad);
         EXPECT_EQ(prompts.LastText(), "Quantity should be > 0 and <= 3.") << bad;
         EXPECT_EQ(Cell(1, Qty), "1") << bad;

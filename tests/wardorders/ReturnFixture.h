@@ -6,6 +6,7 @@
 // BIOGESIC 4 on C9002T, and the supplies CS0002 6 and CS0003 10 on C9003T.
 
 #include "../chart/ChartFixture.h"
+#include "OtherStation.h"
 
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -127,6 +128,11 @@ protected:
                 f.txtRemarks->setPlainText(reason);
             f.cmdOK->click();
         });
+    }
+
+    void OtherStation(const QString& sql, const db::Args& args = {})
+    {
+        OtherStationExecutes(session_.Suite().Folder(), sql, args);
     }
 
     QString Scalar(const QString& sql, const db::Args& args = {})

@@ -6,6 +6,7 @@
 // window's editor as the nurse does.
 
 #include "../chart/ChartFixture.h"
+#include "OtherStation.h"
 
 #include "wardorders/WardOrdersState.h"
 #include "wardorders/frmCSREntry.h"
@@ -15,6 +16,7 @@
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
+#include "core/frmSupervisorAccessCode.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modRequestValues.h"
 #include "platform/components/ComponentObjects.h"
@@ -34,6 +36,7 @@ namespace testsupport {
 
 inline const QString kWardVisit = QStringLiteral("000090001B");
 inline const QString kWardHosp = QStringLiteral("00001001");
+inline const QString kCashBasisVisit = QStringLiteral("000080001");
 
 inline void SendKey(QWidget* widget, int key, const QString& text = {})
 {
@@ -70,7 +73,8 @@ protected:
                                                                   {}});
         StandIn(core::windows::frmMessageAlert);
         // The visit's demo requests are not this test's.
-        Exec(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile WHERE IDNUM = ?"), {kWardVisit});
+        Exec(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile WHERE IDNUM IN (?, ?)"),
+             {kWardVisit, kCashBasisVisit});
         core::InOutPatient = QStringLiteral("O");
         Open(kWardHosp, kWardVisit, 0, false);
         Settle();
@@ -93,15 +97,41 @@ protected:
         return {kWardVisit, kWardHosp, QStringLiteral("DELA CRUZ, JUAN"), QStringLiteral("34"), QStringLiteral("M"),
                 QStringLiteral("ACCT-1"), QStringLiteral("ER-3")};
     }
-    wardorders::frmPHEntry& PH()
+    // The demo admission whose pharmacy and central-supply charges the billing office has put on cash basis.
+    static wardorders::WardRequestPatient CashBasisAdmission()
     {
-        window_ = std::make_unique<wardorders::frmPHEntry>(Patient());
+        return {kCashBasisVisit, QStringLiteral("00001003"), QStringLiteral("GARCIA, ANA"), QStringLiteral("40"),
+                QStringLiteral("F"), QStringLiteral("ACCT-3"), QStringLiteral("201")};
+    }
+    void PutOnCashBasis() { Exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 0, OkeyCS = 0 WHERE IDNum = ?"), {kCashBasisVisit}); }
+    // The supervisor dialog of the next modal window: SUPER1 approves (an empty user: nobody does).
+    void QueueSupervisor(const QString& user = QStringLiteral("SUPER1"))
+    {
+        if (!supervisorAdded_) {
+            session_.AddUser("SUPER1", "boss", "33", "REYES", "JOSE");
+            supervisorAdded_ = true;
+        }
+        prompts_.OnModal([user](QDialog& d) {
+            auto& f = dynamic_cast<core::frmSupervisorAccessCode&>(d);
+            if (user.isEmpty()) {
+                f.reject();
+                return;
+            }
+            f.txtUserID->setText(user);
+            f.txtAccessCode->setText(QStringLiteral("boss"));
+            f.cmdOption[0]->click();
+        });
+    }
+
+    wardorders::frmPHEntry& PH(const wardorders::WardRequestPatient& patient = Patient())
+    {
+        window_ = std::make_unique<wardorders::frmPHEntry>(patient);
         window_->show();
         return static_cast<wardorders::frmPHEntry&>(*window_);
     }
-    wardorders::frmCSREntry& CS()
+    wardorders::frmCSREntry& CS(const wardorders::WardRequestPatient& patient = Patient())
     {
-        window_ = std::make_unique<wardorders::frmCSREntry>(Patient());
+        window_ = std::make_unique<wardorders::frmCSREntry>(patient);
         window_->show();
         return static_cast<wardorders::frmCSREntry&>(*window_);
     }
@@ -155,9 +185,20 @@ protected:
                                     "RevenueID = ?"),
                      {kWardVisit, dept});
     }
-    int Notes()
+    int Notes(const QString& visit = kWardVisit)
     {
-        return Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IdNum = ?"), {kWardVisit});
+        return Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IdNum = ?"), {visit});
+    }
+    int Requests(const QString& dept, const QString& visit)
+    {
+        return Count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNUM = ? AND "
+                                    "RevenueID = ?"),
+                     {visit, dept});
+    }
+    // Another station's write on a connection of its own to the same database.
+    void OtherStation(const QString& sql, const db::Args& args = {})
+    {
+        OtherStationExecutes(session_.Suite().Folder(), sql, args);
     }
     // The grid's cells of a row, columns 1 to `last`.
     QStringList RowCells(int row, int last) const
@@ -191,6 +232,7 @@ protected:
 
 private:
     QStringList triggers_;
+    bool supervisorAdded_ = false;
 };
 
 } // namespace testsupport

@@ -73,6 +73,26 @@ TEST_F(DietChange, APickedDietIsPostedAndTheChartShowsIt)
                          "NEWREMARKS:MINCED OR MASHED; NO RAW VEGETABLES.|NURSE1|ER");
 }
 
+TEST_F(DietChange, ThePostWritesForTheVisitTheWindowWasOpenedFor)
+{
+    chart::frmFinal& chart = OpenChart();
+    Settle();
+    ChangeDiet(chart, [&](frmPostDiet& w) {
+        // While the window is up the chart's header comes to show another admission.
+        chart.txtId->setText(QStringLiteral("000080001"));
+        chart.txtPno->setText(QStringLiteral("00001003"));
+        w.txtNewDiet->setFocus();
+        Type(w.txtNewDiet, "soft");
+        Enter(w.txtNewDiet);
+        QueueSignIn();
+        w.Command1[0]->click();
+    });
+    EXPECT_EQ(prompts_.LastText(), "Successfully updated patient's diet.");
+    EXPECT_EQ(Orders(), "1");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM STATION..tbNurseDietOrder WHERE IdNum = '000080001'"), "0");
+    EXPECT_EQ(Scalar("SELECT HospNum FROM STATION..tbNurseDietOrder WHERE IdNum = ?", {kVisit}), kHosp);
+}
+
 TEST_F(DietChange, ATypedNameIsLookedUpAtSaveSoTheLogAndTheOrderNameOneDiet)
 {
     struct Case {

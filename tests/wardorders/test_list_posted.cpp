@@ -33,8 +33,9 @@ protected:
         w->show();
         return w;
     }
-    // A return of BIOGESIC 2 and NORVASC 1 posted through the returns window, with a reason; its credit memo.
-    QString PostReturn()
+    // A return of BIOGESIC 2 and NORVASC 1 posted through the returns window, with a reason; its credit memo. The
+    // slip the post showed is kept when asked.
+    QString PostReturn(bool keepSlip = false)
     {
         wardorders::frmReturn& r = OpenReturns();
         EnterLine(r, QStringLiteral("C9001T"), QStringLiteral("PH0001"), QStringLiteral("2"));
@@ -42,6 +43,8 @@ protected:
         const QString memo = Counter();
         QueueSignIn(QStringLiteral("NURSE1"), QStringLiteral("nurse"), QStringLiteral("EXPIRED"));
         r.cmdPrintSave_Click();
+        if (keepSlip)
+            return memo;
         prompts_.Clear();
         core::CurrentReport.reset();
         return memo;
@@ -119,6 +122,62 @@ TEST_F(ListPosted, ReprintPrintsTheReturnedRowsCreditMemoWithItsOwnLines)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM INVENTORY..tbInvCreditMemoPrint WHERE RefNum = ? AND Quantity > 0", {memo}), 2)
         << "the quantities stored as their absolute values";
     EXPECT_TRUE(w->cmdPrint->isEnabled());
+}
+
+TEST_F(ListPosted, TheSlipPrintedAtThePostIsThePostedMemoLineForLineAndItsReprintTheSame)
+{
+    // Rows of a query, one "a|b|c" text each, numbers without trailing zeros.
+    const auto rows = [this](const QString& sql, const QString& memo) {
+        QStringList lines;
+        for (db::Recordset rs = session_.Conn().OpenRecordset(sql, {memo}); !rs.IsEOF(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                bool number = false;
+                const double value = rs.Value(i).toDouble(&number);
+                cells << (number ? QString::number(value) : rs.Text(i));
+            }
+            lines << cells.join(u'|');
+        }
+        return lines;
+    };
+    // The slip's lines as the report reads them, and the credit the stock card holds, line by line.
+    const QString slipLines = QStringLiteral("SELECT ChargeSlip, QtyIssued, Quantity, Amount FROM "
+                                             "INVENTORY..tbInvCreditMemoPrint WHERE UserID = 'NURSE1' AND RefNum = ? "
+                                             "ORDER BY LineID");
+    const auto slip = [&](const QString& memo) { return rows(slipLines, memo); };
+    const QString wholeSlip = QStringLiteral("SELECT ChargeSlip, Description, QtyIssued, Quantity, Amount FROM "
+                                             "INVENTORY..tbInvCreditMemoPrint WHERE UserID = 'NURSE1' AND RefNum = ? "
+                                             "ORDER BY LineID");
+    const QString memo = PostReturn(true);
+    ASSERT_TRUE(core::CurrentReport);
+    const QStringList printed = slip(memo);
+    const QStringList printedWhole = rows(wholeSlip, memo);
+    const QStringList renderedAtPost = core::CurrentReport->Render().AllTexts();
+
+    const QStringList posted =
+        rows(QStringLiteral("SELECT RefNum, QtyIssued, -Quantity, -Amount FROM INVENTORY..tbInvStockcard "
+                            "WHERE CreditMemoNum = ? ORDER BY SequenceNumber"),
+             memo);
+    EXPECT_EQ(printed, posted);
+    EXPECT_EQ(printed, QStringList({"C9001T|10|2|12", "C9001T|5|1|38.5"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Description FROM INVENTORY..tbInvCreditMemoPrint WHERE RefNum = ? "
+                                  "ORDER BY LineID"),
+                   memo)
+                  .first(),
+              "PARACETAMOL 500 MG TABLET (BIOGESIC)");
+    EXPECT_TRUE(renderedAtPost.contains("50.50")) << renderedAtPost.join('|').toStdString();
+
+    // The reprint writes and prints the very same lines and total.
+    core::CurrentReport.reset();
+    prompts_.Clear();
+    auto w = Open();
+    w->flexMSHList->setRow(RowOf(*w, "Returned"));
+    w->flexMSHList_Click();
+    w->cmdPrint->click();
+    ASSERT_TRUE(core::CurrentReport);
+    EXPECT_EQ(rows(wholeSlip, memo), printedWhole);
+    EXPECT_EQ(core::CurrentReport->Render().AllTexts().filter(QStringLiteral("50.50")).size(),
+              renderedAtPost.filter(QStringLiteral("50.50")).size());
 }
 
 TEST_F(ListPosted, AnUnknownVisitSaysSoAndAnEmptyOneQueriesNothing)

@@ -207,6 +207,39 @@ TEST_F(ReturnEntry, TheQuantityIsCheckedAgainstTheIssueLessItsEarlierReturns)
     EXPECT_EQ(Cell(w, 1, rg::QtyReturned), "3");
 }
 
+TEST_F(ReturnEntry, TheQuantityRulesOfStockLinesApplyToWhatIsTakenBack)
+{
+    const struct {
+        const char* typed;
+        const char* decimals;   // ERAllowDecimalQty
+        const char* message;    // the last box; empty: none
+        ui::Answer answer;      // to the question over the ceiling (3 here)
+        const char* stored;     // the quantity cell afterwards
+    } cases[] = {
+        {"1.5", "0", "You are only allowed to enter whole number for quantity.", ui::Answer::No, ""},
+        {"1.5", "1", "", ui::Answer::No, "1.5"},
+        {"0", "0", "Quantity should be greater than zero(0).", ui::Answer::No, ""},
+        {"4", "0", "The quantity 4 is more than 3. Is this quantity right?", ui::Answer::No, ""},
+        {"4", "0", "The quantity 4 is more than 3. Is this quantity right?", ui::Answer::Yes, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " decimals " + c.decimals);
+        Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field IN ('ERAllowDecimalQty', "
+                            "'ERQuantityCeiling')"));
+        Exec(QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES "
+                            "('ERQuantityCeiling', '3', '1')"));
+        Parameter(QStringLiteral("ERAllowDecimalQty"), QString::fromLatin1(c.decimals));
+        prompts_.Clear();
+        prompts_.Answer(c.answer);
+        wardorders::frmReturn& w = OpenReturns();
+        EnterLine(w, QStringLiteral("C9001T"), QStringLiteral("PH0001"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(c.message));
+        EXPECT_EQ(Cell(w, 1, rg::QtyReturned), QString::fromLatin1(c.stored));
+    }
+    Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field IN ('ERAllowDecimalQty', 'ERQuantityCeiling')"));
+    core::AppParams.LoadParameters();
+}
+
 TEST_F(ReturnEntry, KeysMoveBetweenTheEditableColumnsAndFilterWhatIsTyped)
 {
     wardorders::frmReturn& w = OpenReturns();

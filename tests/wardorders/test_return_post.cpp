@@ -115,8 +115,8 @@ TEST_F(ReturnPost, PostWritesEveryLineUnderOneCreditMemoAndShowsItsSlip)
     EXPECT_EQ(param(8), "DEMO HOSPITAL");
     EXPECT_EQ(param(10), "EXPIRED");
     const QStringList texts = core::CurrentReport->Render().AllTexts();
-    EXPECT_TRUE(texts.contains("BIOGESIC 500 MG TABLET"));
-    EXPECT_TRUE(texts.contains("NORVASC 10 MG TABLET"));
+    EXPECT_TRUE(texts.contains("PARACETAMOL 500 MG TABLET (BIOGESIC)")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("AMLODIPINE 10 MG TABLET (NORVASC)"));
 
     // What the issue may still take back is less now.
     EnterLine(w, QStringLiteral("C9001T"), QStringLiteral("PH0001"), QStringLiteral("9"));
@@ -264,6 +264,27 @@ TEST_F(ReturnPost, AFaultAtAnyStepLeavesNothingWrittenAndTheLinesAsTyped)
         EXPECT_FALSE(w.Saved());
         EXPECT_FALSE(core::CurrentReport);
     }
+}
+
+TEST_F(ReturnPost, AnAccountClosedByAnotherStationDuringTheSignInIsRefusedAtThePostWithItsNotice)
+{
+    wardorders::frmReturn& w = TwoLines();
+    const QStringList before = Written();
+    prompts_.OnModal([this](QDialog& d) {
+        OtherStation(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = ?"),
+                     {kReturnVisit});
+        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+        f.txtUserID->setText(QStringLiteral("NURSE1"));
+        f.txtAccessCode->setText(QStringLiteral("nurse"));
+        if (f.txtRemarks)
+            f.txtRemarks->setPlainText(QStringLiteral("EXPIRED"));
+        f.cmdOK->click();
+    });
+    w.cmdPrintSave_Click();
+    EXPECT_TRUE(prompts_.LastText().startsWith("The patient's account has already been closed.")) << prompts_.LastText().toStdString();
+    EXPECT_EQ(Written(), before);
+    EXPECT_EQ(w.flexMSEntry->TextMatrix(2, rg::QtyReturned), "1");
+    EXPECT_FALSE(core::CurrentReport) << "no slip";
 }
 
 TEST_F(ReturnPost, AReturnOfTheSameIssueByAnotherStationMeanwhileIsRefusedAtThePost)

@@ -102,21 +102,28 @@ TEST_F(WardMenu, PharmacyRequestEntryChecksThePatientBeforeTheWindow)
                                    "make, notify the Billing staff immediately for further instructions.");
 }
 
-TEST_F(WardMenu, AdmissionOnCashBasisForPharmacyIsRefused)
+TEST_F(WardMenu, AdmissionOnCashBasisForPharmacyOffersOnlyStatRequests)
 {
     StandIn(core::windows::frmPHEntry);
     Exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 0 WHERE IDNum = '000080001'"));
-    // The admission as the patient list leaves it in the patient look-up.
-    ASSERT_TRUE(search_.ValidateAdmission(QStringLiteral("000080001")));
-    core::InOutPatient = QStringLiteral("I");
+    // The patient list has moved on to the ER visit: the menu judges its own admission.
+    core::InOutPatient = QStringLiteral("O");
     auto menu = Menu("PH", QStringLiteral("000080001"), QStringLiteral("00001003"));
-    menu->cmdRequest_Click(1);
-    EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(prompts_.LastText(), "The patient's account has been placed under cash basis for ( Pharmacy Charges ) "
-                                   "by the Billing Officer. Please advise the patient/watcher to see the Billing staff "
-                                   "immediately for further instructions.");
-    ASSERT_FALSE(prompts_.Shown().empty());
-    EXPECT_EQ(prompts_.Shown().back().icon, ui::Icon::Exclamation);
+    const QString message = QStringLiteral(
+        "The patient's account has been placed under cash basis for ( Pharmacy Charges ) by the Billing Officer. "
+        "Please advise the patient/watcher to see the Billing staff immediately for further instructions.\r\n\r\n"
+        "Only STAT requests can be sent, with a supervisor's approval. Do you want to enter STAT requests?");
+    // No (the default) keeps the window closed; Yes opens it, whose save then takes STAT requests only.
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        prompts_.Clear();
+        shown.clear();
+        prompts_.Answer(answer);
+        menu->cmdRequest_Click(1);
+        EXPECT_EQ(prompts_.LastText(), message);
+        ASSERT_FALSE(prompts_.Shown().empty());
+        EXPECT_EQ(prompts_.Shown().back().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(shown.isEmpty(), answer == ui::Answer::No);
+    }
 }
 
 TEST_F(WardMenu, SuppliesRequestEntryGoesThroughTheChartsGate)

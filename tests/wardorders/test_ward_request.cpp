@@ -24,6 +24,12 @@ protected:
         Type({"10011", "TID", "3", "FOR FEVER", "Y"});
         Type({"10012", "OD", "1", "", "N"});
     }
+    // The same two, both STAT.
+    void TypeStatMedicines()
+    {
+        Type({"10011", "TID", "3", "FOR FEVER", "Y"});
+        Type({"10012", "OD", "1", "", "Y"});
+    }
 };
 
 TEST_F(WardRequestSave, SaveWritesEachCompleteRowWithItsOwnStatAndTheProceduresNumber)
@@ -136,22 +142,24 @@ TEST_F(WardRequestSave, FailedSaveAtAnyStepLeavesNothingAndTheWindowAsTyped)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.table);
         prompts_.Clear();
-        // A supervisor signs in during the save, so that the bypass notes are written too.
-        duringSave = [] { core::SupervisorID = QStringLiteral("SUP1"); };
-        auto& w = PH();
-        TypeTwoMedicines();
+        // STAT requests of a cash-basis admission that a supervisor lets through, so that the notes are written too.
+        PutOnCashBasis();
+        auto& w = PH(CashBasisAdmission());
+        TypeStatMedicines();
         QStringList before;
         for (int r = 1; r < Grid()->Rows(); ++r)
             before << RowCells(r, ph::ItemName);
         Refuse(QString::fromLatin1(s.database), QString::fromLatin1(s.table), QStringLiteral("INSERT"));
-        Save();
+        QueueSignIn();
+        QueueSupervisor();
+        w.cmdMedOption[0]->click();
         DropTriggers();
         EXPECT_FALSE(w.Saved());
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(prompts_.LastText().startsWith("Error While Saving Pharmacy Requests  "))
             << prompts_.LastText().toStdString();
-        EXPECT_EQ(Requests(QStringLiteral("PH")), 0);
-        EXPECT_EQ(Notes(), 0);
+        EXPECT_EQ(Requests(QStringLiteral("PH"), testsupport::kCashBasisVisit), 0);
+        EXPECT_EQ(Notes(testsupport::kCashBasisVisit), 0);
         QStringList after;
         for (int r = 1; r < Grid()->Rows(); ++r)
             after << RowCells(r, ph::ItemName);
@@ -160,9 +168,11 @@ TEST_F(WardRequestSave, FailedSaveAtAnyStepLeavesNothingAndTheWindowAsTyped)
     }
 }
 
-TEST_F(WardRequestSave, BypassNoteOnlyForASupervisorWhoSignedInDuringThisSave)
+TEST_F(WardRequestSave, CashBasisStatRequestsGoOnlyWithASupervisorWhomTheNotesName)
 {
-    // A supervisor an earlier action left: no note, and the value is given back untouched.
+    using testsupport::kCashBasisVisit;
+    // A supervisor an earlier action left stands for nothing here: no note for an account not on cash basis, and
+    // the value is given back untouched.
     core::SupervisorID = QStringLiteral("OLDSUP");
     core::ValidationRemarks = QStringLiteral("Allowed ");
     PH();
@@ -172,32 +182,116 @@ TEST_F(WardRequestSave, BypassNoteOnlyForASupervisorWhoSignedInDuringThisSave)
     EXPECT_EQ(Notes(), 0);
     EXPECT_EQ(core::SupervisorID, "OLDSUP");
 
-    // A supervisor who signs in during the save: one note per row, with the row's number; the values go after use.
-    Exec(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile"));
-    duringSave = [] {
-        core::SupervisorID = QStringLiteral("SUP1");
-        core::ValidationRemarks = QStringLiteral("Allowed ");
-    };
-    PH();
+    PutOnCashBasis();
+    // A routine request among them: the account's cash basis refuses the save before any sign-in.
+    prompts_.Clear();
+    auto& mixed = PH(CashBasisAdmission());
     TypeTwoMedicines();
-    Save();
-    ASSERT_EQ(Requests(QStringLiteral("PH")), 2);
+    mixed.cmdMedOption[0]->click();
+    EXPECT_TRUE(prompts_.LastText().startsWith("The patient's account has been placed under cash basis for ( Pharmacy "
+                                               "Charges )"))
+        << prompts_.LastText().toStdString();
+    EXPECT_EQ(doctorAsked, 1) << "only the first save reached the requesting doctor";
+    EXPECT_EQ(Requests(QStringLiteral("PH"), kCashBasisVisit), 0);
+
+    // STAT requests only: the supervisor is asked after the sign-in; nobody approving writes nothing.
+    auto& stat = PH(CashBasisAdmission());
+    TypeStatMedicines();
+    QueueSignIn();
+    QueueSupervisor(QString());
+    stat.cmdMedOption[0]->click();
+    EXPECT_FALSE(stat.Saved());
+    EXPECT_EQ(Requests(QStringLiteral("PH"), kCashBasisVisit), 0);
+
+    // SUPER1 approves: one note per row, naming SUPER1, with the row's request number.
+    QueueSignIn();
+    QueueSupervisor();
+    stat.cmdMedOption[0]->click();
+    ASSERT_TRUE(stat.Saved()) << prompts_.Texts().join(" | ").toStdString();
     const db::Recordset rs = session_.Conn().OpenRecordset(
-        QStringLiteral("SELECT a.RevenueID, a.ItemID, a.Amount, a.Quantity, a.SupervisorID, a.Remarks, a.RefNum, "
-                       "r.RequestNum FROM BILLING..tbBillAdjustInfo a LEFT JOIN STATION..tbNurseCommunicationFile r "
+        QStringLiteral("SELECT a.RevenueID, a.ItemID, a.Quantity, a.SupervisorID, a.Remarks, a.RefNum, r.RequestNum "
+                       "FROM BILLING..tbBillAdjustInfo a LEFT JOIN STATION..tbNurseCommunicationFile r "
                        "ON r.RequestNum = a.RefNum WHERE a.IdNum = ? ORDER BY a.RefNum"),
-        {kWardVisit});
+        {kCashBasisVisit});
     const auto notes = rs.Rows();
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0][0].toString(), "PH");
     EXPECT_EQ(notes[0][1].toString(), "10011");
-    EXPECT_EQ(notes[0][2].toDouble(), 15.75);
-    EXPECT_EQ(notes[0][3].toDouble(), 3);
-    EXPECT_EQ(notes[0][4].toString(), "SUP1");
-    EXPECT_EQ(notes[0][5].toString(), "Allowed Note: By pass Cash Basis Condition For STAT Request.");
-    EXPECT_EQ(notes[0][6].toString(), notes[0][7].toString());
-    EXPECT_TRUE(core::SupervisorID.isEmpty());
-    EXPECT_TRUE(core::ValidationRemarks.isEmpty());
+    EXPECT_EQ(notes[0][2].toDouble(), 3);
+    EXPECT_EQ(notes[0][3].toString(), "SUPER1");
+    EXPECT_EQ(notes[1][3].toString(), "SUPER1");
+    EXPECT_EQ(notes[0][4].toString(), "Allowed Note: By pass Cash Basis Condition For STAT Request.");
+    EXPECT_EQ(notes[0][5].toString(), notes[0][6].toString());
+    // The supervisor's values belonged to this save: the earlier ones are back.
+    EXPECT_EQ(core::SupervisorID, "OLDSUP");
+}
+
+TEST_F(WardRequestSave, AChangeByAnotherStationDuringTheSignInRollsBackWithTheChecksMessage)
+{
+    using testsupport::kCashBasisVisit;
+    struct Case {
+        const char* name;
+        bool admission;
+        const char* change; // another station's statement, the visit its argument
+        const char* message; // how the last box begins
+    };
+    const Case cases[] = {
+        {"the account is closed", false, "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = ?",
+         "The patient's account has already been closed."},
+        {"the pharmacy clears the patient", false,
+         "INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, DepartmentID, ClearDate) VALUES (?, 'PH', GETDATE())",
+         "Patient is already cleared by (Pharmacy Department)."},
+        {"the billing office puts the account on cash basis", true,
+         "UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 0 WHERE IDNum = ?",
+         "The patient's account has been placed under cash basis for ( Pharmacy Charges )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts_.Clear();
+        Exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = NULL WHERE IdNum = ?"), {kWardVisit});
+        Exec(QStringLiteral("DELETE FROM STATION..tbNurseDepartmentClearance WHERE IDNum = ?"), {kWardVisit});
+        const wardorders::WardRequestPatient patient = c.admission ? CashBasisAdmission() : Patient();
+        auto& w = PH(patient);
+        TypeStatMedicines();
+        duringSave = [&] { OtherStation(QString::fromLatin1(c.change), {patient.IdNum}); };
+        Save();
+        duringSave = nullptr;
+        EXPECT_TRUE(prompts_.LastText().startsWith(QString::fromLatin1(c.message))) << prompts_.LastText().toStdString();
+        EXPECT_FALSE(w.Saved());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(Cell(2, ph::Code), "10012");
+        EXPECT_EQ(Requests(QStringLiteral("PH"), patient.IdNum), 0);
+        EXPECT_EQ(Notes(patient.IdNum), 0);
+    }
+}
+
+TEST_F(WardRequestSave, TheSaveActsOnTheWindowsVisitWhereverThePatientListMoved)
+{
+    // The patient list has moved to an admission whose account is closed and on cash basis.
+    Exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = GETDATE() WHERE IDNum = ?"),
+         {testsupport::kCashBasisVisit});
+    PutOnCashBasis();
+    ASSERT_TRUE(search_.ValidateAdmission(testsupport::kCashBasisVisit));
+    core::InOutPatient = QStringLiteral("I");
+    core::SelectedIdNum = testsupport::kCashBasisVisit;
+    for (const bool supplies : {false, true}) {
+        SCOPED_TRACE(supplies ? "central supply" : "pharmacy");
+        prompts_.Clear();
+        if (supplies) {
+            CS();
+            Type({"20011", "2", "", "N"});
+        } else {
+            PH();
+            TypeTwoMedicines();
+        }
+        Save();
+        const QString dept = supplies ? QStringLiteral("CS") : QStringLiteral("PH");
+        ASSERT_TRUE(window_->Saved()) << prompts_.Texts().join(" | ").toStdString();
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT MIN(CONCAT(HospNum, '|', PatientKind)) FROM STATION..tbNurseCommunicationFile "
+                                        "WHERE IDNUM = ? AND RevenueID = ?"),
+                         {kWardVisit, dept}),
+                  testsupport::kWardHosp + QStringLiteral("|O"));
+    }
 }
 
 TEST_F(WardRequestSave, SavePrintsTheRequestFormOfThisSaveOnlyWhenTheSettingAsks)

@@ -132,8 +132,10 @@ TEST_F(PharmacyGrid, QuantityRulesTable)
     struct Case {
         const char* typed;
         bool decimals;
-        const char* message; // empty: accepted
+        const char* message; // empty: accepted without a question
         const char* amount;
+        const char* ceiling = nullptr;             // ERQuantityCeiling, when the station sets one
+        ui::Answer answer = ui::Answer::No;        // to the question over the ceiling
     };
     const Case cases[] = {
         {"0", false, "Quantity should be greater than zero(0).", "4.5"},
@@ -141,16 +143,23 @@ TEST_F(PharmacyGrid, QuantityRulesTable)
         {"1.5", false, "You are only allowed to enter whole number for quantity.", "4.5"},
         {"1.5", true, "", "6.75"},
         {"12", false, "", "54"},
+        // Over the ceiling the nurse is asked once: No keeps the cell as it was, Yes takes the quantity.
+        {"12", false, "The quantity 12 is more than 10. Is this quantity right?", "4.5", "10", ui::Answer::No},
+        {"12", false, "The quantity 12 is more than 10. Is this quantity right?", "54", "10", ui::Answer::Yes},
     };
     // An admission: the in-patient price.
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.decimals ? " decimals" : ""));
-        Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERAllowDecimalQty'"));
+        Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field IN ('ERAllowDecimalQty', "
+                            "'ERQuantityCeiling')"));
+        if (c.ceiling)
+            Parameter(QStringLiteral("ERQuantityCeiling"), QString::fromLatin1(c.ceiling));
         if (c.decimals)
             Parameter(QStringLiteral("ERAllowDecimalQty"), QStringLiteral("1"));
         else
             core::AppParams.LoadParameters();
         prompts_.Clear();
+        prompts_.Answer(c.answer);
         auto patient = Patient();
         patient.IdNum = QStringLiteral("000080001");
         window_ = std::make_unique<wardorders::frmPHEntry>(patient);
@@ -159,8 +168,11 @@ TEST_F(PharmacyGrid, QuantityRulesTable)
         Enter(QString::fromLatin1(c.typed));
         EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(c.message));
         EXPECT_EQ(Cell(1, ph::Amount), QString::fromLatin1(c.amount));
-        EXPECT_EQ(Col(), *c.message ? ph::Quantity : ph::Remarks);
+        const bool accepted = !*c.message || c.answer == ui::Answer::Yes;
+        EXPECT_EQ(Col(), accepted ? ph::Remarks : ph::Quantity);
     }
+    Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERQuantityCeiling'"));
+    core::AppParams.LoadParameters();
 }
 
 TEST_F(PharmacyGrid, StatCellTakesYOrNAndAnInvalidEntryIsResetToItsPreset)

@@ -12,7 +12,7 @@ GO
 -- the amount, the charge slip it returns to (REFNUM), who posted it (Encoder) and that user's name (DispenserName).
 CREATE PROCEDURE Pharma_GetCMPrint @IdNum, @RefNum
 AS
-SELECT s.ItemID, s.Quantity, s.Amount, s.RefNum AS REFNUM,
+SELECT s.ItemID, s.Quantity, s.Amount, s.RefNum AS REFNUM, s.QtyIssued,
        CASE WHEN p.EmployeeID IS NULL THEN s.UserID ELSE CONCAT(p.LastName, ', ', p.FirstName) END AS DispenserName,
        s.UserID AS Encoder
   FROM INVENTORY..tbInvStockcard s
