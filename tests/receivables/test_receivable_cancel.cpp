@@ -5,6 +5,7 @@
 #include "ReceivableWindowFixture.h"
 
 #include "core/frmSupervisorAccessCode.h"
+#include "core/frmTransaction_UserValidation.h"
 #include "core/modReports.h"
 #include "core/modSettings.h"
 #include "platform/components/clsPatientSearch.h"
@@ -235,6 +236,57 @@ TEST_F(ReceivableCancel, RefusalsWriteNothing)
             }
             EXPECT_EQ(Written(), 0) << item;
         }
+        delete &w;
+    }
+}
+
+// Another station credits the same line while this one is in the sign-in: the amount left is read again inside the
+// cancel's transaction, and the line is not credited a second time.
+TEST_F(ReceivableCancel, ALineCreditedByAnotherStationDuringTheSignInIsNotCreditedTwice)
+{
+    struct Case {
+        const char* item;
+        const char* creditSql; // the other station's credit of the whole line
+    };
+    const Case cases[] = {
+        {"LB001", "INSERT INTO BILLING..tbBillDailyBill (HospNum, IdNum, RevenueID, ItemID, Description, RefNum, "
+                  "Quantity, Amount, TransDate, UserID, StationID) SELECT HospNum, IdNum, RevenueID, ItemID, "
+                  "Description, RefNum, -Quantity, -Amount, TransDate, 'OTHER', StationID FROM BILLING..tbBillDailyBill "
+                  "WHERE IdNum = ? AND ItemID = 'LB001' AND RefNum = ?"},
+        {"PH0003", "INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, LocationID, RefNum, Quantity, Amount, "
+                   "TransType, TransDate, UserID) SELECT HospNum, IDNum, ItemID, LocationID, RefNum, -Quantity, -Amount, "
+                   "TransType, TransDate, 'OTHER' FROM INVENTORY..tbInvStockcard "
+                   "WHERE IDNum = ? AND ItemID = 'PH0003' AND RefNum = ?"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        frmRecievable& w = OpenListed();
+        const int row = ListRow(w, QString::fromLatin1(k.item), kSlip);
+        ASSERT_GT(row, 0);
+        w.mshflexList->setRow(row);
+        w.mshflexList_Click();
+        prompts_.Clear();
+        prompts_.Answer(ui::Answer::Yes);
+        const std::unique_ptr<db::Connection> other = session_.Suite().OpenAnother();
+        prompts_.OnModal([&](QDialog& d) {
+            other->Execute(QString::fromLatin1(k.creditSql), {kLateAdmission, kSlip});
+            auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+            f.txtUserID->setText("NURSE1");
+            f.txtAccessCode->setText("nurse");
+            f.cmdOK->click();
+        });
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), "Can't Cancel this Charges. The Total Amount is already Zero.");
+        // Only the other station's credit: what is left of the line is zero, not minus the line.
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IdNum = ? AND Quantity < 0 "
+                                       "AND UserID <> 'OTHER'"),
+                        {kLateAdmission}) +
+                      Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND "
+                                           "Quantity < 0 AND UserID <> 'OTHER'"),
+                            {kLateAdmission}) +
+                      Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IdNum = ?"),
+                            {kLateAdmission}),
+                  0);
         delete &w;
     }
 }
