@@ -47,6 +47,12 @@ db::Recordset AssessmentStatus(db::Connection& c, const QString& idNum);
 bool RevokeAssessmentLine(db::Connection& c, const QString& idNum, const QString& lineKey, const QString& userId,
                           const QString& remarks);
 
+// What an assessment line is now, read inside the revoke's transaction with the line's row held until the
+// transaction ends, so that the cashier cannot process it (nor another station revoke it) between this read and
+// the revoke. Missing: the visit has no such line.
+enum class LineState { Waiting, Processed, Revoked, Missing };
+LineState HeldAssessmentLineState(db::Connection& c, const QString& idNum, const QString& lineKey);
+
 // The patient an assessment was saved for, from its own lines.
 struct AssessedPatient {
     QString IdNum, HospNum, PatientName;

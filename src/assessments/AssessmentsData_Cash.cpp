@@ -82,6 +82,26 @@ db::Recordset AssessmentStatus(db::Connection& c, const QString& idNum)
     return c.OpenProcedure(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), {idNum});
 }
 
+LineState HeldAssessmentLineState(db::Connection& c, const QString& idNum, const QString& lineKey)
+{
+    bool isNumber = false;
+    const qint64 key = lineKey.trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        return LineState::Missing;
+    const db::Recordset rs = c.OpenRecordset(
+        QStringLiteral("SELECT ISNULL(RecordStatus, '') AS RecordStatus FROM BILLING..tbCashAssessment "
+                       "WITH (UPDLOCK, HOLDLOCK) WHERE IdNum = ? AND AssessLineID = ?"),
+        {idNum.trimmed(), key});
+    if (rs.IsEOF())
+        return LineState::Missing;
+    const QString status = rs.Text(0).trimmed().toUpper();
+    if (status == QLatin1String("R"))
+        return LineState::Revoked;
+    if (status == QLatin1String("P"))
+        return LineState::Processed;
+    return LineState::Waiting;
+}
+
 bool RevokeAssessmentLine(db::Connection& c, const QString& idNum, const QString& lineKey, const QString& userId,
                           const QString& remarks)
 {

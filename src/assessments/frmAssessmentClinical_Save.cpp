@@ -247,14 +247,22 @@ void frmAssessmentClinical::Revoke()
     const int row = list->Row();
     if (!list->isEnabled() || row < 1 || row >= list->Rows())
         return;
+    const auto refusal = [](data::LineState state) {
+        switch (state) {
+        case data::LineState::Revoked:
+            return QStringLiteral("Can't revoke this asssessment! It is already been REVOKED.");
+        case data::LineState::Processed:
+            return QStringLiteral("Can't revoke this assessment! It is already been PROCESSED BY the CASHIER.");
+        case data::LineState::Missing:
+            return QStringLiteral("Can't revoke this assessment! It is no longer on file.");
+        case data::LineState::Waiting:
+            break;
+        }
+        return QString();
+    };
     const QString status = list->TextMatrix(row, cl::Status).trimmed();
-    if (status == QLatin1String("REVOKED")) {
-        core::Notify(QStringLiteral("Can't revoke this asssessment! It is already been REVOKED."),
-                     ui::Icon::Exclamation);
-        return;
-    }
-    if (status == QLatin1String("Given")) {
-        core::Notify(QStringLiteral("Can't revoke this assessment! It is already been PROCESSED BY the CASHIER."),
+    if (status == QLatin1String("REVOKED") || status == QLatin1String("Given")) {
+        core::Notify(refusal(status == QLatin1String("Given") ? data::LineState::Processed : data::LineState::Revoked),
                      ui::Icon::Exclamation);
         return;
     }
@@ -272,9 +280,18 @@ void frmAssessmentClinical::Revoke()
         return;
     }
     db::Connection& c = core::Conn();
-    db::AtomicStep(c, [&] {
-        data::RevokeAssessmentLine(c, txtId->text(), lineKey, core::ValidatedUserID, core::ValidationRemarks);
-    });
+    data::LineState state = data::LineState::Missing;
+    {
+        db::Transaction transaction(c);
+        // The cashier may have processed the line, or another station revoked it, while the dialogs were open.
+        state = data::HeldAssessmentLineState(c, visit_.IdNum, lineKey);
+        if (state == data::LineState::Waiting) {
+            data::RevokeAssessmentLine(c, visit_.IdNum, lineKey, core::ValidatedUserID, core::ValidationRemarks);
+            transaction.Commit();
+        }
+    }
+    if (state != data::LineState::Waiting)
+        core::Notify(refusal(state), ui::Icon::Exclamation);
     cmdOption[1]->setEnabled(false);
     Get_Assessments();
 }

@@ -249,36 +249,45 @@ void frmCashAssessment::Revoke()
     const QString what = l->TextMatrix(row, sl::Description);
     const QString lineKey = l->TextMatrix(row, sl::LineKey);
     const QString idNum = visit_.IdNum;
-    if (status == QLatin1String("REVOKED")) {
-        core::Notify(QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been REVOKED."),
-                     ui::Icon::Exclamation);
-        return;
-    }
-    if (status == QLatin1String("GIVEN")) {
-        core::Notify(QStringLiteral("Can't revoke ") + what +
-                         QStringLiteral("! It is already been PROCESSED BY the CASHIER."),
+    const auto refusal = [&](data::LineState state) {
+        switch (state) {
+        case data::LineState::Revoked:
+            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been REVOKED.");
+        case data::LineState::Processed:
+            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been PROCESSED BY the CASHIER.");
+        case data::LineState::Missing:
+            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is no longer on file.");
+        case data::LineState::Waiting:
+            break;
+        }
+        return QString();
+    };
+    if (status == QLatin1String("REVOKED") || status == QLatin1String("GIVEN")) {
+        core::Notify(refusal(status == QLatin1String("GIVEN") ? data::LineState::Processed : data::LineState::Revoked),
                      ui::Icon::Exclamation);
         return;
     }
     if (!core::RequireUserValidation(core::SignInFor::Cancellation))
         return;
     db::Connection& c = core::Conn();
-    bool revoked = false;
+    data::LineState state = data::LineState::Missing;
     try {
         db::Transaction transaction(c);
-        revoked = data::RevokeAssessmentLine(c, idNum, lineKey, core::ValidatedUserID, core::ValidationRemarks);
-        if (revoked)
+        // The cashier may have processed the line, or another station revoked it, during the sign-in.
+        state = data::HeldAssessmentLineState(c, idNum, lineKey);
+        if (state == data::LineState::Waiting) {
+            if (!data::RevokeAssessmentLine(c, idNum, lineKey, core::ValidatedUserID, core::ValidationRemarks))
+                throw db::Error(QStringLiteral("The assessment line was not revoked."));
             transaction.Commit();
+        }
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
         return;
     }
-    if (revoked)
+    if (state == data::LineState::Waiting)
         core::Notify(what + QStringLiteral(" successfully revoked."));
     else
-        core::Notify(QStringLiteral("Can't revoke ") + what +
-                         QStringLiteral("! It has been processed or revoked in the meantime."),
-                     ui::Icon::Exclamation);
+        core::Notify(refusal(state), ui::Icon::Exclamation);
     Get_Assessments();
 }
 

@@ -4,6 +4,8 @@
 
 #include "test_cash_fixture.h"
 
+#include "OtherStation.h"
+
 #include "assessments/AssessmentsData.h"
 #include "core/modReports.h"
 #include "core/modServices.h"
@@ -272,6 +274,39 @@ TEST_F(CashWindow, TheStatusListRefusesToRevokeAGivenOrRevokedLineAndRevokesAWai
                                    "ISNULL(RecordStatus, '') = ''")),
               1);
     EXPECT_EQ(w.mshflexList->TextMatrix(ListRow(w, sl::LineKey, key), sl::Status).trimmed(), "REVOKED");
+}
+
+// The cashier processes the line, or another station revokes it, while this station is in the revoke's sign-in: the
+// status is read again inside the revoke's transaction and the line keeps what the other side wrote.
+TEST_F(CashWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevoked)
+{
+    struct Case {
+        const char* status;
+        const char* message;
+    } cases[] = {{"P", "! It is already been PROCESSED BY the CASHIER."}, {"R", "! It is already been REVOKED."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL WHERE AssessNum = 'ER1001'"));
+        frmCashAssessment& w = OpenCash();
+        w.Get_Assessments();
+        const int waiting = ListRow(w, sl::AssessNum, QStringLiteral("ER1001"));
+        ASSERT_GT(waiting, 0);
+        w.mshflexList->setRow(waiting);
+        w.mshflexList_Click();
+        const QString key = w.mshflexList->TextMatrix(waiting, sl::LineKey);
+        const QString what = w.mshflexList->TextMatrix(waiting, sl::Description);
+        prompts_.Clear();
+        testsupport::QueueSignInAfterOtherStation(
+            prompts_, session_,
+            QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessLineID = ?"),
+            {QString::fromLatin1(k.status), key.toInt()}, QStringLiteral("WRONG PATIENT"));
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), "Can't revoke " + what + QString::fromLatin1(k.message));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(RecordStatus, '/', ISNULL(RevokeBy, '')) FROM "
+                                        "BILLING..tbCashAssessment WHERE AssessLineID = ?"),
+                         {key.toInt()}),
+                  QString::fromLatin1(k.status) + "/");
+    }
 }
 
 TEST_F(CashWindow, AReprintPrintsTheAssessmentsOwnPatientAndNeverARevokedAssessment)

@@ -3,6 +3,7 @@
 // and the revoke with their refusals.
 
 #include "ClinicalWindowFixture.h"
+#include "OtherStation.h"
 
 #include "core/frmTransaction_UserValidation.h"
 #include "platform/reports/ReportPages.h"
@@ -291,6 +292,38 @@ TEST_F(ClinicalWindow, RevokeRefusalsAndTheRightOfTheUserWhoSignsIn)
               "WRONG PATIENT");
     EXPECT_FALSE(w.cmdOption[1]->isEnabled());
     EXPECT_EQ(w.mshflexList->TextMatrix(ListRowOf(w, "US001"), cl::Status), "REVOKED");
+}
+
+// The cashier processes the line, or another station revokes it, while the nurse is in the revoke's sign-in: the
+// status is read again inside the revoke's transaction, the line keeps what the other side wrote, and the nurse
+// is told why nothing was revoked.
+TEST_F(ClinicalWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevokedAndTheNurseIsTold)
+{
+    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1},
+              {"IsAllowEntryOfReasonForCancellation", 1}});
+    SavedLine("ER11", "US", "US001");
+    struct Case {
+        const char* status;
+        const char* message;
+    } cases[] = {{"P", "Can't revoke this assessment! It is already been PROCESSED BY the CASHIER."},
+                 {"R", "Can't revoke this asssessment! It is already been REVOKED."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL WHERE ItemID = 'US001'"));
+        frmAssessmentClinical& w = OpenClinical();
+        ClickList(w, ListRowOf(w, "US001"));
+        prompts_.Clear();
+        prompts_.Answer(ui::Answer::Yes);
+        testsupport::QueueSignInAfterOtherStation(
+            prompts_, session_, QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE ItemID = 'US001'"),
+            {QString::fromLatin1(k.status)}, QStringLiteral("WRONG PATIENT"));
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
+        EXPECT_EQ(Lines(QStringLiteral("ItemID = 'US001' AND RevokeBy IS NULL AND RecordStatus = '") +
+                        QString::fromLatin1(k.status) + QStringLiteral("'")),
+                  1);
+        EXPECT_EQ(w.mshflexList->TextMatrix(ListRowOf(w, "US001"), cl::Status), k.status[0] == 'P' ? "Given" : "REVOKED");
+    }
 }
 
 TEST_F(ClinicalWindow, DeleteAsksAndNumbersTheRowsAgain)

@@ -2,6 +2,7 @@
 // refusals and failures, the slip of the assessment's own person, the reprint and the revoke from the status list.
 
 #include "WalkInFixture.h"
+#include "OtherStation.h"
 #include "../charging/ChargeGridHarness.h"
 
 #include "core/CurrentPatient.h"
@@ -251,8 +252,7 @@ TEST_F(WalkInWindow, RevokeRefusals)
         {"C92T", "", false, "Can't revoke this Assessment! It is already been REVOKED.", "R"},
         {"C90T", "", false, "", ""},
         // The list still shows the line waiting; the cashier processed it since.
-        {"C91T", " ", true,
-         "The assessment was not revoked: it has been processed by the cashier or revoked since the list was read.", "P"},
+        {"C91T", " ", true, "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.", "P"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.number) + " " + c.status.toStdString());
@@ -279,6 +279,34 @@ TEST_F(WalkInWindow, RevokeRefusals)
                          {QString::fromLatin1(c.number)}),
                   c.stored);
         prompts_.Clear();
+    }
+}
+
+// The cashier processes the assessment, or another station revokes it, while this station is in the revoke's
+// sign-in: the status is read again inside the revoke's transaction and the line keeps what the other side wrote.
+TEST_F(WalkInWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevoked)
+{
+    struct Case {
+        const char* status;
+        const char* message;
+    } cases[] = {{"P", "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER."},
+                 {"R", "Can't revoke this Assessment! It is already been REVOKED."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        Exec("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL WHERE AssessNum = 'C90T'");
+        prompts_.Clear();
+        auto& w = OpenWalkIn();
+        w.Command1[3]->click();
+        w.mshflexList->setRow(ListRow(w, "C90T"));
+        w.mshflexList_Click();
+        testsupport::QueueSignInAfterOtherStation(
+            prompts_, session_, QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessNum = 'C90T'"),
+            {QString::fromLatin1(k.status)});
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
+        EXPECT_EQ(Scalar("SELECT CONCAT(RecordStatus, '/', ISNULL(RevokeBy, '')) FROM BILLING..tbCashAssessment "
+                         "WHERE AssessNum = 'C90T'"),
+                  QString::fromLatin1(k.status) + "/");
     }
 }
 
