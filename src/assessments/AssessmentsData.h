@@ -118,6 +118,10 @@ struct CashCMAdviseLine {
     QString UserID;
 };
 void SaveCMAdvise(db::Connection& c, const CashCMAdviseLine& line);
+// Inside the credit memo's transaction: whether the item of the receipt already has an advise line (pending or
+// processed), with the receipt's advise rows of the item held until the transaction ends, so that no other station
+// writes a second advise for it between this read and the save.
+bool HeldCMAdviseExists(db::Connection& c, const QString& orNumber, const QString& revenueId, const QString& itemId);
 
 // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks. (AssessmentsData_Clinical.cpp)
 
