@@ -133,6 +133,9 @@ void clsParameters::LoadParameters()
                     this->*(it->field) = true;
                 else if (it->rule == Rule::OffByZero && value == u"0")
                     this->*(it->field) = false;
+            } else if (key == u"ERQuantityCeiling") {
+                if (vb::Val(value) > 0)
+                    m_QuantityCeiling = vb::Val(value);
             } else if (key == u"RadioPortableAmount") {
                 if (!value.isEmpty())
                     m_PortableAmount = vb::CLng(value);

@@ -103,6 +103,8 @@ public:
     bool PxDiagnosisPerService() const { return m_PxDiagnosisPerService; }
     bool ERAdmissionRec() const { return m_ERAdmissionRec; }
     bool ERExcludeCashInRateI() const { return m_ERExcludeCashInRateI; }
+    // "ERQuantityCeiling": the quantity over which an entry grid asks whether it is meant (a number above 0).
+    double QuantityCeiling() const { return m_QuantityCeiling; }
 
     // Puts every property back to its default and reads the rows again, in the order the server returns them.
     // The key "ERRequireRadioReason" sets the program-wide HospRequireRadioReason. A failure (no connection, a
@@ -203,6 +205,7 @@ private:
     bool m_PxDiagnosisPerService = false;
     bool m_ERAdmissionRec = false;
     bool m_ERExcludeCashInRateI = false;
+    double m_QuantityCeiling = 1000;
 };
 
 } // namespace core
