@@ -60,6 +60,11 @@ void frmAssessmentEntry::Save()
             editor->setFocus();
         return;
     }
+    // A doctor's fee without a price would be saved as a charge of nothing.
+    if (const int row = grid_->UnpricedDoctorRow(); row > 0) {
+        core::Notify(grid_->DoctorFeeMessage(row), ui::Icon::Exclamation);
+        return;
+    }
     if (!core::RequireUserValidation(core::UserGiveUp::AssessmentEntrySave))
         return;
     core::RequestingDoctorCode.clear();

@@ -91,6 +91,8 @@ TEST_F(WalkInWindow, RefusedSaveWritesNothing)
          "Can't save a blank charge! Please enter charges first."},
         {"sign-in given up", "A, B", {kBiogesic}, false,
          "Are you sure you want to save this assessment?"},
+        {"a doctor's fee of nothing", "A, B", {kBiogesic, {"MD", "1001", "SANTOS, JOSE", "1", "0", "0"}}, true,
+         "Please enter the doctor's fee of SANTOS, JOSE: its unit price must be greater than zero(0)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
