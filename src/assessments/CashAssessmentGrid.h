@@ -65,8 +65,6 @@ private:
     void ForgetPreviousItem();
     // The ORQ company mark-up read again for the window's patient.
     void ReadCoMarkUp();
-    // The stock on hand of the current row's own item at its location.
-    double RowStockOnHand();
     // The row is a tank-read oxygen row.
     bool PsiRow() const;
 

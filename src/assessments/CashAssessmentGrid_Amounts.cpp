@@ -45,15 +45,6 @@ bool AskNo(const QString& question)
 
 bool CashAssessmentGrid::PsiRow() const { return vb::Val(Cell(cg::PSIFlag).trimmed()) > 0; }
 
-double CashAssessmentGrid::RowStockOnHand()
-{
-    const QString code = Cell(cg::ItemCode).trimmed();
-    const QString location = Cell(cg::InvLocationID).trimmed();
-    const bool found = core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
-                                                                : Items().SearchDrug(code, location, QString());
-    return found ? Items().Drug().Invent.StockOnHand : 0;
-}
-
 bool CashAssessmentGrid::QuantityRule()
 {
     if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
@@ -69,16 +60,8 @@ bool CashAssessmentGrid::QuantityRule()
         return false;
     }
     const bool stock = Check_LocationID(Cell(cg::DeptCode).trimmed());
-    if (stock && core::StockOnHandCheck) {
-        const double onHand = RowStockOnHand();
-        if (q > onHand) {
-            core::Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                         CellNumber(onHand));
-            SetCell(cg::Quantity, QString());
-            RefuseQuantity(QString());
-            return false;
-        }
-    }
+    if (stock && core::StockOnHandCheck && RefuseShortStock(q))
+        return false;
     const QString up = Cell(cg::UnitPrice);
     double amount = 0;
     if (!core::HospMarkUp)

@@ -9,6 +9,7 @@
 // The grid works on the window's controls and the window's patient through ChargeEntryContext; it knows no window
 // class, so that it runs in a test on its own.
 
+#include "core/modQuantityRules.h"
 #include "platform/ui/EntryGrid.h"
 
 #include <QString>
@@ -181,6 +182,17 @@ protected:
     virtual void TypedMarkUp();
     virtual double StockUnitPrice(const QString& code) const;
     virtual QString RateLetter(bool heartStation) const;
+
+    // The stock on hand of the current row's own item (searched again by the row's code and location), never the
+    // item another row or window looked up last.
+    double RowStockOnHand();
+    // A quantity above the row's own item's stock: the message, the quantity emptied and the editor back on it.
+    bool RefuseShortStock(double quantity);
+    // The shared quantity rules (whole units, the column's bound, the ceiling question); a refusal brings the
+    // editor back over the quantity.
+    bool RefuseQuantityRules(const QString& typed, core::QuantityKind kind);
+    // An amount the amount column cannot hold: the message and the editor back over the quantity.
+    bool RefuseAmount(double amount);
 
     QString Cell(int col) const;
     void SetCell(int col, const QString& text);

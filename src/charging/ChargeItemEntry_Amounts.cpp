@@ -11,6 +11,7 @@
 #include "core/modChargeValues.h"
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
+#include "core/modQuantityRules.h"
 #include "core/modServices.h"
 #include "platform/components/ComponentObjects.h"
 #include "platform/ui/FlexGrid.h"
@@ -57,6 +58,48 @@ static void TakeOutTypedMarkUp(ui::FlexGrid& grid, int row)
     grid.setTextMatrix(row, cg::TypedMarkUp, QString());
 }
 
+double ChargeEntryGrid::RowStockOnHand()
+{
+    const QString code = Cell(cg::ItemCode).trimmed();
+    const QString location = Cell(cg::InvLocationID).trimmed();
+    const bool found = core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
+                                                                : Items().SearchDrug(code, location, QString());
+    return found ? Items().Drug().Invent.StockOnHand : 0;
+}
+
+bool ChargeEntryGrid::RefuseShortStock(double quantity)
+{
+    const QString refusal = core::StockRefusal(quantity, RowStockOnHand());
+    if (refusal.isEmpty())
+        return false;
+    core::Notify(refusal);
+    SetCell(cg::Quantity, QString());
+    RefuseQuantity(QString());
+    return true;
+}
+
+bool ChargeEntryGrid::RefuseQuantityRules(const QString& typed, core::QuantityKind kind)
+{
+    if (const QString refusal = core::QuantityRefusal(typed, kind); !refusal.isEmpty()) {
+        RefuseQuantity(refusal);
+        return true;
+    }
+    if (!core::ConfirmLargeQuantity(vb::Val(typed))) {
+        RefuseQuantity(QString());
+        return true;
+    }
+    return false;
+}
+
+bool ChargeEntryGrid::RefuseAmount(double amount)
+{
+    const QString refusal = core::AmountRefusal(amount);
+    if (refusal.isEmpty())
+        return false;
+    RefuseQuantity(refusal);
+    return true;
+}
+
 bool ChargeEntryGrid::QuantityRule()
 {
     if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
@@ -67,21 +110,12 @@ bool ChargeEntryGrid::QuantityRule()
         RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
         return false;
     }
-    if (!core::IsWholeQuantity(typed)) {
-        RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
-        return false;
-    }
     const bool stock = Check_LocationID(Cell(cg::DeptCode).trimmed());
-    if (stock && core::StockOnHandCheck) {
-        const double onHand = Items().Drug().Invent.StockOnHand;
-        if (q > onHand) {
-            core::Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                         CellNumber(onHand));
-            SetCell(cg::Quantity, QString());
-            RefuseQuantity(QString());
-            return false;
-        }
-    }
+    if (RefuseQuantityRules(typed, stock ? core::QuantityKind::Stock : core::QuantityKind::Service))
+        return false;
+    // The row's own item: another row's (or another window's) search may have made a different item current.
+    if (stock && core::StockOnHandCheck && RefuseShortStock(q))
+        return false;
     TakeOutTypedMarkUp(*Grid(), Grid()->Row());
     const QString up = Cell(cg::UnitPrice);
     double amount = 0;
@@ -93,6 +127,8 @@ bool ChargeEntryGrid::QuantityRule()
         amount = q * vb::Val(CellNumber(Converted(up) + 50));
     else
         amount = vb::Val(up) * q;
+    if (RefuseAmount(amount))
+        return false;
     SetCell(cg::Amount, CellNumber(amount));
     SetCell(cg::Quantity, typed);
     StatHoliday(false, 0);
@@ -139,11 +175,16 @@ bool ChargeEntryGrid::OxygenQuantity()
         isPSIOxygen_ = false;
         SetCell(cg::PSIFlag, QStringLiteral("0"));
         clearReading();
-        TakeOutTypedMarkUp(*grid, row);
         const QString typed = entry_->txtEntry()->text();
+        if (RefuseQuantityRules(typed, core::QuantityKind::Oxygen))
+            return false;
+        TakeOutTypedMarkUp(*grid, row);
         const double q = vb::Val(typed);
         const double up = Converted(Cell(cg::UnitPrice));
-        SetCell(cg::Amount, CellNumber(core::HospMarkUp ? q * vb::Val(CellNumber(up + 50)) : q * up));
+        const double amount = core::HospMarkUp ? q * vb::Val(CellNumber(up + 50)) : q * up;
+        if (RefuseAmount(amount))
+            return false;
+        SetCell(cg::Amount, CellNumber(amount));
         SetCell(cg::Quantity, typed);
         StatHoliday(false, 0);
     }
@@ -200,8 +241,14 @@ bool ChargeEntryGrid::UnitPriceRule()
         editor->setText(lookup);
         return false;
     }
+    const double amount = vb::Val(Cell(cg::Quantity)) * vb::Val(editor->text());
+    if (const QString refusal = core::AmountRefusal(amount); !refusal.isEmpty()) {
+        core::Notify(refusal);
+        editor->setText(Cell(cg::UnitPrice));
+        return false;
+    }
     SetCell(cg::UnitPrice, editor->text());
-    SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
+    SetCell(cg::Amount, CellNumber(amount));
     SetCell(cg::TypedMarkUp, QString()); // the typed price replaces any mark-up
     return true;
 }

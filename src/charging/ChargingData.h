@@ -28,8 +28,12 @@ struct ChargeVisitValues {
 // What the charge window reads for its own visit: the rate class (the admission's room's, "A" for an out-patient
 // visit), the membership and admission type, the account and its company.
 ChargeVisitValues ReadChargeVisit(db::Connection& c, const QString& idNum, const QString& room);
-// The visit's account is closed (its billing date is set).
-bool VisitAccountClosed(db::Connection& c, const QString& idNum);
+// The visit's account is closed (its billing date is set). Inside a save's transaction `locked` reads the visit
+// with the server's update lock held to the end of the transaction, so that billing cannot close it meanwhile.
+bool VisitAccountClosed(db::Connection& c, const QString& idNum, bool locked = false);
+// The stock on hand of an item at a location (0 without a stock row), read under the update lock that holds it
+// to the end of the caller's transaction.
+double LockedStockOnHand(db::Connection& c, const QString& locationId, const QString& itemId);
 
 // The print buffer: a post empties its own slip's lines (and lines left over for more than a day) before it fills
 // them; the other slips' lines stay.

@@ -2,6 +2,8 @@
 
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 namespace charging::data {
 
 namespace {
@@ -12,16 +14,19 @@ QString Field(const db::Recordset& rs, const char* name)
     return db::IsNull(v) ? QString() : v.toString().trimmed();
 }
 
-// An amount or a quantity as the grid shows it: the number it starts with, 0 for none.
-double Leading(const QString& text)
+// The tank of an oxygen line as the log keeps it: a whole number, NULL for none. Any other text is refused rather
+// than cut to the number it starts with ("12/3" is no tank 12).
+db::Arg TankNumber(const QString& text)
 {
     const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() && (t[end].isDigit() || t[end] == u'.' || (end == 0 && (t[end] == u'-' || t[end] == u'+'))))
-        ++end;
+    if (t.isEmpty())
+        return db::Arg();
     bool ok = false;
-    const double v = t.left(end).toDouble(&ok);
-    return ok ? v : 0;
+    const int tank = t.toInt(&ok);
+    if (!ok || tank < 0 || !std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); }))
+        throw db::Error(QStringLiteral("The tank number \"") + t +
+                        QStringLiteral("\" of the oxygen line is not a whole number. Read the tank again."));
+    return db::Arg(tank);
 }
 
 } // namespace
@@ -62,16 +67,29 @@ ChargeVisitValues ReadChargeVisit(db::Connection& c, const QString& idNum, const
     return v;
 }
 
-bool VisitAccountClosed(db::Connection& c, const QString& idNum)
+bool VisitAccountClosed(db::Connection& c, const QString& idNum, bool locked)
 {
     const QString id = idNum.trimmed();
+    const bool outPatient = id.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
     const db::Recordset rs = c.OpenRecordset(
-        id.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)
-            ? QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?")
-            : QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+        locked ? (outPatient ? QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WITH (UPDLOCK, "
+                                              "HOLDLOCK) WHERE IdNum = ?")
+                             : QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, "
+                                              "HOLDLOCK) WHERE IDNum = ?"))
+               : (outPatient ? QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?")
+                             : QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?")),
         {id});
     return !rs.IsEOF() && !rs.IsNull(QStringLiteral("BillingDate")) &&
            !rs.Value(QStringLiteral("BillingDate")).toString().trimmed().isEmpty();
+}
+
+double LockedStockOnHand(db::Connection& c, const QString& locationId, const QString& itemId)
+{
+    const db::Recordset rs = c.OpenRecordset(
+        QStringLiteral("SELECT ISNULL(SUM(OnHand), 0) AS OnHand FROM INVENTORY..tbInvOnHand WITH (UPDLOCK, HOLDLOCK) "
+                       "WHERE LocationID = ? AND ItemID = ?"),
+        {locationId.trimmed(), itemId.trimmed()});
+    return rs.IsEOF() ? 0 : rs.Value(QStringLiteral("OnHand")).toDouble();
 }
 
 void ClearChargePrint(db::Connection& c, const QString& slip)
@@ -124,7 +142,7 @@ void SaveOxygenMonitoring(db::Connection& c, const OxygenReading& r)
     c.ExecuteProcedure(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"),
                        {r.IdNum.trimmed(), r.RefNum, r.ItemID.trimmed(), r.InitialReading, r.LastReading,
                         r.Quantity.trimmed(), r.Amount.trimmed(),
-                        r.TankNo.trimmed().isEmpty() ? db::Arg() : db::Arg(Leading(r.TankNo)), r.UserID,
+                        TankNumber(r.TankNo), r.UserID,
                         r.StationID});
 }
 

@@ -57,14 +57,18 @@ QLineEdit* HeaderBox(QWidget* parent, const char* name)
 
 } // namespace
 
+QString ClosedAccountMessage()
+{
+    return QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
+           QStringLiteral("If you have transactions to make, please notify the Billing staff") +
+           QStringLiteral(" immediately for further instructions.");
+}
+
 bool RefuseClosedAccount(db::Connection& c, const QString& idNum)
 {
     if (!data::VisitAccountClosed(c, idNum))
         return false;
-    core::Notify(QStringLiteral("The patient's account has already been closed. ") + QStringLiteral("\n\n") +
-                     QStringLiteral("If you have transactions to make, please notify the Billing staff") +
-                     QStringLiteral(" immediately for further instructions."),
-                 ui::Icon::Exclamation);
+    core::Notify(ClosedAccountMessage(), ui::Icon::Exclamation);
     return true;
 }
 

@@ -154,6 +154,8 @@ private:
                                    int count) const;
     // The slip of a post: the form asked for (or the blank form), its report window.
     void PrintSlip(const QString& slip);
+    // The checks of a revoke asked again as the first step inside its transaction (throws ChangedMeanwhile).
+    void RecheckRevoke(int row);
     // The stock-card line credited back (both revokes).
     void CreditStockLine(int row, const QString& arCode);
     void CreditServiceLine(int row, const QString& arCode, const QString& dateFormat);

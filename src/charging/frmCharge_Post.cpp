@@ -13,6 +13,7 @@
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
+#include "core/modQuantityRules.h"
 #include "core/modReports.h"
 #include "core/modRequestValues.h"
 #include "core/modServices.h"
@@ -161,6 +162,22 @@ void frmCharge::Save()
         const QString now = DateText(core::ServerNow);
         const QString user = core::ValidatedUserID;
         db::Transaction transaction(c);
+        // What may have changed while the questions and the sign-in were open, asked again under the lock.
+        if (data::VisitAccountClosed(c, visit_.IdNum, true))
+            throw ChangedMeanwhile{ClosedAccountMessage()};
+        if (core::StockOnHandCheck) {
+            for (int row : rows) {
+                const QString location = g->TextMatrix(row, cg::InvLocationID).trimmed();
+                if (location.isEmpty())
+                    continue;
+                const QString refusal =
+                    core::StockRefusal(vb::Val(g->TextMatrix(row, cg::Quantity)),
+                                       data::LockedStockOnHand(c, location, g->TextMatrix(row, cg::ItemCode)));
+                if (!refusal.isEmpty())
+                    throw ChangedMeanwhile{g->TextMatrix(row, cg::Description).trimmed() + QStringLiteral(": ") +
+                                           refusal};
+            }
+        }
         for (int row : rows) {
             const auto cell = [&](int col) { return g->TextMatrix(row, col); };
             if (!core::SlipNumberDrawn) {
@@ -202,10 +219,6 @@ void frmCharge::Save()
                     if (const auto seq = data::UnpackagedStockCardRow(c, visit_.IdNum, item, slip); seq && *seq != 0)
                         data::SetStockCardPackage(c, *seq, package);
                 }
-                if (package.isEmpty() || !core::AppParams.OnlyShowPackageCSlip())
-                    data::SaveChargePrint(c, slip,
-                                          {item, cell(cg::Amount), cell(cg::Quantity), cell(cg::DeptCode),
-                                           cell(cg::Description)});
             } else {
                 data::ServiceCharge line;
                 line.HospNum = visit_.HospNum;
@@ -237,6 +250,10 @@ void frmCharge::Save()
                                                  core::RequestingDoctorCode, user, slip, cell(cg::Quantity),
                                                  outPatient ? QStringLiteral("O") : QStringLiteral("I")});
         }
+        // The slip prints what was posted: its print lines are made from the rows just written, by the statement
+        // the reprint runs, so that the slip and its reprint show the same lines and total.
+        if (!slip.isEmpty())
+            data::ReprintChargeSlip(c, slip);
         if (!slip.isEmpty() && grid_->HasPackageRow() && mshflexPackageItems->Rows() > 1 &&
             !mshflexPackageItems->TextMatrix(1, 1).trimmed().isEmpty())
             Save_PackageItemsUnused(slip);
@@ -246,6 +263,10 @@ void frmCharge::Save()
                                   user.trimmed(), QStringLiteral("ER"));
         }
         transaction.Commit();
+    } catch (const ChangedMeanwhile& changed) {
+        core::SlipNumberDrawn = false;
+        core::Notify(changed.message, ui::Icon::Exclamation);
+        return;
     } catch (const std::exception& e) {
         // Nothing of the post stays: the grid keeps every row as typed and the next save draws again.
         core::SlipNumberDrawn = false;
@@ -260,13 +281,12 @@ void frmCharge::Save()
         if (!editor->isHidden())
             editor->setFocus();
     });
-    if (core::AppParams.OnlyShowPackageCSlip() && !slip.isEmpty())
-        core::Guarded([&] { db::AtomicStep(c, [&] { data::ReprintChargeSlip(c, slip); }); });
     if (core::HospPrintChargeSlip)
         core::Guarded([&] { PrintSlip(slip); });
     core::Guarded([&] {
         Get_Charges();
-        core::ShowChargeSlipCounter(nullptr);
+        core::ShowChargeSlipCounter(
+            core::MainForm ? core::MainForm->findChild<QLabel*>(QStringLiteral("lblCS(1)")) : nullptr);
     });
 }
 

@@ -241,6 +241,25 @@ void frmCharge::CreditServiceLine(int row, const QString& arCode, const QString&
     data::UpdateCharging(core::Conn(), line);
 }
 
+// The first step inside a revoke's transaction: the account still open and the line not revoked meanwhile (by
+// another station while this one asked its questions). A doctor's fee posted at no amount, which the hospital lets
+// be revoked, is judged by the list as read.
+void frmCharge::RecheckRevoke(int row)
+{
+    const ui::FlexGrid* l = mshflexList;
+    const auto cell = [&](int col) { return l->TextMatrix(row, col); };
+    db::Connection& c = core::Conn();
+    if (data::VisitAccountClosed(c, visit_.IdNum, true))
+        throw ChangedMeanwhile{ClosedAccountMessage()};
+    const std::optional<double> left =
+        data::RemainingAmount(c, visit_.IdNum, cell(pl::ItemCode), cell(pl::ChargeSlip), cell(pl::DeptCode));
+    const bool zeroFee = cell(pl::DeptCode).trimmed() == QLatin1String("MD") && core::HospAllowZeroMD &&
+                         vb::Val(cell(pl::Amount)) <= 0;
+    if (left && *left <= 0 && !zeroFee)
+        throw ChangedMeanwhile{QStringLiteral("Can't revoke ") + cell(pl::Description) +
+                               QStringLiteral(". The total amount is already zero(0).")};
+}
+
 void frmCharge::Revoke_Charge()
 {
     ui::FlexGrid* l = mshflexList;
@@ -286,13 +305,16 @@ void frmCharge::Revoke_Charge()
         return;
     core::RefreshServerDate();
     const QString arCode = core::GetARCode(cell(pl::DeptCode), QStringLiteral("ERM"), QStringLiteral("2"));
-    {
+    try {
         db::Transaction transaction(c);
+        RecheckRevoke(row);
         if (!cell(pl::LocationID).trimmed().isEmpty())
             CreditStockLine(row, arCode);
         else
             CreditServiceLine(row, arCode, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM"));
         transaction.Commit();
+    } catch (const ChangedMeanwhile& changed) {
+        core::Notify(changed.message, ui::Icon::Critical);
     }
     Get_Charges();
 }
@@ -354,8 +376,10 @@ void frmCharge::Revoke_TickedCharges()
     std::vector<QString> arCodes;
     for (int row : lines)
         arCodes.push_back(core::GetARCode(l->TextMatrix(row, pl::DeptCode), QStringLiteral("ERM"), QStringLiteral("2")));
-    {
+    try {
         db::Transaction transaction(c);
+        for (int row : lines)
+            RecheckRevoke(row);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const int row = lines[i];
             if (!l->TextMatrix(row, pl::LocationID).trimmed().isEmpty())
@@ -364,6 +388,8 @@ void frmCharge::Revoke_TickedCharges()
                 CreditServiceLine(row, arCodes[i], QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
         }
         transaction.Commit();
+    } catch (const ChangedMeanwhile& changed) {
+        core::Notify(changed.message, ui::Icon::Critical);
     }
     Get_Charges();
 }

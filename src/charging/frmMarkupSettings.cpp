@@ -3,6 +3,7 @@
 #include "charging/ChargingData.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
+#include "core/modGlobals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
@@ -249,6 +250,15 @@ void frmMarkupSettings::cmdSave_Click()
                                      operation);
         }))
         return;
+    // The mark-ups price every charge: who changed which one, and to what, goes to the station log.
+    const QString code = txtCode->text().trimmed();
+    core::WriteStationLog(QString(),
+                          (code.isEmpty() || code == QLatin1String("NEW") ? QStringLiteral("Add ER Markup: ")
+                                                                          : QStringLiteral("Edit ER Markup ") + code +
+                                                                                QStringLiteral(": ")) +
+                              txtDesc->text().trimmed() + QStringLiteral(" ") + operation + txtMarkup->text().trimmed() +
+                              QStringLiteral(" status ") + status,
+                          core::ValidatedUserID.trimmed(), QStringLiteral("ER"));
     core::Notify(QStringLiteral("Mark up successfully saved."));
     txtCode->clear();
     txtDesc->clear();

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +44,8 @@ QLabel* ShownLabel(QWidget* parent, const char* name)
 
 void Warn(const QString& text) { core::Notify(text, ui::Icon::Critical); }
 
+constexpr int kTankDigits = 9;
+
 } // namespace
 
 // ---- frmPSIReading
@@ -55,7 +58,8 @@ frmPSIReading::frmPSIReading(QWidget* parent) : QDialog(parent)
 
     lblCode = ShownLabel(this, "lblCode");
     lblDescription = ShownLabel(this, "lblDescription");
-    txtTank = ui::NewBox(this, QStringLiteral("txtTank"), 1800, 20);
+    // The tank's number is kept as a whole number in the oxygen log: at most nine digits.
+    txtTank = ui::NewBox(this, QStringLiteral("txtTank"), 1800, kTankDigits);
     txtInitialReading = ui::NewBox(this, QStringLiteral("txtInitialReading"), 1800, 12);
     txtLastReading = ui::NewBox(this, QStringLiteral("txtLastReading"), 1800, 12);
     txtQtyConsumed = ui::NewBox(this, QStringLiteral("txtQtyConsumed"), 1800, 12);
@@ -147,8 +151,21 @@ void frmPSIReading::Form_Load()
     txtTank->setFocus();
 }
 
+bool frmPSIReading::Check_TankNumber()
+{
+    const QString tank = txtTank->text().trimmed();
+    if (std::all_of(tank.begin(), tank.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    Warn(QStringLiteral("INVALID Tank #! Type the tank's number in digits only."));
+    txtTank->setFocus();
+    txtTank->selectAll();
+    return false;
+}
+
 void frmPSIReading::Load_TankReading()
 {
+    if (!Check_TankNumber())
+        return;
     std::optional<data::TankReading> reading;
     if (!core::Guarded([&] { reading = data::LastTankReading(core::Conn(), Code, txtTank->text()); }))
         return;
@@ -208,6 +225,8 @@ bool frmPSIReading::Check_LastReading()
 
 void frmPSIReading::Save_Click()
 {
+    if (!Check_TankNumber())
+        return;
     if (!Check_InitialReading()) {
         txtInitialReading->selectAll();
         txtInitialReading->setFocus();

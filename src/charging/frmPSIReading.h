@@ -53,6 +53,8 @@ public:
     void Load_TankReading();
     bool Check_InitialReading();
     bool Check_LastReading();
+    // The tank number is digits only (the oxygen log keeps it as a whole number); otherwise it is refused.
+    bool Check_TankNumber();
     void Save_Click();
     void Exit_Click();
 

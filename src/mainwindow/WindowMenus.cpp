@@ -99,7 +99,21 @@ void mnuBuild_Click(mdiERMenu& main)
     }
 }
 
-void mnuMarkUp_Click(mdiERMenu&) { Open(core::windows::frmMarkupSettings); }
+// The mark-ups price every charge: only a user who signs in and holds the build-file right "26" may change them.
+void mnuMarkUp_Click(mdiERMenu& main)
+{
+    static constexpr core::UserRightTest markUpSettings{u"26", u"main window: \"Mark Up Settings\"",
+                                                        u"Sorry, you don't have access right for Mark Up Settings."};
+    try {
+        core::ShowUserValidation(core::SignInFor::Confirmation, &main);
+        if (!core::CheckUserRight(markUpSettings, core::ValidatedUserID))
+            return;
+    } catch (const std::exception& e) {
+        core::ShowErrorBox(e);
+        return;
+    }
+    Open(core::windows::frmMarkupSettings);
+}
 
 void mnuResult_Click(mdiERMenu&)
 {

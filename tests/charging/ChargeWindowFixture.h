@@ -15,6 +15,7 @@
 #include "core/frmTransaction_UserValidation.h"
 #include "core/modRequestValues.h"
 #include "platform/components/ComponentObjects.h"
+#include "platform/suitedb/SuiteDb.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QDialog>
@@ -66,6 +67,7 @@ protected:
     int doctorAsked = 0;
     void TearDown() override
     {
+        other_.reset();
         delete charging::OpenChargeWindow();
         core::DrugInventory.reset();
         core::UnregisterWindow(core::windows::frmCharge);
@@ -142,6 +144,25 @@ protected:
         });
     }
 
+    // The sign-in of the next modal window, after another station did `meanwhile` while the dialog was open.
+    void QueueSignInAfter(std::function<void(db::Connection&)> meanwhile)
+    {
+        prompts_.OnModal([this, meanwhile](QDialog& d) {
+            meanwhile(OtherStation());
+            auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+            f.txtUserID->setText(QStringLiteral("NURSE1"));
+            f.txtAccessCode->setText(QStringLiteral("nurse"));
+            f.cmdOK->click();
+        });
+    }
+    // A second station's own connection to the same database.
+    db::Connection& OtherStation()
+    {
+        if (!other_)
+            other_ = suitedb::Open(session_.Suite().Folder());
+        return *other_;
+    }
+
     // Save: the verification question answered Yes, then the sign-in.
     void Post(charging::frmCharge& w)
     {
@@ -181,6 +202,7 @@ protected:
 
 private:
     QStringList triggers_;
+    std::unique_ptr<db::Connection> other_;
 };
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include "ChargeGridHarness.h"
 
+#include "core/modQuantityRules.h"
 #include "core/modServices.h"
 
 namespace {
@@ -29,10 +30,90 @@ TEST_F(ChargeGridAmounts, AQuantityThatIsNoPositiveWholeNumberIsRefusedAndTheEdi
     EXPECT_EQ(prompts.LastText(), "You are only allowed to enter whole number for quantity.");
     EXPECT_EQ(Cell(1, cg::Quantity), "1");
 
-    Parameter("ERAllowDecimalQty");
-    Enter("1.5");
-    EXPECT_EQ(Cell(1, cg::Quantity), "1.5");
-    EXPECT_EQ(Cell(1, cg::Amount), "150");
+}
+
+// Parts of a unit only for medicines, supplies and the oxygen reading, and only with ERAllowDecimalQty on; an exam,
+// a procedure, a service or a doctor's fee is charged in whole units whatever the parameter says.
+TEST_F(ChargeGridAmounts, OnlyStockLinesAndOxygenTakePartsOfAUnit)
+{
+    struct Case {
+        const char* dept;
+        const char* item;
+        bool decimals;
+        const char* message; // nullptr: 1.5 is taken
+    };
+    const Case cases[] = {
+        {"ER", "5940", true, "Exams, procedures and services are charged in whole units. Please enter a whole "
+                             "number for the quantity."},
+        {"ER", "5940", false, "You are only allowed to enter whole number for quantity."},
+        {"PH", "0012", true, nullptr},
+        {"PH", "0012", false, "You are only allowed to enter whole number for quantity."},
+        {"OX", "OX01", true, nullptr},
+        {"OX", "OX01", false, "You are only allowed to enter whole number for quantity."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dept) + (c.decimals ? " decimals on" : " decimals off"));
+        Exec("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERAllowDecimalQty'");
+        if (c.decimals)
+            Parameter("ERAllowDecimalQty");
+        else
+            core::AppParams.LoadParameters();
+        prompts.Clear();
+        Open();
+        Item(QString::fromLatin1(c.dept), QString::fromLatin1(c.item));
+        prompts.Answer(ui::Answer::No); // oxygen: not read from a tank
+        Enter("1.5");
+        if (c.message) {
+            EXPECT_EQ(prompts.LastText(), QString::fromUtf8(c.message));
+            EXPECT_EQ(Cell(1, cg::Quantity), "1");
+            EXPECT_EQ(Col(), cg::Quantity);
+        } else {
+            EXPECT_EQ(Cell(1, cg::Quantity), "1.5");
+        }
+    }
+}
+
+// A quantity or an amount the server's columns cannot hold is refused; a quantity over the station's ceiling is
+// asked about once.
+TEST_F(ChargeGridAmounts, QuantitiesAndAmountsBeyondTheColumnsAreRefusedAndLargeOnesAsked)
+{
+    items.Add("0050", "IMPLANT", 6000000000.0, 6000000000.0);
+    Open();
+    Item("ER", "5940");
+    Enter("1000000000000000");
+    EXPECT_EQ(prompts.LastText(), core::QuantityTooLargeMessage());
+    EXPECT_EQ(Cell(1, cg::Quantity), "1");
+
+    prompts.Clear();
+    prompts.Answer(ui::Answer::No);
+    Enter("1500");
+    EXPECT_EQ(prompts.LastText(), "The quantity 1500 is more than 1000. Is this quantity right?");
+    EXPECT_EQ(Cell(1, cg::Quantity), "1");
+    EXPECT_EQ(Col(), cg::Quantity);
+    prompts.Clear();
+    prompts.Answer(ui::Answer::Yes);
+    Enter("1500");
+    EXPECT_EQ(prompts.Texts().size(), 1);
+    EXPECT_EQ(Cell(1, cg::Quantity), "1500");
+    EXPECT_EQ(Cell(1, cg::Amount), "150000");
+
+    // The station's own ceiling.
+    Parameter("ERQuantityCeiling", "5000");
+    prompts.Clear();
+    Open();
+    Item("ER", "5940");
+    Enter("4000");
+    EXPECT_TRUE(prompts.Texts().isEmpty());
+    EXPECT_EQ(Cell(1, cg::Quantity), "4000");
+
+    // Two implants would be 12,000,000,000.00: more than an amount column holds.
+    prompts.Clear();
+    Open();
+    Item("PH", "0050");
+    Enter("2");
+    EXPECT_EQ(prompts.LastText(), core::AmountTooLargeMessage());
+    EXPECT_EQ(Cell(1, cg::Amount), "6000000000");
+    EXPECT_EQ(Col(), cg::Quantity);
 }
 
 TEST_F(ChargeGridAmounts, AQuantityAboveTheStockOnHandIsRefusedAndEmptied)
@@ -48,6 +129,16 @@ TEST_F(ChargeGridAmounts, AQuantityAboveTheStockOnHandIsRefusedAndEmptied)
     EXPECT_EQ(Editor()->text(), "");
     Enter("2");
     EXPECT_EQ(Cell(1, cg::Amount), "20");
+
+    // Another search (another row's item, another window's) leaves a well-stocked item current: the row's quantity
+    // is still held against its own item's stock.
+    items.Add("0031", "COTTON", 10, 10, 500);
+    Open();
+    Item("PH", "0030");
+    items.SearchDrug("0031", "20", QString());
+    Enter("50");
+    EXPECT_EQ(prompts.LastText(), "Stock is not enough for the quantity entered. Remaining stock is: 2");
+    EXPECT_EQ(Cell(1, cg::Quantity), "");
 }
 
 struct ListCostCase {

@@ -80,10 +80,8 @@ TEST_F(ChargePost, PostWritesEveryRowUnderOneSlipAndPrintsItsOwnBufferLines)
     EXPECT_EQ(card.Value(QStringLiteral("Amount")).toDouble(), 30);
     EXPECT_EQ(card.Text(QStringLiteral("LocationID")), "21");
     EXPECT_EQ(card.Text(QStringLiteral("PackageID")), "");
-    // The buffer: the stock line under its slip; the other station's slip untouched.
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT ItemID FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")),
-              "S100");
+    // The buffer: every posted line under its slip; the other station's slip untouched.
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")), 3);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C555T'")), 1);
 
     // The slip: the blank form (the pre-printed one is hidden), its parameters, only its own lines.
@@ -97,7 +95,7 @@ TEST_F(ChargePost, PostWritesEveryRowUnderOneSlipAndPrintsItsOwnBufferLines)
     EXPECT_EQ(param(13), "(NURSE1) " + core::ValidatedUserName);
     EXPECT_EQ(param(15), "ORIGINAL COPY");
     const QStringList texts = core::CurrentReport->Render().AllTexts();
-    EXPECT_TRUE(texts.contains("SYRINGE 5CC"));
+    EXPECT_TRUE(texts.contains("ER FEE"));
     EXPECT_FALSE(texts.contains("OTHER STATION"));
 
     // The grid is cleared after the post; the posted list shows the new lines.
@@ -245,11 +243,97 @@ TEST_F(ChargePost, AFaultAtEachPostingStepLeavesNothingAndTheGridAsTyped)
     EXPECT_EQ(w.LastSlipNumber(), "C100T") << prompts_.Texts().join(" | ").toStdString();
     const QStringList after = written();
     EXPECT_EQ(after[0], "101");
-    EXPECT_EQ(after[1].toInt(), before[1].toInt() + 1); // the stock line; the package's oxygen is a service
+    EXPECT_EQ(after[1].toInt(), before[1].toInt() + 3); // every posted line of the slip
     EXPECT_EQ(after[3].toInt(), before[3].toInt() + 1);
     EXPECT_EQ(after[4].toInt(), before[4].toInt() + 1);
     EXPECT_EQ(after[5].toInt(), before[5].toInt() + 1);
     EXPECT_EQ(after[6], "APP-77");
+}
+
+// The slip printed at the post holds every posted line, services and stock alike, with the posted total, and its
+// reprint shows the same lines.
+TEST_F(ChargePost, ThePrintedSlipHoldsEveryPostedLineAndTheReprintTheSame)
+{
+    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
+    Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, DrugName) VALUES ('S100', 'IV CANNULA')"));
+    frmCharge& w = OpenWindow();
+    Line(w, 1, {"LB", "NEB1", "NEBULIZATION", "1", "400", "400"});
+    Line(w, 2, {"LB", "SUT1", "SUTURING", "1", "760", "760"});
+    Line(w, 3, {"CS", "S100", "IV CANNULA", "2", "65", "130", "21"});
+    Post(w);
+    const QString slip = w.LastSlipNumber();
+    ASSERT_FALSE(slip.isEmpty()) << prompts_.Texts().join(" | ").toStdString();
+
+    const auto printLines = [&] {
+        QStringList lines;
+        const db::Recordset rs = session_.Conn().OpenRecordset(
+            QStringLiteral("SELECT ItemID, Description, Quantity, Amount FROM PATIENT_DATA..tbERChargePrint "
+                           "WHERE SlipNumber = ? ORDER BY ItemID"),
+            {slip});
+        for (const auto& row : rs.Rows())
+            lines << QStringLiteral("%1 %2 %3 %4").arg(row[0].toString(), row[1].toString())
+                         .arg(row[2].toDouble()).arg(row[3].toDouble());
+        return lines;
+    };
+    const QStringList posted{"NEB1 NEBULIZATION 1 400", "S100 IV CANNULA 2 130", "SUT1 SUTURING 1 760"};
+    EXPECT_EQ(printLines(), posted);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT SUM(Amount) FROM (SELECT Amount FROM BILLING..tbBillOPDailyOut WHERE "
+                                    "RefNum = ? UNION ALL SELECT Amount FROM INVENTORY..tbInvStockcard WHERE RefNum = ?) x"),
+                     {slip, slip})
+                  .toDouble(),
+              1290);
+    ASSERT_TRUE(core::CurrentReport);
+    const QStringList texts = core::CurrentReport->Render().AllTexts();
+    for (const char* description : {"NEBULIZATION", "SUTURING", "IV CANNULA"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(description))) << description;
+    EXPECT_TRUE(texts.filter("1,290.00").size() + texts.filter("1290").size() > 0) << texts.join(" | ").toStdString();
+
+    // The reprint of the same slip: the same lines.
+    w.mshflexList->setRow(1);
+    Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargePrint"));
+    QueueSignIn();
+    w.cmdOption[0]->setEnabled(true);
+    w.cmdOption[0]->click();
+    EXPECT_EQ(printLines(), posted);
+}
+
+// What can change while the questions and the sign-in are open is asked again inside the post's transaction: a
+// changed answer posts nothing, names the check, and the grid stays as typed.
+TEST_F(ChargePost, AnAccountClosedOrStockTakenMeanwhileIsCaughtInsideThePost)
+{
+    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
+    struct Case {
+        const char* name;
+        const char* meanwhile;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"account closed", "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = ?",
+         "The patient's account has already been closed. "},
+        {"stock taken", "UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'S100' AND ? <> ''",
+         "SYRINGE 5CC: Stock is not enough for the quantity entered. Remaining stock is: 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = NULL WHERE IdNum = ?"), {kVisit});
+        Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'S100'"));
+        Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'S100', 5)"));
+        prompts_.Clear();
+        frmCharge& w = OpenWindow();
+        Line(w, 1, {"ER", "5914", "ER FEE", "1", "500", "500"});
+        Line(w, 2, {"CS", "S100", "SYRINGE 5CC", "2", "15", "30", "21"});
+        const QStringList typed = Cells(w);
+        prompts_.Answer(ui::Answer::Yes);
+        QueueSignInAfter([&](db::Connection& other) { other.Execute(QString::fromLatin1(c.meanwhile), {kVisit}); });
+        w.Command1[0]->click();
+        EXPECT_TRUE(prompts_.LastText().startsWith(QString::fromLatin1(c.message))) << prompts_.LastText().toStdString();
+        EXPECT_EQ(BillLines(), 0);
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ?"), {kVisit}), 0);
+        EXPECT_EQ(Counter(), "100");
+        EXPECT_EQ(Cells(w), typed);
+        EXPECT_TRUE(w.Command1[0]->isEnabled());
+        delete &w;
+    }
 }
 
 TEST_F(ChargePost, WithoutACounterRowNothingIsPosted)

@@ -102,6 +102,41 @@ TEST_F(ChargeRevoke, ALineIsCreditedOnceAndItsRevokeIsPaintedRed)
     EXPECT_EQ(Credits("5914"), 1);
 }
 
+// A line revoked, or an account closed, by another station while the nurse signs in is caught inside the revoke's
+// transaction: nothing is credited a second time and the check's own message is shown.
+TEST_F(ChargeRevoke, ALineRevokedOrAnAccountClosedMeanwhileIsNotCredited)
+{
+    struct Case {
+        const char* name;
+        const char* meanwhile;
+        const char* message;
+        int credits; // the fee's credits afterwards
+    };
+    const Case cases[] = {
+        {"revoked by another station",
+         "INSERT INTO BILLING..tbBillOPDailyOut (HospNum, IdNum, RevenueID, ItemID, RefNum, Quantity, Amount) "
+         "VALUES ('00001001', ?, 'ER', '5914', ?, -1, -500)",
+         "Can't revoke ER FEE. The total amount is already zero(0).", 1},
+        {"account closed", "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = ? AND ? <> ''",
+         "The patient's account has already been closed. ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = NULL WHERE IdNum = ?"), {kVisit});
+        Exec(QStringLiteral("DELETE FROM BILLING..tbBillOPDailyOut WHERE IdNum = ?"), {kVisit});
+        frmCharge& w = Posted();
+        const QString slip = w.LastSlipNumber();
+        prompts_.Answer(ui::Answer::Yes);
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QString::fromLatin1(c.meanwhile), {kVisit, slip});
+        });
+        RevokeByDoubleClick(w, ListRow(w, "5914"));
+        EXPECT_TRUE(prompts_.LastText().startsWith(QString::fromLatin1(c.message))) << prompts_.LastText().toStdString();
+        EXPECT_EQ(Credits("5914"), c.credits);
+        delete &w;
+    }
+}
+
 // The window's own dialogs closing make it active again: that never reloads the list under the line being revoked.
 TEST_F(ChargeRevoke, ClosingItsOwnDialogsDoesNotReloadTheListUnderTheChosenLine)
 {
@@ -233,9 +268,10 @@ TEST_F(ChargeRevoke, ReprintRebuildsOnlyItsOwnSlipsBufferLines)
     w.cmdOption[0]->click();
 
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = ?"), {first}), 2);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Description FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = ?"),
-                     {second}),
-              "OTHER SLIP");
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = ? AND "
+                                   "ItemID = 'KEEP'"),
+                    {second}),
+              1);
     ASSERT_TRUE(core::CurrentReport);
     EXPECT_TRUE(core::CurrentReport->File().endsWith("Charge_Slip_BlankForm.RPT"));
     const auto param = [](int i) { return core::CurrentReport->ParameterValue(i).value_or(QVariant()).toString(); };

@@ -3,6 +3,8 @@
 
 #include "platform/db/Connection.h"
 
+#include <cmath>
+
 namespace suitedb {
 
 namespace {
@@ -169,6 +171,12 @@ db::Recordset SaveOxygenMonitoring(db::Connection& c, std::vector<QVariant>& a)
     if (idnum.isEmpty())
         throw db::Error(QStringLiteral("sp_Save_Oxygen_Monitoring: the visit is required."));
     const QString tank = Trimmed(a, 7);
+    // The tank is a whole number: a text such as "12/3" is refused, never logged as another tank.
+    bool wholeTank = false;
+    const double tankNumber = tank.toDouble(&wholeTank);
+    if (!tank.isEmpty() && (!wholeTank || tankNumber < 0 || tankNumber != std::floor(tankNumber) ||
+                            tankNumber > 2147483647.0))
+        throw db::Error(QStringLiteral("sp_Save_Oxygen_Monitoring: the tank number must be a whole number."));
     c.Execute(QStringLiteral("INSERT INTO STATION..tbNurseOxygenMonitoring (IdNum, RefNum, ItemID, InitialReading, "
                              "LastReading, Quantity, Amount, TankNo, UserID, StationID, TransDate) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
