@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+class FlexGrid;
+}
+
 namespace assessments::data {
 
 // ---- The cash assessment: frmCashAssessment. (AssessmentsData_Cash.cpp)
@@ -52,6 +56,18 @@ bool RevokeAssessmentLine(db::Connection& c, const QString& idNum, const QString
 // the revoke. Missing: the visit has no such line.
 enum class LineState { Waiting, Processed, Revoked, Missing };
 LineState HeldAssessmentLineState(db::Connection& c, const QString& idNum, const QString& lineKey);
+
+// A stock line of a save, for the stock test under the lock.
+struct StockLine {
+    QString ItemID, LocationID, Description;
+    double Quantity = 0;
+};
+// Inside a save's transaction: for the first line whose quantity is more than its item's stock on hand now (read
+// with the stock rows held to the end of the transaction), "<description>: " and the stock message; empty when
+// the stock covers every line.
+QString ShortStockUnderLock(db::Connection& c, const std::vector<StockLine>& lines);
+// The stock lines (those with a stock location) among these rows of an assessment grid.
+std::vector<StockLine> GridStockLines(const ui::FlexGrid& grid, const std::vector<int>& rows);
 
 // The patient an assessment was saved for, from its own lines.
 struct AssessedPatient {

@@ -49,6 +49,12 @@ struct NumberForOneSave {
 // The counter has no row: the save is refused once its transaction is rolled back.
 struct NoCounter {};
 
+// A check that guards the save gave another answer inside the transaction (the stock taken meanwhile): thrown
+// inside the transaction, so that everything rolls back, and shown once the transaction is gone.
+struct ChangedMeanwhile {
+    QString message;
+};
+
 // "FOR <dept>: <remarks>", joined by ", ".
 void AddRemarks(QString& text, const QString& department, const QString& remarks)
 {
@@ -145,6 +151,15 @@ void frmAssessmentClinical::Save()
         core::ClinAssessRemarks.clear();
         const int last = g->Rows() - 1;
         db::Transaction transaction(c);
+        // The stock may have been taken by another station while the questions and the sign-in were open.
+        if (core::StockOnHandCheck) {
+            std::vector<int> rows;
+            for (int row = 1; row <= last; ++row)
+                if (grid_->CompleteRow(row))
+                    rows.push_back(row);
+            if (const QString refusal = data::ShortStockUnderLock(c, data::GridStockLines(*g, rows)); !refusal.isEmpty())
+                throw ChangedMeanwhile{refusal};
+        }
         for (int row = 1; row <= last; ++row) {
             if (!grid_->CompleteRow(row))
                 continue;
@@ -157,13 +172,13 @@ void frmAssessmentClinical::Save()
                 core::SlipNumberDrawn = true;
             }
             data::SaveClinicalAssessmentLine(
-                c, {txtPno->text(), txtId->text(), txtPatient->text(), now, cell(cg::ItemCode), cell(cg::Quantity),
+                c, {visit_.HospNum, visit_.IdNum, visit_.PatientName, now, cell(cg::ItemCode), cell(cg::Quantity),
                     number, cell(cg::Amount), user, cell(cg::DeptCode), core::RequestingDoctorCode,
                     core::RequestingDoctorName, cell(ca::LabRemarks), cell(ca::LabSpecimenID)});
             AddRemarks(remarks, cell(cg::DeptCode), cell(ca::LabRemarks));
             if (cell(cg::DeptCode).trimmed() == QLatin1String("OX") && vb::Val(cell(cg::PSIFlag).trimmed()) > 0)
                 charging::data::SaveOxygenMonitoring(
-                    c, {txtId->text(), number, cell(cg::ItemCode), vb::Val(cell(cg::PSIInitialReading).trimmed()),
+                    c, {visit_.IdNum, number, cell(cg::ItemCode), vb::Val(cell(cg::PSIInitialReading).trimmed()),
                         vb::Val(cell(cg::PSILastReading).trimmed()), cell(cg::Quantity), cell(cg::Amount),
                         cell(cg::PSITankNo), user, QStringLiteral("ER")});
         }
@@ -172,6 +187,9 @@ void frmAssessmentClinical::Save()
         if (core::HospPrintChargeSlip)
             data::PrintAssessment(c, number);
         transaction.Commit();
+    } catch (const ChangedMeanwhile& changed) {
+        core::Notify(changed.message, ui::Icon::Exclamation);
+        return;
     } catch (const NoCounter&) {
         core::Notify(QStringLiteral("There is no assessment counter (PATIENT_DATA..tbERChargeSlip has no row). "
                                     "Nothing was saved."),

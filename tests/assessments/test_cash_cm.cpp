@@ -3,7 +3,6 @@
 // failures, the slip and the reprint of a pending advise.
 
 #include "WalkInFixture.h"
-#include "OtherStation.h"
 
 #include "assessments/frmCashCM.h"
 #include "platform/reports/ReportPages.h"
@@ -206,11 +205,10 @@ TEST_F(CashCM, AnItemCreditedByAnotherStationDuringTheSignInGetsNoSecondAdvise)
     WithCashCM([&](assessments::frmCashCM& w) {
         ClickItem(w, "A1");
         ClickItem(w, "A2");
-        testsupport::QueueSignInAfterOtherStation(
-            prompts_, session_,
-            QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (AdviseNum, ORNumber, ItemID, RevenueID, Quantity, "
-                           "Amount) VALUES ('ER9', 'OR7001', 'A2', 'ER', 1, 50)"),
-            {});
+        QueueSignInAfter([](db::Connection& other) {
+            other.Execute(QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (AdviseNum, ORNumber, ItemID, RevenueID, "
+                                         "Quantity, Amount) VALUES ('ER9', 'OR7001', 'A2', 'ER', 1, 50)"));
+        });
         w.lblExit[1]->click();
         EXPECT_EQ(prompts_.LastText(), "Can't credit " + w.mshFlexCashCM->TextMatrix(RowOf(w, "A2"), cm::Description).trimmed() +
                                            "! It already has a credit memo advise. Nothing was saved.");

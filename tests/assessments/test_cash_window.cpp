@@ -4,8 +4,6 @@
 
 #include "test_cash_fixture.h"
 
-#include "OtherStation.h"
-
 #include "assessments/AssessmentsData.h"
 #include "core/modReports.h"
 #include "core/modServices.h"
@@ -107,6 +105,28 @@ TEST_F(CashWindow, SaveWritesEveryRowUnderOneNumberAndPrintsTheAssessmentsOwnLin
     const int row = ListRow(w, sl::AssessNum, QStringLiteral("ER50"));
     ASSERT_GT(row, 0);
     EXPECT_TRUE(w.mshflexList->TextMatrix(row, sl::Status).trimmed().isEmpty());
+}
+
+// Another station takes the stock while this one is in the sign-in: the save asks the stock again inside its
+// transaction, writes nothing, draws no number and keeps the grid as typed.
+TEST_F(CashWindow, StockTakenDuringTheSignInIsCaughtInsideTheSave)
+{
+    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
+    Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'PH0003'"));
+    Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'PH0003', 5)"));
+    frmCashAssessment& w = OpenCash();
+    CashLine(w, 1, {"PH", "PH0003", "PARACETAMOL 500MG", "2", "15", "30", "21"});
+    const QStringList typed = CashCells(w);
+    prompts_.Answer(ui::Answer::Yes);
+    QueueSignInAfter([](db::Connection& other) {
+        other.Execute(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'PH0003'"));
+    });
+    w.Command1[0]->click();
+    EXPECT_EQ(prompts_.LastText(), "PARACETAMOL 500MG: Stock is not enough for the quantity entered. Remaining stock is: 1");
+    EXPECT_TRUE(w.LastAssessmentNumber().isEmpty());
+    EXPECT_EQ(AssessCounter(), "50");
+    EXPECT_EQ(AssessLines(QStringLiteral("ER50")), 0);
+    EXPECT_EQ(CashCells(w), typed);
 }
 
 TEST_F(CashWindow, ASaveThatIsRefusedWritesNothingAndKeepsTheGridAsTyped)
@@ -296,10 +316,10 @@ TEST_F(CashWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevoked)
         const QString key = w.mshflexList->TextMatrix(waiting, sl::LineKey);
         const QString what = w.mshflexList->TextMatrix(waiting, sl::Description);
         prompts_.Clear();
-        testsupport::QueueSignInAfterOtherStation(
-            prompts_, session_,
-            QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessLineID = ?"),
-            {QString::fromLatin1(k.status), key.toInt()}, QStringLiteral("WRONG PATIENT"));
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessLineID = ?"),
+                          {QString::fromLatin1(k.status), key.toInt()});
+        });
         w.cmdOption[1]->click();
         EXPECT_EQ(prompts_.LastText(), "Can't revoke " + what + QString::fromLatin1(k.message));
         EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(RecordStatus, '/', ISNULL(RevokeBy, '')) FROM "

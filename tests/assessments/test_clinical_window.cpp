@@ -3,7 +3,6 @@
 // and the revoke with their refusals.
 
 #include "ClinicalWindowFixture.h"
-#include "OtherStation.h"
 
 #include "core/frmTransaction_UserValidation.h"
 #include "platform/reports/ReportPages.h"
@@ -111,6 +110,28 @@ TEST_F(ClinicalWindow, SaveWritesEveryRowUnderOneNumberWithItsOxygenLogAndPrints
     Line(w, 1, {"XR", "X01", "CHEST PA", "1", "300", "300"});
     Save(w);
     EXPECT_EQ(w.LastAssessmentNumber(), "ER501");
+}
+
+// Another station takes the stock while the nurse is in the sign-in: the save asks the stock again inside its
+// transaction, writes nothing, draws no number and keeps the grid as typed.
+TEST_F(ClinicalWindow, StockTakenDuringTheSignInIsCaughtInsideTheSave)
+{
+    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
+    Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'PH0003'"));
+    Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'PH0003', 5)"));
+    frmAssessmentClinical& w = OpenClinical();
+    Line(w, 1, {"PH", "PH0003", "PARACETAMOL 500MG", "2", "15", "30"});
+    w.mshflexEntry->setTextMatrix(1, cg::InvLocationID, "21");
+    const QStringList typed = Cells(w);
+    QueueSignInAfter([](db::Connection& other) {
+        other.Execute(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'PH0003'"));
+    });
+    w.Command1[0]->click();
+    EXPECT_EQ(prompts_.LastText(), "PARACETAMOL 500MG: Stock is not enough for the quantity entered. Remaining stock is: 1");
+    EXPECT_TRUE(w.LastAssessmentNumber().isEmpty());
+    EXPECT_EQ(AssessCounter(), "500");
+    EXPECT_EQ(Lines(), 0);
+    EXPECT_EQ(Cells(w), typed);
 }
 
 TEST_F(ClinicalWindow, AFaultAtEachSaveStepLeavesNothingAndTheGridAsTyped)
@@ -299,8 +320,7 @@ TEST_F(ClinicalWindow, RevokeRefusalsAndTheRightOfTheUserWhoSignsIn)
 // is told why nothing was revoked.
 TEST_F(ClinicalWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevokedAndTheNurseIsTold)
 {
-    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1},
-              {"IsAllowEntryOfReasonForCancellation", 1}});
+    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
     SavedLine("ER11", "US", "US001");
     struct Case {
         const char* status;
@@ -314,9 +334,10 @@ TEST_F(ClinicalWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevokedAndTheN
         ClickList(w, ListRowOf(w, "US001"));
         prompts_.Clear();
         prompts_.Answer(ui::Answer::Yes);
-        testsupport::QueueSignInAfterOtherStation(
-            prompts_, session_, QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE ItemID = 'US001'"),
-            {QString::fromLatin1(k.status)}, QStringLiteral("WRONG PATIENT"));
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE ItemID = 'US001'"),
+                          {QString::fromLatin1(k.status)});
+        });
         w.cmdOption[1]->click();
         EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
         EXPECT_EQ(Lines(QStringLiteral("ItemID = 'US001' AND RevokeBy IS NULL AND RecordStatus = '") +

@@ -2,7 +2,6 @@
 // refusals and failures, the slip of the assessment's own person, the reprint and the revoke from the status list.
 
 #include "WalkInFixture.h"
-#include "OtherStation.h"
 #include "../charging/ChargeGridHarness.h"
 
 #include "core/CurrentPatient.h"
@@ -301,9 +300,10 @@ TEST_F(WalkInWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevoked)
         w.Command1[3]->click();
         w.mshflexList->setRow(ListRow(w, "C90T"));
         w.mshflexList_Click();
-        testsupport::QueueSignInAfterOtherStation(
-            prompts_, session_, QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessNum = 'C90T'"),
-            {QString::fromLatin1(k.status)});
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessNum = 'C90T'"),
+                          {QString::fromLatin1(k.status)});
+        });
         w.cmdOption[1]->click();
         EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
         EXPECT_EQ(Scalar("SELECT CONCAT(RecordStatus, '/', ISNULL(RevokeBy, '')) FROM BILLING..tbCashAssessment "

@@ -5,7 +5,6 @@
 #include "ReceivableWindowFixture.h"
 
 #include "core/frmSupervisorAccessCode.h"
-#include "core/frmTransaction_UserValidation.h"
 #include "core/modReports.h"
 #include "core/modSettings.h"
 #include "platform/components/clsPatientSearch.h"
@@ -267,13 +266,8 @@ TEST_F(ReceivableCancel, ALineCreditedByAnotherStationDuringTheSignInIsNotCredit
         w.mshflexList_Click();
         prompts_.Clear();
         prompts_.Answer(ui::Answer::Yes);
-        const std::unique_ptr<db::Connection> other = session_.Suite().OpenAnother();
-        prompts_.OnModal([&](QDialog& d) {
-            other->Execute(QString::fromLatin1(k.creditSql), {kLateAdmission, kSlip});
-            auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
-            f.txtUserID->setText("NURSE1");
-            f.txtAccessCode->setText("nurse");
-            f.cmdOK->click();
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QString::fromLatin1(k.creditSql), {kLateAdmission, kSlip});
         });
         w.cmdOption[1]->click();
         EXPECT_EQ(prompts_.LastText(), "Can't Cancel this Charges. The Total Amount is already Zero.");
