@@ -2,10 +2,10 @@
 // price and amount rules, the exempt columns of the last department, the row limit, F3 and Home/End.
 
 #include "../charging/ChargeGridHarness.h"
+#include "QuantityRulesCases.h"
 
 #include "assessments/WalkInAssessmentGrid.h"
 #include "core/ProgramState.h"
-#include "core/modQuantityRules.h"
 
 #include <gtest/gtest.h>
 
@@ -133,50 +133,8 @@ TEST_F(WalkInGrid, RefusalsShowTheirMessageAndLeaveTheRow)
     }
 }
 
-// The quantity rules: whole units for exams, procedures and services; parts of a unit only for stock lines and
-// only where the station allows them; nothing the quantity column cannot hold; a question above the ceiling.
-TEST_F(WalkInGrid, TheQuantityRulesOfTheStation)
-{
-    // With parts of a unit allowed, an exam or a service is still charged in whole units; a stock line takes them.
-    struct Case {
-        const char* dept;
-        const char* code;
-        const char* typed;
-        const char* allowDecimal;
-        QString message; // empty: taken
-    };
-    const Case cases[] = {
-        {"ER", "5940", "1.5", "1", core::WholeUnitsMessage()},
-        {"ER", "5940", "1.5", "0", core::WholeNumberMessage()},
-        {"ER", "5940", "1000000000", "0", core::QuantityTooLargeMessage()},
-        {"PH", "0012", "1.5", "1", QString()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.dept) + " " + c.typed + " decimals " + c.allowDecimal);
-        Exec(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERAllowDecimalQty'"));
-        Parameter(QStringLiteral("ERAllowDecimalQty"), QString::fromLatin1(c.allowDecimal));
-        prompts.Clear();
-        OpenWalkIn();
-        Item(c.dept, c.code);
-        Enter(QString::fromLatin1(c.typed));
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(Cell(1, wg::Quantity), QString::fromLatin1(c.typed)) << prompts.Texts().join(" | ").toStdString();
-        } else {
-            EXPECT_EQ(prompts.LastText(), c.message);
-            EXPECT_EQ(Cell(1, wg::Quantity), "1") << "the refused quantity is not taken";
-        }
-    }
-    // Above the ceiling the nurse is asked once; No keeps the quantity out, Yes takes it.
-    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
-        prompts.Clear();
-        OpenWalkIn();
-        Item("ER", "5940");
-        prompts.Answer(answer);
-        Enter(QStringLiteral("1500"));
-        EXPECT_EQ(prompts.Texts().filter("Is this quantity right?").size(), 1);
-        EXPECT_EQ(Cell(1, wg::Quantity), answer == ui::Answer::Yes ? "1500" : "1");
-    }
-}
+// The quantity rules of the station, as every entry grid applies them.
+TEST_F(WalkInGrid, TheQuantityRulesOfTheStation) { EXPECT_THE_QUANTITY_RULES(OpenWalkIn(), wg::Quantity); }
 
 TEST_F(WalkInGrid, SameStockItemTwiceIsRefusedAndItsDescriptionEmptied)
 {
