@@ -34,13 +34,18 @@ protected:
         w.Command1[5]->click();
         return w;
     }
-    // Selects the line and cancels it: the question Yes, then the sign-in.
-    void Cancel(frmRecievable& w, const QString& item, const QString& user = QStringLiteral("NURSE1"))
+    // Selects the slip's listed line of the item.
+    void SelectLine(frmRecievable& w, const QString& item)
     {
         const int row = ListRow(w, item, kSlip);
         ASSERT_GT(row, 0) << item.toStdString();
         w.mshflexList->setRow(row);
         w.mshflexList_Click();
+    }
+    // Selects the line and cancels it: the question Yes, then the sign-in.
+    void Cancel(frmRecievable& w, const QString& item, const QString& user = QStringLiteral("NURSE1"))
+    {
+        SelectLine(w, item);
         prompts_.Answer(ui::Answer::Yes);
         QueueSignIn(user);
         w.cmdOption[1]->click();
@@ -260,10 +265,7 @@ TEST_F(ReceivableCancel, ALineCreditedByAnotherStationDuringTheSignInIsNotCredit
     for (const Case& k : cases) {
         SCOPED_TRACE(k.item);
         frmRecievable& w = OpenListed();
-        const int row = ListRow(w, QString::fromLatin1(k.item), kSlip);
-        ASSERT_GT(row, 0);
-        w.mshflexList->setRow(row);
-        w.mshflexList_Click();
+        SelectLine(w, QString::fromLatin1(k.item));
         prompts_.Clear();
         prompts_.Answer(ui::Answer::Yes);
         QueueSignInAfter([&](db::Connection& other) {
