@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+class FlexGrid;
+}
+
 namespace assessments::data {
 
 // ---- The cash assessment: frmCashAssessment. (AssessmentsData_Cash.cpp)
@@ -46,6 +50,24 @@ db::Recordset AssessmentStatus(db::Connection& c, const QString& idNum);
 // the cashier processed it, or it was revoked, before the call reached it).
 bool RevokeAssessmentLine(db::Connection& c, const QString& idNum, const QString& lineKey, const QString& userId,
                           const QString& remarks);
+
+// What an assessment line is now, read inside the revoke's transaction with the line's row held until the
+// transaction ends, so that the cashier cannot process it (nor another station revoke it) between this read and
+// the revoke. Missing: the visit has no such line.
+enum class LineState { Waiting, Processed, Revoked, Missing };
+LineState HeldAssessmentLineState(db::Connection& c, const QString& idNum, const QString& lineKey);
+
+// A stock line of a save, for the stock test under the lock.
+struct StockLine {
+    QString ItemID, LocationID, Description;
+    double Quantity = 0;
+};
+// Inside a save's transaction: for the first line whose quantity is more than its item's stock on hand now (read
+// with the stock rows held to the end of the transaction), "<description>: " and the stock message; empty when
+// the stock covers every line.
+QString ShortStockUnderLock(db::Connection& c, const std::vector<StockLine>& lines);
+// The stock lines (those with a stock location) among these rows of an assessment grid.
+std::vector<StockLine> GridStockLines(const ui::FlexGrid& grid, const std::vector<int>& rows);
 
 // The patient an assessment was saved for, from its own lines.
 struct AssessedPatient {
@@ -112,6 +134,10 @@ struct CashCMAdviseLine {
     QString UserID;
 };
 void SaveCMAdvise(db::Connection& c, const CashCMAdviseLine& line);
+// Inside the credit memo's transaction: whether the item of the receipt already has an advise line (pending or
+// processed), with the receipt's advise rows of the item held until the transaction ends, so that no other station
+// writes a second advise for it between this read and the save.
+bool HeldCMAdviseExists(db::Connection& c, const QString& orNumber, const QString& revenueId, const QString& itemId);
 
 // ---- The clinical departments' assessment: frmAssessmentClinical, frmClinicalAssessmentRemarks. (AssessmentsData_Clinical.cpp)
 

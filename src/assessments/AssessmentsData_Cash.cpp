@@ -3,8 +3,13 @@
 
 #include "assessments/AssessmentsData.h"
 
+#include "charging/ChargeEntryGrid.h"
+#include "charging/ChargingData.h"
+#include "core/modQuantityRules.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/vb/Conversion.h"
 
 namespace assessments::data {
 
@@ -80,6 +85,50 @@ void PrintAssessment(db::Connection& c, const QString& assessNum)
 db::Recordset AssessmentStatus(db::Connection& c, const QString& idNum)
 {
     return c.OpenProcedure(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), {idNum});
+}
+
+LineState HeldAssessmentLineState(db::Connection& c, const QString& idNum, const QString& lineKey)
+{
+    bool isNumber = false;
+    const qint64 key = lineKey.trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        return LineState::Missing;
+    const db::Recordset rs = c.OpenRecordset(
+        QStringLiteral("SELECT ISNULL(RecordStatus, '') AS RecordStatus FROM BILLING..tbCashAssessment "
+                       "WITH (UPDLOCK, HOLDLOCK) WHERE IdNum = ? AND AssessLineID = ?"),
+        {idNum.trimmed(), key});
+    if (rs.IsEOF())
+        return LineState::Missing;
+    const QString status = rs.Text(0).trimmed().toUpper();
+    if (status == QLatin1String("R"))
+        return LineState::Revoked;
+    if (status == QLatin1String("P"))
+        return LineState::Processed;
+    return LineState::Waiting;
+}
+
+std::vector<StockLine> GridStockLines(const ui::FlexGrid& grid, const std::vector<int>& rows)
+{
+    namespace cg = charging::cg;
+    std::vector<StockLine> lines;
+    for (int row : rows) {
+        const QString location = grid.TextMatrix(row, cg::InvLocationID).trimmed();
+        if (!location.isEmpty())
+            lines.push_back({grid.TextMatrix(row, cg::ItemCode), location, grid.TextMatrix(row, cg::Description),
+                             vb::Val(grid.TextMatrix(row, cg::Quantity))});
+    }
+    return lines;
+}
+
+QString ShortStockUnderLock(db::Connection& c, const std::vector<StockLine>& lines)
+{
+    for (const StockLine& line : lines) {
+        const QString refusal =
+            core::StockRefusal(line.Quantity, charging::data::LockedStockOnHand(c, line.LocationID, line.ItemID));
+        if (!refusal.isEmpty())
+            return line.Description.trimmed() + QStringLiteral(": ") + refusal;
+    }
+    return {};
 }
 
 bool RevokeAssessmentLine(db::Connection& c, const QString& idNum, const QString& lineKey, const QString& userId,

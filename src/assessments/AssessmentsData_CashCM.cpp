@@ -52,4 +52,12 @@ void SaveCMAdvise(db::Connection& c, const CashCMAdviseLine& l)
                         l.Amount, l.UserID});
 }
 
+bool HeldCMAdviseExists(db::Connection& c, const QString& orNumber, const QString& revenueId, const QString& itemId)
+{
+    return !c.OpenRecordset(QStringLiteral("SELECT TOP 1 AdviseNum FROM BILLING..tbCashCMAdvise WITH (UPDLOCK, HOLDLOCK) "
+                                           "WHERE ORNumber = ? AND RevenueID = ? AND ItemID = ?"),
+                            {orNumber.trimmed(), revenueId.trimmed(), itemId.trimmed()})
+                 .IsEOF();
+}
+
 } // namespace assessments::data

@@ -8,6 +8,7 @@
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
+#include "core/modQuantityRules.h"
 #include "core/WindowHooks.h"
 #include "core/clsParameters.h"
 #include "core/modChargeValues.h"
@@ -55,10 +56,9 @@ bool CashAssessmentGrid::QuantityRule()
         RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
         return false;
     }
-    if (!core::IsWholeQuantity(typed)) {
-        RefuseQuantity(QStringLiteral("You are only allowed to enter whole number for quantity."));
+    if (RefuseQuantityRules(typed, Check_LocationID(Cell(cg::DeptCode).trimmed()) ? core::QuantityKind::Stock
+                                                                                   : core::QuantityKind::Service))
         return false;
-    }
     const bool stock = Check_LocationID(Cell(cg::DeptCode).trimmed());
     if (stock && core::StockOnHandCheck && RefuseShortStock(q))
         return false;
@@ -71,6 +71,8 @@ bool CashAssessmentGrid::QuantityRule()
         amount = q * vb::Val(up) + (useCoMarkUp_ ? vb::Val(up) * q * vb::Val(coMarkUpRate_) / 100 : 0);
     else
         amount = q * PlusFifty(up);
+    if (RefuseAmount(amount))
+        return false;
     SetCell(cg::Amount, CellNumber(amount));
     SetCell(cg::Quantity, typed);
     StatHoliday(false, 0);
@@ -117,9 +119,13 @@ bool CashAssessmentGrid::OxygenQuantity()
         SetCell(cg::PSIFlag, QStringLiteral("0"));
         clearReading();
         const QString typed = entry_->txtEntry()->text();
+        if (RefuseQuantityRules(typed, core::QuantityKind::Oxygen))
+            return false;
         const double q = vb::Val(typed);
-        SetCell(cg::Amount, CellNumber(core::HospMarkUp ? q * PlusFifty(Cell(cg::UnitPrice))
-                                                        : q * Converted(Cell(cg::UnitPrice))));
+        const double amount = core::HospMarkUp ? q * PlusFifty(Cell(cg::UnitPrice)) : q * Converted(Cell(cg::UnitPrice));
+        if (RefuseAmount(amount))
+            return false;
+        SetCell(cg::Amount, CellNumber(amount));
         SetCell(cg::Quantity, typed);
         StatHoliday(false, 0);
     }
@@ -161,6 +167,11 @@ bool CashAssessmentGrid::UnitPriceRule()
         editor->setText(lookup);
         return false;
     }
+    if (const QString refusal = core::AmountRefusal(vb::Val(Cell(cg::Quantity)) * vb::Val(editor->text()));
+        !refusal.isEmpty()) {
+        core::Notify(refusal);
+        return false;
+    }
     SetCell(cg::UnitPrice, editor->text());
     SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
     return true;
@@ -185,6 +196,10 @@ bool CashAssessmentGrid::AmountRule()
         const QString amount = CellNumber(quantity * unit);
         editor->setText(amount);
         SetCell(cg::Amount, amount);
+        return false;
+    }
+    if (const QString refusal = core::AmountRefusal(typed); !refusal.isEmpty()) {
+        core::Notify(refusal);
         return false;
     }
     SetCell(cg::Amount, CellNumber(typed));

@@ -7,6 +7,7 @@
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
+#include "core/modQuantityRules.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/clsParameters.h"
@@ -220,7 +221,8 @@ void ClinicalAssessmentGrid::ForgetPreviousItem()
 
 QString ClinicalAssessmentGrid::RoomClass() const
 {
-    return context_.visit && !context_.visit->RoomClass.isEmpty() ? context_.visit->RoomClass : core::PatientRoomClass;
+    // The window's own visit's class, never the patient list's current patient's.
+    return context_.visit ? context_.visit->RoomClass : core::PatientRoomClass;
 }
 
 double ClinicalAssessmentGrid::StockUnitPrice(const QString&) const
@@ -441,15 +443,6 @@ bool ClinicalAssessmentGrid::ZeroPriceTest()
 
 // ---- Quantity and unit price
 
-double ClinicalAssessmentGrid::RowStockOnHand()
-{
-    const QString code = Cell(cg::ItemCode).trimmed();
-    const QString location = Cell(cg::InvLocationID).trimmed();
-    const bool found = core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
-                                                                : Items().SearchDrug(code, location, QString());
-    return found ? Items().Drug().Invent.StockOnHand : 0;
-}
-
 bool ClinicalAssessmentGrid::QuantityRule()
 {
     const QString department = Cell(cg::DeptCode).trimmed();
@@ -470,23 +463,25 @@ bool ClinicalAssessmentGrid::QuantityRule()
         editor->hide();
         return false;
     }
-    if (!core::IsWholeQuantity(typed)) {
-        core::Notify(QStringLiteral("You are only allowed to enter whole number for quantity."));
+    // Medicines and supplies (with or without a stock location) may take parts of a unit; nothing else does.
+    const bool stockLine = Check_LocationID(department) || department == QLatin1String("PH") ||
+                           department == QLatin1String("CS");
+    if (const QString refusal =
+            core::QuantityRefusal(typed, stockLine ? core::QuantityKind::Stock : core::QuantityKind::Service);
+        !refusal.isEmpty()) {
+        core::Notify(refusal);
         editor->hide();
         return false;
     }
-    if (Check_LocationID(department) && core::StockOnHandCheck) {
-        const double onHand = RowStockOnHand();
-        if (q > onHand) {
-            core::Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                         CellNumber(onHand));
-            SetCell(cg::Quantity, QString());
-            RefuseQuantity(QString());
-            return false;
-        }
-    }
+    if (Check_LocationID(department) && core::StockOnHandCheck && RefuseShortStock(q))
+        return false;
     const double unit = vb::Val(Cell(cg::UnitPrice));
-    SetCell(cg::Amount, CellNumber(core::HospMarkUp ? q * (unit + 50) : q * unit));
+    const double amount = core::HospMarkUp ? q * (unit + 50) : q * unit;
+    if (RefuseAmount(amount) || !core::ConfirmLargeQuantity(q)) {
+        editor->hide();
+        return false;
+    }
+    SetCell(cg::Amount, CellNumber(amount));
     SetCell(cg::Quantity, typed);
     StatHoliday(false, 0);
     return true;
@@ -518,6 +513,9 @@ bool ClinicalAssessmentGrid::OxygenQuantity()
         isPSIOxygen_ = false;
         SetCell(cg::PSIFlag, QStringLiteral("0"));
         const QString typed = entry_->txtEntry()->text();
+        if (RefuseQuantityRules(typed, core::QuantityKind::Oxygen) ||
+            RefuseAmount(vb::Val(typed) * vb::Val(Cell(cg::UnitPrice))))
+            return false;
         SetCell(cg::Amount, CellNumber(vb::Val(typed) * vb::Val(Cell(cg::UnitPrice))));
         SetCell(cg::Quantity, typed);
         StatHoliday(false, 0);
@@ -547,6 +545,10 @@ bool ClinicalAssessmentGrid::UnitPriceRule()
     const QString typed = editor->text();
     if (vb::Val(typed) <= 0) {
         core::Notify(QStringLiteral("Unit price should be greater than zero(0)."));
+        return false;
+    }
+    if (const QString refusal = core::AmountRefusal(vb::Val(Cell(cg::Quantity)) * vb::Val(typed)); !refusal.isEmpty()) {
+        core::Notify(refusal);
         return false;
     }
     SetCell(cg::UnitPrice, typed);

@@ -73,8 +73,6 @@ private:
     std::optional<double> RatePrice(const components::RateEntry& rates) const;
     // What the row's previous item left in the hidden columns goes with it.
     void ForgetPreviousItem();
-    // The stock on hand of the current row's own item, read again from the item library.
-    double RowStockOnHand();
     QString RoomClass() const;
 };
 

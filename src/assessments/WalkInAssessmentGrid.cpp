@@ -5,6 +5,7 @@
 #include "core/SuiteComponents.h"
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
+#include "core/modQuantityRules.h"
 #include "platform/components/ComponentObjects.h"
 #include "platform/components/clsCodeSearch.h"
 #include "platform/db/Error.h"
@@ -48,6 +49,23 @@ std::optional<double> Converted(const QString& text)
 
 const QString kNoUnitPrice =
     QStringLiteral("The item has no unit price to compute its amount from. Please check its rate in the build file.");
+
+// A typed price: digits with at most one decimal point, nothing else.
+bool IsPriceText(const QString& text)
+{
+    const QString t = text.trimmed();
+    int points = 0;
+    int digits = 0;
+    for (QChar c : t) {
+        if (c == u'.')
+            ++points;
+        else if (c >= u'0' && c <= u'9')
+            ++digits;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
 
 } // namespace
 
@@ -97,7 +115,8 @@ bool WalkInAssessmentGrid::CompleteRow(int row) const
 
 bool WalkInAssessmentGrid::CompleteRow(const ui::EntryGrid&, int row) const { return CompleteRow(row); }
 
-bool WalkInAssessmentGrid::NumericCol(int col) const { return col == wg::Quantity; }
+// The quantity and a doctor's typed fee take digits only.
+bool WalkInAssessmentGrid::NumericCol(int col) const { return col == wg::Quantity || col == wg::UnitPrice; }
 
 std::optional<QString> WalkInAssessmentGrid::Prompt(int col) const
 {
@@ -265,6 +284,14 @@ bool WalkInAssessmentGrid::ServiceItem(const QString& department, bool)
 
 // ---- Quantity, unit price, amount ----
 
+core::QuantityKind WalkInAssessmentGrid::RowQuantityKind() const
+{
+    const QString department = Cell(wg::DeptCode).trimmed();
+    if (department == QLatin1String("OX"))
+        return core::QuantityKind::Oxygen;
+    return Check_LocationID(department) ? core::QuantityKind::Stock : core::QuantityKind::Service;
+}
+
 bool WalkInAssessmentGrid::QuantityRule()
 {
     QLineEdit* editor = entry_->txtEntry();
@@ -274,14 +301,23 @@ bool WalkInAssessmentGrid::QuantityRule()
         editor->hide();
         return false;
     }
-    if (!core::IsWholeQuantity(typed)) {
-        core::Notify(QStringLiteral("You are only allowed to enter whole number for quantity."));
+    if (const QString refusal = core::QuantityRefusal(typed, RowQuantityKind()); !refusal.isEmpty()) {
+        core::Notify(refusal);
         editor->hide();
         return false;
     }
     const std::optional<double> unit = Converted(Cell(wg::UnitPrice));
     if (!unit) {
         core::Notify(kNoUnitPrice);
+        return false;
+    }
+    if (const QString refusal = core::AmountRefusal(vb::Val(typed) * *unit); !refusal.isEmpty()) {
+        core::Notify(refusal);
+        editor->hide();
+        return false;
+    }
+    if (!core::ConfirmLargeQuantity(vb::Val(typed))) {
+        editor->hide();
         return false;
     }
     SetCell(wg::Amount, CellNumber(vb::Val(typed) * *unit));
@@ -297,6 +333,17 @@ bool WalkInAssessmentGrid::UnitPriceRule()
         core::Notify(kNoUnitPrice);
         return false;
     }
+    // A typed price is a number; a doctor's fee is never saved at nothing.
+    const bool empty = editor->text().trimmed().isEmpty();
+    const bool doctor = Cell(wg::DeptCode).trimmed() == QLatin1String("MD");
+    if (!IsPriceText(editor->text()) && !(empty && doctor)) {
+        core::Notify(QStringLiteral("The unit price must be a number, for example 350.00."));
+        return false;
+    }
+    if (doctor && !(vb::Val(editor->text()) > 0)) {
+        core::Notify(DoctorFeeMessage(Grid()->Row()));
+        return false;
+    }
     if (*lookup > vb::Val(editor->text())) {
         core::Notify(QStringLiteral("Unit Price should be greater or equal to ") + Cell(wg::LookupUnitPrice));
         SetCell(wg::UnitPrice, Cell(wg::LookupUnitPrice));
@@ -304,9 +351,31 @@ bool WalkInAssessmentGrid::UnitPriceRule()
         editor->setText(Cell(wg::LookupUnitPrice));
         return false;
     }
-    SetCell(wg::UnitPrice, editor->text());
+    if (const QString refusal = core::AmountRefusal(vb::Val(Cell(wg::Quantity)) * vb::Val(editor->text()));
+        !refusal.isEmpty()) {
+        core::Notify(refusal);
+        return false;
+    }
+    SetCell(wg::UnitPrice, editor->text().trimmed());
     SetCell(wg::Amount, CellNumber(vb::Val(Cell(wg::Quantity)) * vb::Val(Cell(wg::UnitPrice))));
     return true;
+}
+
+QString WalkInAssessmentGrid::DoctorFeeMessage(int row) const
+{
+    return QStringLiteral("Please enter the doctor's fee of ") + Grid()->TextMatrix(row, wg::Description).trimmed() +
+           QStringLiteral(": its unit price must be greater than zero(0).");
+}
+
+int WalkInAssessmentGrid::UnpricedDoctorRow() const
+{
+    const ui::FlexGrid* grid = Grid();
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (grid->TextMatrix(row, wg::DeptCode).trimmed() == QLatin1String("MD") &&
+            !grid->TextMatrix(row, wg::ItemCode).trimmed().isEmpty() &&
+            !(vb::Val(grid->TextMatrix(row, wg::UnitPrice)) > 0 && vb::Val(grid->TextMatrix(row, wg::Amount)) > 0))
+            return row;
+    return 0;
 }
 
 bool WalkInAssessmentGrid::AmountRule()
@@ -324,6 +393,10 @@ bool WalkInAssessmentGrid::AmountRule()
         const QString amount = CellNumber(vb::Val(Cell(wg::Quantity)) * vb::Val(Cell(wg::UnitPrice)));
         editor->setText(amount);
         SetCell(wg::Amount, amount);
+        return false;
+    }
+    if (const QString refusal = core::AmountRefusal(typed); !refusal.isEmpty()) {
+        core::Notify(refusal);
         return false;
     }
     SetCell(wg::Amount, CellNumber(typed));

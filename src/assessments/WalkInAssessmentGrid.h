@@ -2,13 +2,15 @@
 
 // The walk-in assessment's entry grid: the charge family's grid in eleven columns, with the walk-in rules. A row is
 // complete when its department, item, quantity, unit price and amount hold text ("0" counts); the exempt columns
-// are those of the row's own department, so that a doctor's row never opens another row's price; there are no packages, no company
+// are those of the row's own department, so that a doctor's row never opens another row's price; a doctor's fee
+// is a number above zero; there are no packages, no company
 // price, no mark-up, no STAT question, no oxygen reading and no stock test. Stock items are priced at their
 // out-patient selling price (a package code at the package's rate A), services at rate A (rate I by setting), and a
 // doctor's fee is typed by the nurse. Keys: Home and End move over the columns that are not skipped, Up and Down
 // move freely, F3 deletes the current row, the apostrophe passes unchanged.
 
 #include "charging/ChargeEntryGrid.h"
+#include "core/modQuantityRules.h"
 
 namespace assessments {
 
@@ -61,6 +63,14 @@ protected:
     bool QuantityRule() override;
     bool UnitPriceRule() override;
     bool AmountRule() override;
+    // The kind of line the row's department charges, for the quantity rules.
+    core::QuantityKind RowQuantityKind() const;
+
+public:
+    // The first row of a doctor's fee without a price (0 when every doctor's fee has one), and what the nurse is
+    // told about it.
+    int UnpricedDoctorRow() const;
+    QString DoctorFeeMessage(int row) const;
 
 private:
     // The exempt columns a department gives: the description always; the unit price and the amount as the

@@ -364,7 +364,7 @@ void frmAssessmentClinical::Get_Assessments()
         list->setColWidth(c, widths[c]);
     list->setRedraw(true);
 
-    const db::Recordset rs = data::ClinicalAssessmentStatus(core::Conn(), txtId->text());
+    const db::Recordset rs = data::ClinicalAssessmentStatus(core::Conn(), visit_.IdNum);
     std::vector<QStringList> rows;
     for (const std::vector<QVariant>& values : rs.Rows()) {
         QStringList cells;

@@ -49,6 +49,12 @@ struct NumberForOneSave {
 // The counter has no row: the save is refused once its transaction is rolled back.
 struct NoCounter {};
 
+// A check that guards the save gave another answer inside the transaction (the stock taken meanwhile): thrown
+// inside the transaction, so that everything rolls back, and shown once the transaction is gone.
+struct ChangedMeanwhile {
+    QString message;
+};
+
 // "FOR <dept>: <remarks>", joined by ", ".
 void AddRemarks(QString& text, const QString& department, const QString& remarks)
 {
@@ -145,6 +151,15 @@ void frmAssessmentClinical::Save()
         core::ClinAssessRemarks.clear();
         const int last = g->Rows() - 1;
         db::Transaction transaction(c);
+        // The stock may have been taken by another station while the questions and the sign-in were open.
+        if (core::StockOnHandCheck) {
+            std::vector<int> rows;
+            for (int row = 1; row <= last; ++row)
+                if (grid_->CompleteRow(row))
+                    rows.push_back(row);
+            if (const QString refusal = data::ShortStockUnderLock(c, data::GridStockLines(*g, rows)); !refusal.isEmpty())
+                throw ChangedMeanwhile{refusal};
+        }
         for (int row = 1; row <= last; ++row) {
             if (!grid_->CompleteRow(row))
                 continue;
@@ -157,13 +172,13 @@ void frmAssessmentClinical::Save()
                 core::SlipNumberDrawn = true;
             }
             data::SaveClinicalAssessmentLine(
-                c, {txtPno->text(), txtId->text(), txtPatient->text(), now, cell(cg::ItemCode), cell(cg::Quantity),
+                c, {visit_.HospNum, visit_.IdNum, visit_.PatientName, now, cell(cg::ItemCode), cell(cg::Quantity),
                     number, cell(cg::Amount), user, cell(cg::DeptCode), core::RequestingDoctorCode,
                     core::RequestingDoctorName, cell(ca::LabRemarks), cell(ca::LabSpecimenID)});
             AddRemarks(remarks, cell(cg::DeptCode), cell(ca::LabRemarks));
             if (cell(cg::DeptCode).trimmed() == QLatin1String("OX") && vb::Val(cell(cg::PSIFlag).trimmed()) > 0)
                 charging::data::SaveOxygenMonitoring(
-                    c, {txtId->text(), number, cell(cg::ItemCode), vb::Val(cell(cg::PSIInitialReading).trimmed()),
+                    c, {visit_.IdNum, number, cell(cg::ItemCode), vb::Val(cell(cg::PSIInitialReading).trimmed()),
                         vb::Val(cell(cg::PSILastReading).trimmed()), cell(cg::Quantity), cell(cg::Amount),
                         cell(cg::PSITankNo), user, QStringLiteral("ER")});
         }
@@ -172,6 +187,9 @@ void frmAssessmentClinical::Save()
         if (core::HospPrintChargeSlip)
             data::PrintAssessment(c, number);
         transaction.Commit();
+    } catch (const ChangedMeanwhile& changed) {
+        core::Notify(changed.message, ui::Icon::Exclamation);
+        return;
     } catch (const NoCounter&) {
         core::Notify(QStringLiteral("There is no assessment counter (PATIENT_DATA..tbERChargeSlip has no row). "
                                     "Nothing was saved."),
@@ -247,14 +265,22 @@ void frmAssessmentClinical::Revoke()
     const int row = list->Row();
     if (!list->isEnabled() || row < 1 || row >= list->Rows())
         return;
+    const auto refusal = [](data::LineState state) {
+        switch (state) {
+        case data::LineState::Revoked:
+            return QStringLiteral("Can't revoke this asssessment! It is already been REVOKED.");
+        case data::LineState::Processed:
+            return QStringLiteral("Can't revoke this assessment! It is already been PROCESSED BY the CASHIER.");
+        case data::LineState::Missing:
+            return QStringLiteral("Can't revoke this assessment! It is no longer on file.");
+        case data::LineState::Waiting:
+            break;
+        }
+        return QString();
+    };
     const QString status = list->TextMatrix(row, cl::Status).trimmed();
-    if (status == QLatin1String("REVOKED")) {
-        core::Notify(QStringLiteral("Can't revoke this asssessment! It is already been REVOKED."),
-                     ui::Icon::Exclamation);
-        return;
-    }
-    if (status == QLatin1String("Given")) {
-        core::Notify(QStringLiteral("Can't revoke this assessment! It is already been PROCESSED BY the CASHIER."),
+    if (status == QLatin1String("REVOKED") || status == QLatin1String("Given")) {
+        core::Notify(refusal(status == QLatin1String("Given") ? data::LineState::Processed : data::LineState::Revoked),
                      ui::Icon::Exclamation);
         return;
     }
@@ -272,9 +298,18 @@ void frmAssessmentClinical::Revoke()
         return;
     }
     db::Connection& c = core::Conn();
-    db::AtomicStep(c, [&] {
-        data::RevokeAssessmentLine(c, txtId->text(), lineKey, core::ValidatedUserID, core::ValidationRemarks);
-    });
+    data::LineState state = data::LineState::Missing;
+    {
+        db::Transaction transaction(c);
+        // The cashier may have processed the line, or another station revoked it, while the dialogs were open.
+        state = data::HeldAssessmentLineState(c, visit_.IdNum, lineKey);
+        if (state == data::LineState::Waiting) {
+            data::RevokeAssessmentLine(c, visit_.IdNum, lineKey, core::ValidatedUserID, core::ValidationRemarks);
+            transaction.Commit();
+        }
+    }
+    if (state != data::LineState::Waiting)
+        core::Notify(refusal(state), ui::Icon::Exclamation);
     cmdOption[1]->setEnabled(false);
     Get_Assessments();
 }

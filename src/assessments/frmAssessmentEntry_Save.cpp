@@ -13,6 +13,7 @@
 #include "core/modServices.h"
 #include "core/modValidation.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FlexGrid.h"
@@ -57,6 +58,11 @@ void frmAssessmentEntry::Save()
         core::Notify(QStringLiteral("Can't save a blank charge! Please enter charges first."), ui::Icon::Exclamation);
         if (!editor->isHidden())
             editor->setFocus();
+        return;
+    }
+    // A doctor's fee without a price would be saved as a charge of nothing.
+    if (const int row = grid_->UnpricedDoctorRow(); row > 0) {
+        core::Notify(grid_->DoctorFeeMessage(row), ui::Icon::Exclamation);
         return;
     }
     if (!core::RequireUserValidation(core::UserGiveUp::AssessmentEntrySave))
@@ -150,27 +156,47 @@ void frmAssessmentEntry::Revoke()
     const int row = l->Row();
     if (!l->isEnabled() || row < 1 || row >= l->Rows())
         return;
+    const auto refusal = [](data::LineState state) {
+        switch (state) {
+        case data::LineState::Revoked:
+            return QStringLiteral("Can't revoke this Assessment! It is already been REVOKED.");
+        case data::LineState::Processed:
+            return QStringLiteral("Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.");
+        case data::LineState::Missing:
+            return QStringLiteral("Can't revoke this Assessment! It is no longer on file.");
+        case data::LineState::Waiting:
+            break;
+        }
+        return QString();
+    };
     const QString status = l->TextMatrix(row, wl::Status).trimmed();
     if (status == QLatin1String("Given") || status == QLatin1String("REVOKED")) {
-        core::Notify(status == QLatin1String("REVOKED")
-                         ? QStringLiteral("Can't revoke this Assessment! It is already been REVOKED.")
-                         : QStringLiteral("Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER."),
+        core::Notify(refusal(status == QLatin1String("REVOKED") ? data::LineState::Revoked : data::LineState::Processed),
                      ui::Icon::Exclamation);
         return;
     }
+    const QString lineKey = l->TextMatrix(row, wl::LineKey);
     if (!core::RequireUserValidation(core::SignInFor::Cancellation))
         return;
-    const std::optional<int> revoked = data::RevokeWalkInAssessment(
-        core::Conn(), kCash, l->TextMatrix(row, wl::LineKey), core::ValidatedUserID, core::ValidationRemarks);
-    cmdOption[1]->setEnabled(false);
-    if (revoked && *revoked == 0) {
-        // The cashier processed it, or another station revoked it, since the list was read.
-        core::Notify(QStringLiteral("The assessment was not revoked: it has been processed by the cashier or revoked "
-                                    "since the list was read."),
-                     ui::Icon::Exclamation);
-    } else {
-        core::Notify(QStringLiteral("Request was successfully revoked."));
+    db::Connection& c = core::Conn();
+    data::LineState state = data::LineState::Missing;
+    {
+        db::Transaction transaction(c);
+        // The cashier may have processed the line, or another station revoked it, during the sign-in.
+        state = data::HeldAssessmentLineState(c, kCash, lineKey);
+        if (state == data::LineState::Waiting) {
+            const std::optional<int> revoked =
+                data::RevokeWalkInAssessment(c, kCash, lineKey, core::ValidatedUserID, core::ValidationRemarks);
+            if (revoked && *revoked == 0)
+                throw db::Error(QStringLiteral("The assessment line was not revoked."));
+            transaction.Commit();
+        }
     }
+    cmdOption[1]->setEnabled(false);
+    if (state == data::LineState::Waiting)
+        core::Notify(QStringLiteral("Request was successfully revoked."));
+    else
+        core::Notify(refusal(state), ui::Icon::Exclamation);
     Get_Assessments();
 }
 

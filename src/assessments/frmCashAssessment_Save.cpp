@@ -45,6 +45,12 @@ QString ListDateText(const QString& text)
     return at ? DateText(*at) : text.trimmed();
 }
 
+// A check that guards the save gave another answer inside the transaction (the stock taken meanwhile): thrown
+// inside the transaction, so that everything rolls back, and shown once the transaction is gone.
+struct ChangedMeanwhile {
+    QString message;
+};
+
 // SlipNumberDrawn goes back to False however the save ends.
 struct NumberDrawnReset {
     NumberDrawnReset() { core::SlipNumberDrawn = false; }
@@ -113,18 +119,22 @@ void frmCashAssessment::Save()
         core::RefreshServerDate();
         const QString now = DateText(core::ServerNow);
         db::Transaction transaction(c);
+        // The stock may have been taken by another station while the questions and the sign-in were open.
+        if (core::StockOnHandCheck)
+            if (const QString refusal = data::ShortStockUnderLock(c, data::GridStockLines(*g, rows)); !refusal.isEmpty())
+                throw ChangedMeanwhile{refusal};
         for (int row : rows) {
             const auto cell = [&](int col) { return g->TextMatrix(row, col); };
             if (!core::SlipNumberDrawn) {
                 number = data::DrawAssessmentNumber(c);
                 core::SlipNumberDrawn = true;
             }
-            data::SaveAssessmentLine(c, {txtPno->text(), txtId->text(), txtPatient->text(), now, cell(cg::ItemCode),
+            data::SaveAssessmentLine(c, {visit_.HospNum, visit_.IdNum, visit_.PatientName, now, cell(cg::ItemCode),
                                          cell(cg::Quantity), number, cell(cg::Amount), user, cell(cg::DeptCode),
                                          core::RequestingDoctorCode, core::RequestingDoctorName});
             if (vb::Val(cell(cg::PSIFlag).trimmed()) > 0 && cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
                 charging::data::SaveOxygenMonitoring(
-                    c, {txtId->text().trimmed(), number, cell(cg::ItemCode).trimmed(),
+                    c, {visit_.IdNum.trimmed(), number, cell(cg::ItemCode).trimmed(),
                         vb::Val(cell(cg::PSIInitialReading)), vb::Val(cell(cg::PSILastReading)),
                         cell(cg::Quantity).trimmed(), cell(cg::Amount).trimmed(),
                         cell(cg::PSITankNo).trimmed(), user, QStringLiteral("ER")});
@@ -134,6 +144,9 @@ void frmCashAssessment::Save()
         if (core::HospPrintChargeSlip)
             data::PrintAssessment(c, number);
         transaction.Commit();
+    } catch (const ChangedMeanwhile& changed) {
+        core::Notify(changed.message, ui::Icon::Exclamation);
+        return;
     } catch (const std::exception& e) {
         // Nothing of the save stays: the grid keeps every row as typed and the next save draws again.
         core::ShowErrorBox(e);
@@ -141,7 +154,7 @@ void frmCashAssessment::Save()
     }
     lastNumber_ = number;
     const QList<QVariant> slip =
-        SlipParameters(number, txtPatient->text(), txtPno->text(), txtId->text(), DateText(core::ServerNow),
+        SlipParameters(number, visit_.PatientName, visit_.HospNum, visit_.IdNum, DateText(core::ServerNow),
                        QStringLiteral("(") + user.trimmed() + QStringLiteral(") ") + core::ValidatedUserName,
                        core::ValidatedUserName, QStringLiteral("ORIGINAL COPY"));
 
@@ -249,36 +262,45 @@ void frmCashAssessment::Revoke()
     const QString what = l->TextMatrix(row, sl::Description);
     const QString lineKey = l->TextMatrix(row, sl::LineKey);
     const QString idNum = visit_.IdNum;
-    if (status == QLatin1String("REVOKED")) {
-        core::Notify(QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been REVOKED."),
-                     ui::Icon::Exclamation);
-        return;
-    }
-    if (status == QLatin1String("GIVEN")) {
-        core::Notify(QStringLiteral("Can't revoke ") + what +
-                         QStringLiteral("! It is already been PROCESSED BY the CASHIER."),
+    const auto refusal = [&](data::LineState state) {
+        switch (state) {
+        case data::LineState::Revoked:
+            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been REVOKED.");
+        case data::LineState::Processed:
+            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been PROCESSED BY the CASHIER.");
+        case data::LineState::Missing:
+            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is no longer on file.");
+        case data::LineState::Waiting:
+            break;
+        }
+        return QString();
+    };
+    if (status == QLatin1String("REVOKED") || status == QLatin1String("GIVEN")) {
+        core::Notify(refusal(status == QLatin1String("GIVEN") ? data::LineState::Processed : data::LineState::Revoked),
                      ui::Icon::Exclamation);
         return;
     }
     if (!core::RequireUserValidation(core::SignInFor::Cancellation))
         return;
     db::Connection& c = core::Conn();
-    bool revoked = false;
+    data::LineState state = data::LineState::Missing;
     try {
         db::Transaction transaction(c);
-        revoked = data::RevokeAssessmentLine(c, idNum, lineKey, core::ValidatedUserID, core::ValidationRemarks);
-        if (revoked)
+        // The cashier may have processed the line, or another station revoked it, during the sign-in.
+        state = data::HeldAssessmentLineState(c, idNum, lineKey);
+        if (state == data::LineState::Waiting) {
+            if (!data::RevokeAssessmentLine(c, idNum, lineKey, core::ValidatedUserID, core::ValidationRemarks))
+                throw db::Error(QStringLiteral("The assessment line was not revoked."));
             transaction.Commit();
+        }
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
         return;
     }
-    if (revoked)
+    if (state == data::LineState::Waiting)
         core::Notify(what + QStringLiteral(" successfully revoked."));
     else
-        core::Notify(QStringLiteral("Can't revoke ") + what +
-                         QStringLiteral("! It has been processed or revoked in the meantime."),
-                     ui::Icon::Exclamation);
+        core::Notify(refusal(state), ui::Icon::Exclamation);
     Get_Assessments();
 }
 
@@ -318,8 +340,8 @@ void frmCashAssessment::cmdCashCM_Click()
         QString orNumber;
         if (l->isEnabled() && row >= 1 && row < l->Rows())
             orNumber = data::AssessmentORNumber(core::Conn(), visit_.IdNum, l->TextMatrix(row, sl::LineKey));
-        core::ShowWindow(core::windows::frmCashCM, {{core::keys::IdNum, txtId->text()},
-                                                    {core::keys::Patient, txtPatient->text()},
+        core::ShowWindow(core::windows::frmCashCM, {{core::keys::IdNum, visit_.IdNum},
+                                                    {core::keys::Patient, visit_.PatientName},
                                                     {core::keys::ORNumber, orNumber}});
     });
 }

@@ -264,8 +264,22 @@ void frmCashCM::SaveAndPrint()
     const QString receipt = lblPatient[1]->text().trimmed();
     const QString patient = lblPatient[0]->text().trimmed();
     QString advise;
+    QString creditedMeanwhile; // the description of a selected item another station credited since the list was read
     try {
         db::Transaction transaction(c);
+        for (int r : selected)
+            if (data::HeldCMAdviseExists(c, receipt, l->TextMatrix(r, cm::RevenueID), l->TextMatrix(r, cm::ItemID))) {
+                creditedMeanwhile = l->TextMatrix(r, cm::Description).trimmed();
+                break;
+            }
+        if (!creditedMeanwhile.isEmpty()) {
+            transaction.Rollback();
+            core::Notify(QStringLiteral("Can't credit ") + creditedMeanwhile +
+                             QStringLiteral("! It already has a credit memo advise. Nothing was saved."),
+                         ui::Icon::Exclamation);
+            core::Guarded([this] { LoadCashCMItems(); });
+            return;
+        }
         advise = data::DrawCMAdviseNumber(c);
         for (int r : selected) {
             const double q = vb::Val(l->TextMatrix(r, cm::Quantity).trimmed());

@@ -65,8 +65,6 @@ private:
     void BlankRow();
     // A refused quantity: the editor hidden, the grid keeping the focus so that the keys go on.
     void HideEditor();
-    // Looks up the row's own item at its location again (the stock checks compare with it); false when it is gone.
-    bool FindRowItem();
     void Grid_Click();
 };
 

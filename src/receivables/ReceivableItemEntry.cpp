@@ -7,6 +7,7 @@
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
+#include "core/modQuantityRules.h"
 #include "core/SuiteComponents.h"
 #include "core/WindowHooks.h"
 #include "core/modChargeValues.h"
@@ -268,16 +269,6 @@ void ReceivableEntryGrid::HideEditor()
         Grid()->setFocus();
 }
 
-bool ReceivableEntryGrid::FindRowItem()
-{
-    const QString code = Cell(cg::ItemCode).trimmed();
-    const QString location = Cell(cg::InvLocationID).trimmed().isEmpty() ? core::ItemLocationID : Cell(cg::InvLocationID);
-    if (code.isEmpty())
-        return false;
-    return core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
-                                                    : Items().SearchDrug(code, location, QString());
-}
-
 bool ReceivableEntryGrid::QuantityRule()
 {
     if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
@@ -289,21 +280,22 @@ bool ReceivableEntryGrid::QuantityRule()
         HideEditor();
         return false;
     }
-    if (!core::IsWholeQuantity(typed)) {
-        core::Notify(QStringLiteral("You are only allowed to enter whole number for quantity."));
+    const bool stock = Check_LocationID(Cell(cg::DeptCode).trimmed());
+    // A refused quantity hides the editor here (the grid keeps the keys), as every refusal of this column does.
+    QString refusal = core::QuantityRefusal(typed, stock ? core::QuantityKind::Stock : core::QuantityKind::Service);
+    if (refusal.isEmpty())
+        refusal = core::AmountRefusal(q * vb::Val(Cell(cg::UnitPrice)));
+    if (!refusal.isEmpty()) {
+        core::Notify(refusal);
         HideEditor();
         return false;
     }
-    if (Check_LocationID(Cell(cg::DeptCode).trimmed()) && core::StockOnHandCheck) {
-        // The stock of the row's own item, not of whatever item was looked up last.
-        const double onHand = FindRowItem() ? Items().Drug().Invent.StockOnHand : 0;
-        if (q > onHand) {
-            core::Notify(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +
-                         CellNumber(onHand));
-            SetCell(cg::Quantity, QString());
-            RefuseQuantity(QString());
-            return false;
-        }
+    // The stock of the row's own item, not of whatever item was looked up last.
+    if (stock && core::StockOnHandCheck && RefuseShortStock(q))
+        return false;
+    if (!core::ConfirmLargeQuantity(q)) {
+        HideEditor();
+        return false;
     }
     SetCell(cg::Amount, CellNumber(q * vb::Val(Cell(cg::UnitPrice))));
     SetCell(cg::Quantity, typed);
@@ -349,6 +341,18 @@ bool ReceivableEntryGrid::OxygenQuantity()
         SetCell(cg::PSIFlag, QStringLiteral("0"));
         clearReading();
         const QString typed = entry_->txtEntry()->text();
+        QString refusal = core::QuantityRefusal(typed, core::QuantityKind::Oxygen);
+        if (refusal.isEmpty())
+            refusal = core::AmountRefusal(vb::Val(typed) * unit);
+        if (!refusal.isEmpty()) {
+            core::Notify(refusal);
+            HideEditor();
+            return false;
+        }
+        if (!core::ConfirmLargeQuantity(vb::Val(typed))) {
+            HideEditor();
+            return false;
+        }
         SetCell(cg::Amount, CellNumber(vb::Val(typed) * unit));
         SetCell(cg::Quantity, typed);
     }
@@ -367,6 +371,11 @@ bool ReceivableEntryGrid::UnitPriceRule()
         core::Notify(QStringLiteral("Unit Price should be greater or equal to ") + lookup);
         SetCell(cg::UnitPrice, lookup);
         editor->setText(lookup);
+        return false;
+    }
+    if (const QString refusal = core::AmountRefusal(vb::Val(Cell(cg::Quantity)) * vb::Val(editor->text()));
+        !refusal.isEmpty()) {
+        core::Notify(refusal);
         return false;
     }
     SetCell(cg::UnitPrice, editor->text());
@@ -388,6 +397,10 @@ bool ReceivableEntryGrid::AmountRule()
     const double unit = vb::Val(Cell(cg::UnitPrice));
     const double rounded = vb::RoundHalfAwayFromZero(typed, 2);
     const double lower = unit == 0 ? rounded : vb::RoundHalfAwayFromZero(quantity * unit, 2);
+    if (const QString refusal = core::AmountRefusal(typed); !refusal.isEmpty()) {
+        core::Notify(refusal);
+        return false;
+    }
     if (rounded > 0 && rounded >= lower) {
         SetCell(cg::Amount, CellNumber(typed));
         if (quantity > 0) // a row without a quantity keeps its unit price

@@ -37,6 +37,13 @@ std::optional<MembershipAndType> VisitMembership(db::Connection& c, const QStrin
 // The visit's late-charges flag cleared: PATIENT_DATA..tboutpatient for an out-patient visit ("...B"),
 // PATIENT_DATA..tbPatient for an admission.
 void ClearLateCharges(db::Connection& c, const QString& idNum);
+// Inside a save's transaction: holds the rows of one posted line (its bill lines and stock-card rows on that slip)
+// against every other station's credit until the transaction ends, so that what is read of the line next stays
+// true until the write.
+void LockPostedLine(db::Connection& c, const QString& idNum, const QString& itemId, const QString& refNum);
+// Inside a save's transaction: holds the visit's invoice rows (BILLING..tbARInvoice), so that billing cannot
+// invoice the account between the invoiced test that follows and the commit.
+void LockInvoice(db::Connection& c, const QString& idNum);
 
 
 // ---- The entry grid and the patient search: frmSearchRecievable. (ReceivablesData_<area>.cpp)

@@ -50,4 +50,24 @@ void ClearLateCharges(db::Connection& c, const QString& idNum)
               {idNum.trimmed()});
 }
 
+void LockPostedLine(db::Connection& c, const QString& idNum, const QString& itemId, const QString& refNum)
+{
+    const db::Args args{idNum.trimmed(), itemId.trimmed(), refNum.trimmed()};
+    c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WITH (UPDLOCK, HOLDLOCK) "
+                                   "WHERE IdNum = ? AND ItemID = ? AND RefNum = ?"),
+                    args);
+    c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WITH (UPDLOCK, HOLDLOCK) "
+                                   "WHERE IdNum = ? AND ItemID = ? AND RefNum = ?"),
+                    args);
+    c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WITH (UPDLOCK, HOLDLOCK) "
+                                   "WHERE IDNum = ? AND ItemID = ? AND RefNum = ?"),
+                    args);
+}
+
+void LockInvoice(db::Connection& c, const QString& idNum)
+{
+    c.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbARInvoice WITH (UPDLOCK, HOLDLOCK) WHERE IdNum = ?"),
+                    {idNum.trimmed()});
+}
+
 } // namespace receivables::data

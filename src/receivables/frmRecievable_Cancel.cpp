@@ -4,6 +4,7 @@
 // kind comes from the window's visit number and its room from the visit.
 
 #include "receivables/frmRecievable.h"
+#include "receivables/ReceivablesData.h"
 
 #include "charging/ChargingData.h"
 #include "charging/frmCharge.h"
@@ -173,10 +174,14 @@ void frmRecievable::CancelCharge()
     cmdOption[0]->setEnabled(false);
     cmdOption[1]->setEnabled(true);
     db::Connection& c = core::Conn();
-    const std::optional<double> left = charging::data::RemainingAmount(c, txtId->text(), cell(pl::ItemCode),
-                                                                       cell(pl::ChargeSlip), cell(pl::DeptCode));
-    if (left && *left <= 0) {
-        core::Notify(QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero."), ui::Icon::Critical);
+    const QString alreadyZero = QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero.");
+    const auto nothingLeft = [&] {
+        const std::optional<double> left = charging::data::RemainingAmount(c, txtId->text(), cell(pl::ItemCode),
+                                                                           cell(pl::ChargeSlip), cell(pl::DeptCode));
+        return left && *left <= 0;
+    };
+    if (nothingLeft()) {
+        core::Notify(alreadyZero, ui::Icon::Critical);
         return;
     }
     if (!core::Confirm(QStringLiteral("Are you sure you want to cancel this Charge?"), ui::Icon::Question, QString()))
@@ -201,9 +206,16 @@ void frmRecievable::CancelCharge()
     const QString store = location.isEmpty() ? QString()
                           : core::GetInventoryType(location) == QLatin1String("C") ? QStringLiteral("CS")
                                                                                   : QStringLiteral("PH");
+    bool creditedMeanwhile = false;
     {
         db::Transaction transaction(c);
-        if (!location.isEmpty()) {
+        // Another station may have credited the line while the questions and the sign-ins were open: the amount
+        // left is read again with the line's rows held, and a line with nothing left is not credited twice.
+        receivables::data::LockPostedLine(c, idNum, cell(pl::ItemCode), cell(pl::ChargeSlip));
+        if (nothingLeft()) {
+            creditedMeanwhile = true;
+            transaction.Rollback();
+        } else if (!location.isEmpty()) {
             if (!core::DrugInventory)
                 throw db::Error(QStringLiteral("The item library is not ready."));
             namespace sc = components::stockcard;
@@ -260,8 +272,11 @@ void frmRecievable::CancelCharge()
             line.Remarks = core::ValidationRemarks.trimmed();
             charging::data::UpdateCharging(c, line);
         }
-        transaction.Commit();
+        if (!creditedMeanwhile)
+            transaction.Commit();
     }
+    if (creditedMeanwhile)
+        core::Notify(alreadyZero, ui::Icon::Critical);
     Get_Charges();
 }
 

@@ -1,7 +1,8 @@
 // The receivable window's posting: the checks (the account's invoiced test again, then the rows), the
-// confirmation and the sign-in, then every complete row written under one new charge-slip number in one
-// transaction with the print buffer, the stock card or the station charges, the late-charges flag, the oxygen and
-// heart-station rows; after the commit the reset, the slip, the posted list and the counter.
+// confirmation and the sign-in, then in one transaction the invoiced test and the stock asked again under the
+// lock, every complete row written under one new charge-slip number with the stock card or the station charges,
+// the late-charges flag, the oxygen and heart-station rows, and the slip's print lines made from what was posted;
+// after the commit the reset, the slip, the posted list and the counter.
 
 #include "receivables/frmRecievable.h"
 
@@ -12,6 +13,7 @@
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
+#include "core/modQuantityRules.h"
 #include "core/modReceivableValues.h"
 #include "core/modReports.h"
 #include "core/modServices.h"
@@ -25,6 +27,7 @@
 #include "receivables/ReceivableEntryGrid.h"
 #include "receivables/ReceivablesData.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,6 +44,13 @@ QString InvoicedAccountMessage()
     return QStringLiteral("Record indicates that the Patient's Account was already been invoiced ! ") +
            QStringLiteral("\r\n") + QStringLiteral(" Please contact Accounts Receivable Section.");
 }
+
+// A check that guards the posting gave another answer inside the transaction than before the sign-in (the account
+// invoiced, the stock taken meanwhile by another station): thrown inside the transaction, so that everything rolls
+// back, and shown with the check's own message once the transaction is gone.
+struct ChangedMeanwhile {
+    QString message;
+};
 
 } // namespace
 
@@ -144,6 +154,23 @@ void frmRecievable::Save()
         const QString now = DateText(core::ServerNow);
         const QString user = core::ValidatedUserID;
         db::Transaction transaction(c);
+        // What may have changed while the questions and the sign-in were open, asked again under the lock.
+        receivables::data::LockInvoice(c, idNum);
+        if (!core::IsReceivableUpdateAllowed(idNum))
+            throw ChangedMeanwhile{InvoicedAccountMessage()};
+        if (core::StockOnHandCheck) {
+            for (int row : rows) {
+                const QString location = g->TextMatrix(row, cg::InvLocationID).trimmed();
+                if (location.isEmpty())
+                    continue;
+                const QString refusal = core::StockRefusal(
+                    vb::Val(g->TextMatrix(row, cg::Quantity)),
+                    charging::data::LockedStockOnHand(c, location, g->TextMatrix(row, cg::ItemCode)));
+                if (!refusal.isEmpty())
+                    throw ChangedMeanwhile{g->TextMatrix(row, cg::Description).trimmed() + QStringLiteral(": ") +
+                                           refusal};
+            }
+        }
         for (int row : rows) {
             const auto cell = [&](int col) { return g->TextMatrix(row, col); };
             if (!core::SlipNumberDrawn) {
@@ -180,9 +207,6 @@ void frmRecievable::Save()
                 args[sc::InOutPatient] = kind;
                 args[sc::Arg26] = 0;
                 core::DrugInventory->AppendStockCard(args);
-                charging::data::SaveChargePrint(c, slip,
-                                                {item, cell(cg::Amount), cell(cg::Quantity), cell(cg::DeptCode),
-                                                 cell(cg::Description)});
             } else {
                 charging::data::ServiceCharge line;
                 line.HospNum = hospNum;
@@ -215,7 +239,15 @@ void frmRecievable::Save()
                 charging::data::InsertCardioMasterfile(c, {hospNum, idNum, item, cell(cg::Amount), now, QString(), user,
                                                            slip.trimmed(), cell(cg::Quantity), kind});
         }
+        // The slip prints what was posted: its print lines are made from the rows just written, by the statement
+        // the reprint runs, so that the slip and its reprint show the same lines and total.
+        if (!slip.isEmpty())
+            charging::data::ReprintChargeSlip(c, slip);
         transaction.Commit();
+    } catch (const ChangedMeanwhile& changed) {
+        core::SlipNumberDrawn = false;
+        core::Notify(changed.message, ui::Icon::Exclamation);
+        return;
     } catch (const std::exception& e) {
         // Nothing of the posting stays: the grid keeps every row as typed and the next save draws again.
         core::SlipNumberDrawn = false;
@@ -235,7 +267,8 @@ void frmRecievable::Save()
         core::Guarded([&] { PrintSlip(slip); });
     core::Guarded([&] {
         Get_Charges();
-        core::ShowChargeSlipCounter(nullptr);
+        core::ShowChargeSlipCounter(
+            core::MainForm ? core::MainForm->findChild<QLabel*>(QStringLiteral("lblCS(1)")) : nullptr);
     });
 }
 

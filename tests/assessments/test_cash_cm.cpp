@@ -197,6 +197,29 @@ TEST_F(CashCM, RefusedOrFailedSaveWritesNothing)
     }
 }
 
+// Another station writes an advise for a listed open item while this one is in the sign-in: the save looks again
+// inside its transaction and writes no second advise, draws no number and prints nothing.
+TEST_F(CashCM, AnItemCreditedByAnotherStationDuringTheSignInGetsNoSecondAdvise)
+{
+    const QString counter = AdviseCounter();
+    WithCashCM([&](assessments::frmCashCM& w) {
+        ClickItem(w, "A1");
+        ClickItem(w, "A2");
+        QueueSignInAfter([](db::Connection& other) {
+            other.Execute(QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (AdviseNum, ORNumber, ItemID, RevenueID, "
+                                         "Quantity, Amount) VALUES ('ER9', 'OR7001', 'A2', 'ER', 1, 50)"));
+        });
+        w.lblExit[1]->click();
+        EXPECT_EQ(prompts_.LastText(), "Can't credit " + w.mshFlexCashCM->TextMatrix(RowOf(w, "A2"), cm::Description).trimmed() +
+                                           "! It already has a credit memo advise. Nothing was saved.");
+        EXPECT_EQ(w.mshFlexCashCM->TextMatrix(RowOf(w, "A2"), cm::State).trimmed(), "2") << "the list is read again";
+    });
+    EXPECT_EQ(Advises(), 2) << "the advise there before and the other station's";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbCashCMAdvise WHERE ItemID = 'A1'"), 0);
+    EXPECT_EQ(AdviseCounter(), counter);
+    EXPECT_TRUE(printed.empty());
+}
+
 TEST_F(CashCM, PendingAdviseIsReprintedFromItsMenu)
 {
     Exec("INSERT INTO BILLING..tbCashCMAdvise (AdviseNum, ORNumber, ItemID, RevenueID, Quantity, Amount) "

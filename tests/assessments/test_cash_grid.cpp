@@ -3,6 +3,7 @@
 // quantity, unit price and amount columns (mark-ups, oxygen readings, the STAT/holiday surcharge, the stock test).
 
 #include "../charging/ChargeGridHarness.h"
+#include "QuantityRulesCases.h"
 
 #include "assessments/CashAssessmentGrid.h"
 #include "core/modServices.h"
@@ -280,6 +281,9 @@ TEST_F(CashGrid, AQuantityThatIsNoPositiveWholeNumberIsRefused)
     Enter("1.5");
     EXPECT_EQ(prompts.LastText(), "You are only allowed to enter whole number for quantity.");
 }
+
+// The quantity rules of the station, as every entry grid applies them.
+TEST_F(CashGrid, TheQuantityRulesOfTheStation) { EXPECT_THE_QUANTITY_RULES(OpenCash(), cg::Quantity); }
 
 struct CashOxygenCase {
     const char* name;

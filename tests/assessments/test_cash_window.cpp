@@ -107,6 +107,28 @@ TEST_F(CashWindow, SaveWritesEveryRowUnderOneNumberAndPrintsTheAssessmentsOwnLin
     EXPECT_TRUE(w.mshflexList->TextMatrix(row, sl::Status).trimmed().isEmpty());
 }
 
+// Another station takes the stock while this one is in the sign-in: the save asks the stock again inside its
+// transaction, writes nothing, draws no number and keeps the grid as typed.
+TEST_F(CashWindow, StockTakenDuringTheSignInIsCaughtInsideTheSave)
+{
+    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
+    Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'PH0003'"));
+    Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'PH0003', 5)"));
+    frmCashAssessment& w = OpenCash();
+    CashLine(w, 1, {"PH", "PH0003", "PARACETAMOL 500MG", "2", "15", "30", "21"});
+    const QStringList typed = CashCells(w);
+    prompts_.Answer(ui::Answer::Yes);
+    QueueSignInAfter([](db::Connection& other) {
+        other.Execute(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'PH0003'"));
+    });
+    w.Command1[0]->click();
+    EXPECT_EQ(prompts_.LastText(), "PARACETAMOL 500MG: Stock is not enough for the quantity entered. Remaining stock is: 1");
+    EXPECT_TRUE(w.LastAssessmentNumber().isEmpty());
+    EXPECT_EQ(AssessCounter(), "50");
+    EXPECT_EQ(AssessLines(QStringLiteral("ER50")), 0);
+    EXPECT_EQ(CashCells(w), typed);
+}
+
 TEST_F(CashWindow, ASaveThatIsRefusedWritesNothingAndKeepsTheGridAsTyped)
 {
     const GridLine fee{"ER", "5940", "NEBULIZATION", "1", "310", "310"};
@@ -272,6 +294,39 @@ TEST_F(CashWindow, TheStatusListRefusesToRevokeAGivenOrRevokedLineAndRevokesAWai
                                    "ISNULL(RecordStatus, '') = ''")),
               1);
     EXPECT_EQ(w.mshflexList->TextMatrix(ListRow(w, sl::LineKey, key), sl::Status).trimmed(), "REVOKED");
+}
+
+// The cashier processes the line, or another station revokes it, while this station is in the revoke's sign-in: the
+// status is read again inside the revoke's transaction and the line keeps what the other side wrote.
+TEST_F(CashWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevoked)
+{
+    struct Case {
+        const char* status;
+        const char* message;
+    } cases[] = {{"P", "! It is already been PROCESSED BY the CASHIER."}, {"R", "! It is already been REVOKED."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL WHERE AssessNum = 'ER1001'"));
+        frmCashAssessment& w = OpenCash();
+        w.Get_Assessments();
+        const int waiting = ListRow(w, sl::AssessNum, QStringLiteral("ER1001"));
+        ASSERT_GT(waiting, 0);
+        w.mshflexList->setRow(waiting);
+        w.mshflexList_Click();
+        const QString key = w.mshflexList->TextMatrix(waiting, sl::LineKey);
+        const QString what = w.mshflexList->TextMatrix(waiting, sl::Description);
+        prompts_.Clear();
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessLineID = ?"),
+                          {QString::fromLatin1(k.status), key.toInt()});
+        });
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), "Can't revoke " + what + QString::fromLatin1(k.message));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(RecordStatus, '/', ISNULL(RevokeBy, '')) FROM "
+                                        "BILLING..tbCashAssessment WHERE AssessLineID = ?"),
+                         {key.toInt()}),
+                  QString::fromLatin1(k.status) + "/");
+    }
 }
 
 TEST_F(CashWindow, AReprintPrintsTheAssessmentsOwnPatientAndNeverARevokedAssessment)

@@ -3,6 +3,7 @@
 // row rules (completeness, duplicates, the row cap).
 
 #include "ClinicalGridHarness.h"
+#include "QuantityRulesCases.h"
 
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
@@ -91,6 +92,28 @@ TEST_F(ClinicalGrid, EachDepartmentFindsAndPricesItsItemAtTheWindowsRateLetter)
         EXPECT_EQ(remarksAsked.size(), c.remarksDialog ? 1u : 0u);
         EXPECT_EQ(Col(), cg::Quantity) << "the quantity follows the item";
     }
+}
+
+// A package is priced at the window's own visit's room class: an admission whose room has no class gets no price
+// from the patient the list shows meanwhile.
+TEST_F(ClinicalGrid, APackageIsNeverPricedAtTheListsCurrentPatientsClass)
+{
+    Exec("INSERT INTO INVENTORY..tbInvPackage (packageid, RateA, RateB) VALUES ('PK1P', 1500, 1600)");
+    items.Add(QStringLiteral("PK1P"), QStringLiteral("ER PACKAGE"), 1400, 1450);
+    AdmissionVisit();
+    visit.RoomClass.clear();
+    core::PatientRoomClass = QStringLiteral("B");
+    OpenClinical();
+    items.picks.push_back("PK1P"); // a code that is no number is chosen from the pick list
+    Item("PH", "PK1P");
+    EXPECT_EQ(Cell(1, cg::Description), "ER PACKAGE") << prompts.Texts().join(" | ").toStdString();
+    EXPECT_NE(Cell(1, cg::UnitPrice), "1600");
+    visit.RoomClass = QStringLiteral("A");
+    OpenClinical();
+    items.picks.push_back("PK1P");
+    Item("PH", "PK1P");
+    EXPECT_EQ(Cell(1, cg::UnitPrice), "1500");
+    core::PatientRoomClass.clear();
 }
 
 TEST_F(ClinicalGrid, TheRemarksDialogGetsTheRowsItemAndItsAnswersGoIntoTheLaboratoryColumns)
@@ -240,6 +263,9 @@ TEST_F(ClinicalGrid, QuantityRefusals)
     Enter("5");
     EXPECT_EQ(Cell(1, cg::Amount), "1000");
 }
+
+// The quantity rules of the station, as every entry grid applies them.
+TEST_F(ClinicalGrid, TheQuantityRulesOfTheStation) { EXPECT_THE_QUANTITY_RULES(OpenClinical(), cg::Quantity); }
 
 TEST_F(ClinicalGrid, TheStockTestReadsTheRowsOwnItemNotTheLastOneLookedUp)
 {

@@ -112,6 +112,28 @@ TEST_F(ClinicalWindow, SaveWritesEveryRowUnderOneNumberWithItsOxygenLogAndPrints
     EXPECT_EQ(w.LastAssessmentNumber(), "ER501");
 }
 
+// Another station takes the stock while the nurse is in the sign-in: the save asks the stock again inside its
+// transaction, writes nothing, draws no number and keeps the grid as typed.
+TEST_F(ClinicalWindow, StockTakenDuringTheSignInIsCaughtInsideTheSave)
+{
+    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
+    Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'PH0003'"));
+    Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'PH0003', 5)"));
+    frmAssessmentClinical& w = OpenClinical();
+    Line(w, 1, {"PH", "PH0003", "PARACETAMOL 500MG", "2", "15", "30"});
+    w.mshflexEntry->setTextMatrix(1, cg::InvLocationID, "21");
+    const QStringList typed = Cells(w);
+    QueueSignInAfter([](db::Connection& other) {
+        other.Execute(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'PH0003'"));
+    });
+    w.Command1[0]->click();
+    EXPECT_EQ(prompts_.LastText(), "PARACETAMOL 500MG: Stock is not enough for the quantity entered. Remaining stock is: 1");
+    EXPECT_TRUE(w.LastAssessmentNumber().isEmpty());
+    EXPECT_EQ(AssessCounter(), "500");
+    EXPECT_EQ(Lines(), 0);
+    EXPECT_EQ(Cells(w), typed);
+}
+
 TEST_F(ClinicalWindow, AFaultAtEachSaveStepLeavesNothingAndTheGridAsTyped)
 {
     struct Step {
@@ -291,6 +313,38 @@ TEST_F(ClinicalWindow, RevokeRefusalsAndTheRightOfTheUserWhoSignsIn)
               "WRONG PATIENT");
     EXPECT_FALSE(w.cmdOption[1]->isEnabled());
     EXPECT_EQ(w.mshflexList->TextMatrix(ListRowOf(w, "US001"), cl::Status), "REVOKED");
+}
+
+// The cashier processes the line, or another station revokes it, while the nurse is in the revoke's sign-in: the
+// status is read again inside the revoke's transaction, the line keeps what the other side wrote, and the nurse
+// is told why nothing was revoked.
+TEST_F(ClinicalWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevokedAndTheNurseIsTold)
+{
+    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
+    SavedLine("ER11", "US", "US001");
+    struct Case {
+        const char* status;
+        const char* message;
+    } cases[] = {{"P", "Can't revoke this assessment! It is already been PROCESSED BY the CASHIER."},
+                 {"R", "Can't revoke this asssessment! It is already been REVOKED."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        Exec(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL WHERE ItemID = 'US001'"));
+        frmAssessmentClinical& w = OpenClinical();
+        ClickList(w, ListRowOf(w, "US001"));
+        prompts_.Clear();
+        prompts_.Answer(ui::Answer::Yes);
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE ItemID = 'US001'"),
+                          {QString::fromLatin1(k.status)});
+        });
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
+        EXPECT_EQ(Lines(QStringLiteral("ItemID = 'US001' AND RevokeBy IS NULL AND RecordStatus = '") +
+                        QString::fromLatin1(k.status) + QStringLiteral("'")),
+                  1);
+        EXPECT_EQ(w.mshflexList->TextMatrix(ListRowOf(w, "US001"), cl::Status), k.status[0] == 'P' ? "Given" : "REVOKED");
+    }
 }
 
 TEST_F(ClinicalWindow, DeleteAsksAndNumbersTheRowsAgain)

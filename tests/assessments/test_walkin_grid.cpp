@@ -2,6 +2,7 @@
 // price and amount rules, the exempt columns of the last department, the row limit, F3 and Home/End.
 
 #include "../charging/ChargeGridHarness.h"
+#include "QuantityRulesCases.h"
 
 #include "assessments/WalkInAssessmentGrid.h"
 #include "core/ProgramState.h"
@@ -132,6 +133,9 @@ TEST_F(WalkInGrid, RefusalsShowTheirMessageAndLeaveTheRow)
     }
 }
 
+// The quantity rules of the station, as every entry grid applies them.
+TEST_F(WalkInGrid, TheQuantityRulesOfTheStation) { EXPECT_THE_QUANTITY_RULES(OpenWalkIn(), wg::Quantity); }
+
 TEST_F(WalkInGrid, SameStockItemTwiceIsRefusedAndItsDescriptionEmptied)
 {
     OpenWalkIn();
@@ -155,6 +159,44 @@ TEST_F(WalkInGrid, DoctorsFeeIsTypedAsItsUnitPrice)
     EXPECT_EQ(Cell(1, wg::UnitPrice), "750");
     EXPECT_EQ(Cell(1, wg::Amount), "750");
     EXPECT_EQ(Row(), 2) << "nothing editable right of the fee: the row is finished";
+}
+
+// A doctor's fee is a number above zero: an empty, zero or non-numeric fee is refused and the row stays unpriced;
+// a fee the amount column cannot hold is refused too.
+TEST_F(WalkInGrid, DoctorsFeeMustBeANumberAboveZero)
+{
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"", "Please enter the doctor's fee of SANTOS, JOSE: its unit price must be greater than zero(0)."},
+        {"0", "Please enter the doctor's fee of SANTOS, JOSE: its unit price must be greater than zero(0)."},
+        {"ABC", "The unit price must be a number, for example 350.00."},
+        {"7.5.0", "The unit price must be a number, for example 350.00."},
+        {"99999999999", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.Clear();
+        OpenWalkIn();
+        Item("MD", "1001");
+        PressKey(Editor(), Qt::Key_End);
+        ASSERT_EQ(Col(), wg::UnitPrice);
+        Enter(QString::fromLatin1(c.typed));
+        EXPECT_EQ(prompts.LastText(), c.message ? QString::fromLatin1(c.message) : core::AmountTooLargeMessage());
+        EXPECT_EQ(Cell(1, wg::UnitPrice), "0");
+        EXPECT_EQ(Cell(1, wg::Amount), "0");
+        EXPECT_EQ(walkIn->UnpricedDoctorRow(), 1);
+        EXPECT_EQ(Row(), 1) << "the row is not finished";
+    }
+    // The fee cell takes digits only as the nurse types.
+    prompts.Clear();
+    OpenWalkIn();
+    Item("MD", "1001");
+    PressKey(Editor(), Qt::Key_End);
+    Editor()->clear();
+    PressKey(Editor(), Qt::Key_X, QStringLiteral("X"));
+    EXPECT_TRUE(Editor()->text().isEmpty());
 }
 
 // With HospAllowEditAmount on, the amount of every row can be raised but never lowered below quantity x price.

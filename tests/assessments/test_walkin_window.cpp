@@ -90,6 +90,8 @@ TEST_F(WalkInWindow, RefusedSaveWritesNothing)
          "Can't save a blank charge! Please enter charges first."},
         {"sign-in given up", "A, B", {kBiogesic}, false,
          "Are you sure you want to save this assessment?"},
+        {"a doctor's fee of nothing", "A, B", {kBiogesic, {"MD", "1001", "SANTOS, JOSE", "1", "0", "0"}}, true,
+         "Please enter the doctor's fee of SANTOS, JOSE: its unit price must be greater than zero(0)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,8 +253,7 @@ TEST_F(WalkInWindow, RevokeRefusals)
         {"C92T", "", false, "Can't revoke this Assessment! It is already been REVOKED.", "R"},
         {"C90T", "", false, "", ""},
         // The list still shows the line waiting; the cashier processed it since.
-        {"C91T", " ", true,
-         "The assessment was not revoked: it has been processed by the cashier or revoked since the list was read.", "P"},
+        {"C91T", " ", true, "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.", "P"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.number) + " " + c.status.toStdString());
@@ -279,6 +280,35 @@ TEST_F(WalkInWindow, RevokeRefusals)
                          {QString::fromLatin1(c.number)}),
                   c.stored);
         prompts_.Clear();
+    }
+}
+
+// The cashier processes the assessment, or another station revokes it, while this station is in the revoke's
+// sign-in: the status is read again inside the revoke's transaction and the line keeps what the other side wrote.
+TEST_F(WalkInWindow, ALineProcessedOrRevokedDuringTheSignInIsNotRevoked)
+{
+    struct Case {
+        const char* status;
+        const char* message;
+    } cases[] = {{"P", "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER."},
+                 {"R", "Can't revoke this Assessment! It is already been REVOKED."}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.status);
+        Exec("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL WHERE AssessNum = 'C90T'");
+        prompts_.Clear();
+        auto& w = OpenWalkIn();
+        w.Command1[3]->click();
+        w.mshflexList->setRow(ListRow(w, "C90T"));
+        w.mshflexList_Click();
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = ? WHERE AssessNum = 'C90T'"),
+                          {QString::fromLatin1(k.status)});
+        });
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
+        EXPECT_EQ(Scalar("SELECT CONCAT(RecordStatus, '/', ISNULL(RevokeBy, '')) FROM BILLING..tbCashAssessment "
+                         "WHERE AssessNum = 'C90T'"),
+                  QString::fromLatin1(k.status) + "/");
     }
 }
 

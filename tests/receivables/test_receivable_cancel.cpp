@@ -34,13 +34,18 @@ protected:
         w.Command1[5]->click();
         return w;
     }
-    // Selects the line and cancels it: the question Yes, then the sign-in.
-    void Cancel(frmRecievable& w, const QString& item, const QString& user = QStringLiteral("NURSE1"))
+    // Selects the slip's listed line of the item.
+    void SelectLine(frmRecievable& w, const QString& item)
     {
         const int row = ListRow(w, item, kSlip);
         ASSERT_GT(row, 0) << item.toStdString();
         w.mshflexList->setRow(row);
         w.mshflexList_Click();
+    }
+    // Selects the line and cancels it: the question Yes, then the sign-in.
+    void Cancel(frmRecievable& w, const QString& item, const QString& user = QStringLiteral("NURSE1"))
+    {
+        SelectLine(w, item);
         prompts_.Answer(ui::Answer::Yes);
         QueueSignIn(user);
         w.cmdOption[1]->click();
@@ -235,6 +240,49 @@ TEST_F(ReceivableCancel, RefusalsWriteNothing)
             }
             EXPECT_EQ(Written(), 0) << item;
         }
+        delete &w;
+    }
+}
+
+// Another station credits the same line while this one is in the sign-in: the amount left is read again inside the
+// cancel's transaction, and the line is not credited a second time.
+TEST_F(ReceivableCancel, ALineCreditedByAnotherStationDuringTheSignInIsNotCreditedTwice)
+{
+    struct Case {
+        const char* item;
+        const char* creditSql; // the other station's credit of the whole line
+    };
+    const Case cases[] = {
+        {"LB001", "INSERT INTO BILLING..tbBillDailyBill (HospNum, IdNum, RevenueID, ItemID, Description, RefNum, "
+                  "Quantity, Amount, TransDate, UserID, StationID) SELECT HospNum, IdNum, RevenueID, ItemID, "
+                  "Description, RefNum, -Quantity, -Amount, TransDate, 'OTHER', StationID FROM BILLING..tbBillDailyBill "
+                  "WHERE IdNum = ? AND ItemID = 'LB001' AND RefNum = ?"},
+        {"PH0003", "INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemID, LocationID, RefNum, Quantity, Amount, "
+                   "TransType, TransDate, UserID) SELECT HospNum, IDNum, ItemID, LocationID, RefNum, -Quantity, -Amount, "
+                   "TransType, TransDate, 'OTHER' FROM INVENTORY..tbInvStockcard "
+                   "WHERE IDNum = ? AND ItemID = 'PH0003' AND RefNum = ?"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        frmRecievable& w = OpenListed();
+        SelectLine(w, QString::fromLatin1(k.item));
+        prompts_.Clear();
+        prompts_.Answer(ui::Answer::Yes);
+        QueueSignInAfter([&](db::Connection& other) {
+            other.Execute(QString::fromLatin1(k.creditSql), {kLateAdmission, kSlip});
+        });
+        w.cmdOption[1]->click();
+        EXPECT_EQ(prompts_.LastText(), "Can't Cancel this Charges. The Total Amount is already Zero.");
+        // Only the other station's credit: what is left of the line is zero, not minus the line.
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IdNum = ? AND Quantity < 0 "
+                                       "AND UserID <> 'OTHER'"),
+                        {kLateAdmission}) +
+                      Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND "
+                                           "Quantity < 0 AND UserID <> 'OTHER'"),
+                            {kLateAdmission}) +
+                      Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillAdjustInfo WHERE IdNum = ?"),
+                            {kLateAdmission}),
+                  0);
         delete &w;
     }
 }

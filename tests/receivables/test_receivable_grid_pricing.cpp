@@ -2,6 +2,8 @@
 // fees, mark-ups, oxygen read from a tank, and the checks of quantity, unit price and amount.
 
 #include "ReceivableGridHarness.h"
+#include "../assessments/QuantityRulesCases.h"
+
 
 namespace {
 
@@ -315,6 +317,9 @@ TEST_F(ReceivableGridPricing, ARefusedQuantityHidesTheEditorAndKeepsTheCell)
         EXPECT_FALSE(EditorShown());
     }
 }
+
+// The quantity rules of the station, as every entry grid applies them.
+TEST_F(ReceivableGridPricing, TheQuantityRulesOfTheStation) { EXPECT_THE_QUANTITY_RULES(OpenReceivable(), cg::Quantity); }
 
 TEST_F(ReceivableGridPricing, ATypedAmountIsNeverBelowQuantityTimesPriceAndSetsThePrice)
 {

@@ -7,6 +7,7 @@
 
 #include "core/modReports.h"
 #include "core/modServices.h"
+#include "platform/components/clsPatientSearch.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPages.h"
 
@@ -85,10 +86,10 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
         {kLateAdmission});
     ASSERT_EQ(oxygen.RecordCount(), 1);
     EXPECT_EQ(oxygen.Value(QStringLiteral("InitialReading")).toDouble(), 1500);
-    // The buffer: only the stock line under its slip; the other station's slip untouched.
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT ItemID FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")),
-              "PH0003");
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")), 1);
+    // The buffer: every posted line under its slip, with the posted total; the other station's slip untouched.
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")), 3);
+    EXPECT_EQ(Count(QStringLiteral("SELECT SUM(Amount) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C101T'")),
+              350 + 30 + 60);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = 'C555T'")), 1);
 
     // The slip: the blank form, the patient's values, only its own lines.
@@ -104,7 +105,8 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
     EXPECT_EQ(param(13), "(NURSE1) " + core::ValidatedUserName);
     EXPECT_EQ(param(15), "ORIGINAL COPY");
     const QStringList texts = core::CurrentReport->Render().AllTexts();
-    EXPECT_TRUE(texts.contains("PARACETAMOL 500MG") || texts.join(' ').contains("PH0003"));
+    for (const char* item : {"PH0003", "LB001", "OX01"})
+        EXPECT_TRUE(texts.join(' ').contains(QString::fromLatin1(item))) << item << " is printed";
     EXPECT_FALSE(texts.contains("OTHER STATION"));
 
     // The window is reset for the next posting of the same patient; the list shows the new lines.
@@ -140,6 +142,107 @@ TEST_F(ReceivablePost, AnERVisitPostsAsAnOutPatientWhateverTheProgramsPatientKin
               "O");
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE RefNum = 'C100T'")), 0);
     EXPECT_EQ(core::InOutPatient, "I");
+}
+
+// The slip printed at the posting and its reprint read the same rows: the lines and the total that were posted.
+TEST_F(ReceivablePost, ThePrintedSlipAndItsReprintHoldThePostedLinesAndTotal)
+{
+    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
+    TypeSlip(w);
+    Post(w);
+    ASSERT_EQ(w.LastSlipNumber(), "C100T") << prompts_.Texts().join(" | ").toStdString();
+    const auto printed = [&] {
+        QStringList lines;
+        const db::Recordset rs = session_.Conn().OpenRecordset(
+            QStringLiteral("SELECT ItemID, Quantity, Amount FROM PATIENT_DATA..tbERChargePrint WHERE SlipNumber = "
+                           "'C100T' ORDER BY ItemID"));
+        for (const auto& row : rs.Rows())
+            lines << QStringLiteral("%1 %2 %3").arg(row[0].toString().trimmed()).arg(row[1].toDouble()).arg(row[2].toDouble());
+        return lines;
+    };
+    const QStringList posted{"LB001 1 350", "OX01 150 60", "PH0003 2 30"};
+    EXPECT_EQ(printed(), posted);
+    ASSERT_TRUE(core::CurrentReport);
+    const QString page = core::CurrentReport->Render().AllTexts().join(' ');
+    EXPECT_TRUE(page.contains("440")) << page.toStdString();
+
+    // The reprint of the listed slip makes the same lines again.
+    Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargePrint"));
+    w.Command1[5]->click();
+    w.mshflexList->setRow(ListRow(w, "LB001", "C100T"));
+    w.mshflexList_Click();
+    prompts_.Answer(ui::Answer::No);
+    w.cmdOption[0]->click();
+    EXPECT_EQ(printed(), posted);
+}
+
+// What can change while the questions and the sign-in are open is asked again inside the posting's transaction:
+// billing invoicing the account, another station taking the stock. A changed answer posts nothing, names the
+// check, and the grid stays as typed.
+TEST_F(ReceivablePost, AnAccountInvoicedOrStockTakenMeanwhileIsCaughtInsideThePosting)
+{
+    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
+    struct Case {
+        const char* name;
+        const char* meanwhile;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"invoiced", "INSERT INTO BILLING..tbARInvoice (IdNum, InvoiceNum) VALUES (?, 'AR-9')",
+         "Record indicates that the Patient's Account was already been invoiced ! \r\n Please contact Accounts "
+         "Receivable Section."},
+        {"stock taken", "UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'PH0003' AND ? <> ''",
+         "PARACETAMOL 500MG: Stock is not enough for the quantity entered. Remaining stock is: 1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Exec(QStringLiteral("DELETE FROM BILLING..tbARInvoice WHERE IdNum = ?"), {kLateAdmission});
+        Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'PH0003'"));
+        Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'PH0003', 5)"));
+        frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
+        Line(w, 1, {"LB", "LB001", "COMPLETE BLOOD COUNT", "1", "350", "350"});
+        Line(w, 2, {"PH", "PH0003", "PARACETAMOL 500MG", "2", "15", "30", "21"});
+        const QStringList typed = Cells(w);
+        prompts_.Clear();
+        prompts_.Answer(ui::Answer::Yes);
+        QueueSignInAfter([&](db::Connection& other) { other.Execute(QString::fromLatin1(k.meanwhile), {kLateAdmission}); });
+        w.Command1[0]->click();
+        EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
+        EXPECT_TRUE(w.LastSlipNumber().isEmpty());
+        EXPECT_EQ(Cells(w), typed);
+        EXPECT_EQ(Counter(), "100");
+        EXPECT_EQ(SlipRows(kLateAdmission), 0);
+        EXPECT_EQ(LateCharges(kLateAdmission), 1);
+        EXPECT_FALSE(core::SlipNumberDrawn);
+        delete &w;
+    }
+}
+
+// The receivable window keeps the visit its own search picked: the patient list moving to another patient (its
+// current visit, its look-up, its room class and guarantor) changes nothing of what the posting writes or prints.
+TEST_F(ReceivablePost, APostingAfterThePatientListMovedGoesToTheWindowsOwnVisit)
+{
+    Hospital({{"clientname", ""}, {"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
+    frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
+    core::SelectedIdNum = kOutVisit;
+    core::SelectedHospNum = kOutHosp;
+    core::InOutPatient = QStringLiteral("O");
+    core::PatientRoomClass = QStringLiteral("A");
+    core::PatientGuarantor = QStringLiteral("OTHER COMPANY");
+    core::PatientAccountNo = QStringLiteral("ACC-OTHER");
+    ASSERT_TRUE(core::PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(kOutVisit, kOutHosp));
+    Line(w, 1, {"LB", "LB001", "COMPLETE BLOOD COUNT", "1", "350", "350"});
+    Post(w);
+    ASSERT_EQ(w.LastSlipNumber(), "C100T") << prompts_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CONCAT(IdNum, '/', HospNum, '/', RoomID) FROM BILLING..tbBillDailyBill "
+                                    "WHERE RefNum = 'C100T'")),
+              kLateAdmission + "/" + kLateAdmissionHosp + "/201");
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE RefNum = 'C100T'")), 0);
+    const auto param = [](int i) { return core::CurrentReport->ParameterValue(i).value_or(QVariant()).toString(); };
+    ASSERT_TRUE(core::CurrentReport);
+    EXPECT_EQ(param(7), kLateAdmission);
+    EXPECT_EQ(param(5), "PERSONAL");
 }
 
 // Nothing is written before every check has passed, and the grid stays as typed.
