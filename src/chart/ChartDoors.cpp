@@ -1,6 +1,7 @@
 #include "chart/ChartDoors.h"
 
 #include "chart/ChartData.h"
+#include "chart/ChartHeader.h"
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -36,14 +37,6 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // The statement of account's report file, in the program's report folder.
 const QString StatementReport = QStringLiteral("StatementOfAccountPatientsLedgerByDepartment.RPT");
-
-// The patient look-up object; a door that needs it cannot run without it.
-components::clsPatientSearch& Search()
-{
-    if (!core::PatientSearch)
-        throw db::Error(QStringLiteral("The patient look-up is not available."));
-    return *core::PatientSearch;
-}
 
 // A date text of the header ("mm/dd/yyyy hh:mm:ss AM/PM") as its date and as its time; both empty for an empty or
 // unreadable text.
@@ -97,6 +90,29 @@ ChartDoors::ChartDoors(frmFinal& chart) : ChartPart(chart)
 
 QString ChartDoors::VisitNumber() const { return chart.txtId->text().trimmed(); }
 
+// The chart's own look-up, on the admission or visit of its header: the patient list's look-up follows the list's
+// current row and never decides a door of this chart.
+QString ChartDoors::RoomRate() const
+{
+    const ChartHeader* header = chart.Part<ChartHeader>();
+    return header ? header->RoomRate() : QString();
+}
+
+components::clsPatientSearch& ChartDoors::Patient()
+{
+    if (ChartHeader* header = chart.Part<ChartHeader>())
+        return header->Patient();
+    throw db::Error(QStringLiteral("The chart's patient is not loaded."));
+}
+
+core::WindowValues ChartDoors::ChartVisit() const
+{
+    core::WindowValues values = ChargeWindowHeader();
+    values.insert(keys::IdNum, chart.txtId->text());
+    values.insert(keys::HospNum, chart.txtPno->text());
+    return values;
+}
+
 core::WindowValues ChartDoors::ChargeWindowHeader() const
 {
     const frmFinal& c = chart;
@@ -126,8 +142,8 @@ void ChartDoors::cmdNextPatient_Click(int index)
         const core::WindowValues patient{{keys::IdNum, chart.txtId->text()}, {keys::HospNum, chart.txtPno->text()}};
         switch (door) {
         case frmFinal::DoorHeightWeight:
-            core::ShowWindow(windows::frmHtWt);
-            Search().Admission.Refresh();
+            core::ShowWindow(windows::frmHtWt, ChartVisit());
+            Patient().Admission.Refresh();
             break;
         case frmFinal::DoorPharmacy: {
             if (!core::CheckUserRight(PharmacyButton) || !PharmacyMenuChecks())
@@ -151,11 +167,11 @@ void ChartDoors::cmdNextPatient_Click(int index)
         case frmFinal::DoorChangeDiet:
             if (!core::CheckUserRight(ChangeDiet))
                 return;
-            core::ShowWindow(windows::frmPostDiet);
+            core::ShowWindow(windows::frmPostDiet, ChartVisit());
             RereadDiet();
             break;
         case frmFinal::DoorPrecautions:
-            core::ShowWindow(windows::frmPrecautions);
+            core::ShowWindow(windows::frmPrecautions, ChartVisit());
             Call(chart.procs.tmrPrecautions_Timer);
             break;
         case frmFinal::DoorPostCharges:
@@ -193,7 +209,7 @@ void ChartDoors::cmdNextPatient_Click(int index)
             break;
         }
         case frmFinal::DoorReprintLabRequests:
-            core::ShowWindow(windows::frmReprintLabFormBALQ);
+            core::ShowWindow(windows::frmReprintLabFormBALQ, ChartVisit());
             break;
         case frmFinal::DoorCount:
             break;
@@ -201,10 +217,10 @@ void ChartDoors::cmdNextPatient_Click(int index)
     });
 }
 
-// After the height and weight or the discharge order: the look-up's record of the chart's visit is read again.
+// After the height and weight or the discharge order: the chart's record of its visit is read again.
 void ChartDoors::RefreshPatientRecord()
 {
-    components::clsPatientSearch& search = Search();
+    components::clsPatientSearch& search = Patient();
     if (chart.InPatientList())
         search.Admission.Refresh();
     else
@@ -220,7 +236,7 @@ void ChartDoors::RereadDiet()
 
 bool ChartDoors::RequestGateChecks(const QString& department, const QString& clearedMessage)
 {
-    if (core::IsAccountClosed(Search(), chart.PatientKind()))
+    if (core::IsAccountClosed(Patient(), chart.PatientKind()))
         return false;
     if (core::IsDepartmentCleared(VisitNumber(), department)) {
         Notify(clearedMessage);
@@ -254,13 +270,13 @@ void ChartDoors::CSR()
                                        QStringLiteral(" immediately for further instructions.")))
             return;
         // Out-patients pass; an admission needs central supply's credit.
-        if (chart.PatientKind() == QLatin1String("I") && !Search().Admission.OkeyCS) {
+        if (chart.PatientKind() == QLatin1String("I") && !Patient().Admission.OkeyCS) {
             Notify(QStringLiteral("The patient's account has been placed under cash basis ") +
                        QStringLiteral("for ( Central Supply Charges ) by the Billing Officer. ") + CashBasisTail,
                    ui::Icon::Exclamation);
             return;
         }
-        core::ShowWindow(windows::frmCSREntry);
+        core::ShowWindow(windows::frmCSREntry, ChartVisit());
         Call(chart.procs.Get_CanPenProc);
     });
 }
@@ -269,14 +285,13 @@ bool ChartDoors::Check_CanRequestMedicines()
 {
     if (!RequestGateChecks(QStringLiteral("PH"), PharmacyCleared))
         return false;
-    if (chart.PatientKind() == QLatin1String("I") && !Search().Admission.OkeyPH) {
+    if (chart.PatientKind() == QLatin1String("I") && !Patient().Admission.OkeyPH) {
         Notify(QStringLiteral("The patient's account has been placed under cash basis ") +
                    QStringLiteral("for (Pharmacy Charges) by the Billing Officer. ") + CashBasisTail,
                ui::Icon::Exclamation);
         return false;
     }
-    core::ShowWindow(windows::frmPHEntry,
-                     {{keys::IdNum, chart.txtId->text()}, {keys::HospNum, chart.txtPno->text()}});
+    core::ShowWindow(windows::frmPHEntry, ChartVisit());
     Call(chart.procs.Get_CanPenProc);
     return true;
 }
@@ -300,7 +315,7 @@ bool ChartDoors::Check_CanPostCharges()
                QStringLiteral(" immediately for further instructions."));
         return false;
     }
-    if (core::IsAccountClosed(Search(), chart.PatientKind()))
+    if (core::IsAccountClosed(Patient(), chart.PatientKind()))
         return false;
     if (!core::NurseDisableERCash) {
         // The cash-basis test reloads the settings; the setting below is read after it.
@@ -379,7 +394,7 @@ void ChartDoors::SendDischargeOrder()
         Notify(QStringLiteral("You can`t send discharge order at this time. There are still pending requests."));
         return;
     }
-    core::ShowWindow(windows::frmHBPS, ChargeWindowHeader());
+    core::ShowWindow(windows::frmHBPS, ChartVisit());
     RefreshPatientRecord();
 }
 
@@ -476,20 +491,22 @@ void ChartDoors::StatementOfAccount()
     }
 
     // The look-up's record of the chart's own visit.
-    components::clsPatientSearch& search = Search();
+    components::clsPatientSearch& search = Patient();
     components::AccountRecord account;
     std::optional<QDateTime> billing;
     if (outPatient) {
         components::clsOutPatient& record = search.PatientClass.clsOutPatient;
         // Another visit's record never lends its dates or account to this statement.
-        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0 &&
-            !record.OpenOutPatient(visit, chart.txtPno->text()))
+        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0
+                ? !record.OpenOutPatient(visit, chart.txtPno->text())
+                : !record.Refresh())
             record.Clear();
         billing = BillingDate(record.BillingDate);
         account = record.Account;
     } else {
         components::clsAdmission& record = search.Admission;
-        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0 && !search.ValidateAdmission(visit))
+        if (record.IDNumber.trimmed().compare(visit, Qt::CaseInsensitive) != 0 ? !search.ValidateAdmission(visit)
+                                                                               : !record.Refresh())
             record.Clear();
         billing = BillingDate(record.BillingDate);
         account = record.Account;
@@ -511,7 +528,7 @@ void ChartDoors::StatementOfAccount()
             DatePart(chart.txtDateAdmitted->text()),
             DatePart(chart.txtDateDischarged->text()),
             chart.txtRoom->text(),
-            core::PatientRoomRate,
+            RoomRate(),
             TimePart(chart.txtDateAdmitted->text()),
             TimePart(chart.txtDateDischarged->text()),
             billing ? vb::Format(*billing, QStringLiteral("mm/dd/yyyy")) : QString(),

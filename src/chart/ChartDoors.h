@@ -13,6 +13,10 @@
 #include "chart/frmFinal.h"
 #include "core/WindowHooks.h"
 
+namespace components {
+class clsPatientSearch;
+}
+
 namespace chart {
 
 class ChartDoors : public ChartPart {
@@ -45,6 +49,10 @@ private:
     void RefreshPatientRecord();
 
     QString VisitNumber() const;
+    components::clsPatientSearch& Patient();
+    QString RoomRate() const;
+    // What every window the chart opens is given: the header boxes and the visit and hospital numbers.
+    core::WindowValues ChartVisit() const;
 };
 
 } // namespace chart

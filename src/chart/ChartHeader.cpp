@@ -110,6 +110,9 @@ void ChartHeader::LoadPatientHeader()
         search_.InitConnection(core::Conn(), server);
     }
 
+    roomClass_.clear();
+    roomRate_.clear();
+    address_.clear();
     core::PatientPhilhealth.clear();
     core::PatientMembership.clear();
     core::PatientADMType.clear();
@@ -174,7 +177,8 @@ void ChartHeader::LoadInPatient()
     chart.txtDoctor1->setText(a.AdmittingDoctor.CompleteName);
 
     if (search_.PatientMaster.LoadPatient(hospNum)) {
-        core::PatientCompleteAddress = search_.PatientMaster.Address.CompleteAddress();
+        address_ = search_.PatientMaster.Address.CompleteAddress();
+        core::PatientCompleteAddress = address_;
         chartAccountNumber_ = search_.PatientMaster.Account.AccountNumber;
         chart.txtBloodType->setText(search_.PatientMaster.BloodType);
     }
@@ -198,6 +202,8 @@ void ChartHeader::LoadInPatient()
 
     if (core::AppParams.EnableERHMORate() && core::IsHMOPatient(idNum))
         core::PatientRoomClass = QStringLiteral("H");
+    roomClass_ = core::PatientRoomClass;
+    roomRate_ = core::PatientRoomRate;
 }
 
 void ChartHeader::LoadOutPatient()
@@ -216,6 +222,7 @@ void ChartHeader::LoadOutPatient()
         core::PatientRoomClass = QStringLiteral("H");
     if (core::AppParams.EnableERHMORate() && core::IsHMOPatient(idNum))
         core::PatientRoomClass = QStringLiteral("H");
+    roomClass_ = core::PatientRoomClass;
 
     core::PatientAdmissionDate = vb::DateTimeText(v.AdmissionDate);
     core::PatientDischargeDate = v.DischargeDate.isValid() ? vb::DateTimeText(v.DischargeDate) : QString();
@@ -236,6 +243,7 @@ void ChartHeader::LoadOutPatient()
     }
 
     if (v.Patient.LoadPatient(hospNum)) {
+        address_ = v.Patient.Address.CompleteAddress();
         chart.txtPatient->setText(FullName(v.Patient));
         chart.txtSex->setText(v.Patient.Sex);
         chart.txtStatus->setText(v.Patient.CivilStatus.Description);
@@ -311,6 +319,18 @@ void ChartHeader::CommonTail()
 
     if (core::NurseDisableERCash)
         chart.EnableDoor(frmFinal::DoorClinicalAssessment, false);
+}
+
+QString ChartRoomClass(const frmFinal& chart)
+{
+    const ChartHeader* header = chart.Part<ChartHeader>();
+    return header ? header->RoomClass() : QString();
+}
+
+QString ChartPatientAddress(const frmFinal& chart)
+{
+    const ChartHeader* header = chart.Part<ChartHeader>();
+    return header ? header->PatientAddress() : QString();
 }
 
 void ChartHeader::EnableRequestLists()

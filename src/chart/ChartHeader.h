@@ -34,6 +34,12 @@ public:
     components::clsPatientSearch& Patient() { return search_; }
     // The account the chart's patient is charged to (the laboratory request form prints it).
     const QString& ChartAccountNumber() const { return chartAccountNumber_; }
+    // The room class the chart's requests are priced at and the room rate of its statement, as the last load found
+    // them for the chart's visit (the patient list's values follow the list's current row).
+    const QString& RoomClass() const { return roomClass_; }
+    const QString& RoomRate() const { return roomRate_; }
+    // The complete address of the chart's patient, as the last load found it.
+    const QString& PatientAddress() const { return address_; }
     // True once a load has run through to its end (false again while one runs or after one failed).
     bool Loaded() const { return loaded_; }
 
@@ -48,9 +54,17 @@ private:
 
     components::clsPatientSearch search_;
     QString chartAccountNumber_;
+    QString roomClass_;
+    QString roomRate_;
+    QString address_;
     bool loaded_ = false;
     bool pharmacy_ = true;
     bool centralSupply_ = true;
 };
+
+// The room class and the patient's complete address of the chart's own visit; empty for a chart without its header
+// loader.
+QString ChartRoomClass(const frmFinal& chart);
+QString ChartPatientAddress(const frmFinal& chart);
 
 } // namespace chart

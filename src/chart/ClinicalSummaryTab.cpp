@@ -58,6 +58,18 @@ QString DateOnly(const QString& cell)
 
 } // namespace
 
+ClinicalSummaryTab::~ClinicalSummaryTab() = default;
+
+components::clsPatientSearch& ClinicalSummaryTab::Search()
+{
+    if (!search_) {
+        search_ = std::make_unique<components::clsPatientSearch>();
+        QString server;
+        search_->InitConnection(core::Conn(), server);
+    }
+    return *search_;
+}
+
 ClinicalSummaryTab::ClinicalSummaryTab(frmFinal& chart) : ChartPart(chart)
 {
     QWidget* page = chart.Page(frmFinal::TabClinicalSummary);
@@ -162,7 +174,8 @@ void ClinicalSummaryTab::LoadPersonalInformation()
     components::PatientMaster none;
     components::PatientMaster* patient = &none;
     QDateTime admissionDate;
-    if (components::clsPatientSearch* search = core::PatientSearch) {
+    {
+        components::clsPatientSearch* search = &Search();
         if (components::IsOutPatientVisit(idNum)) {
             components::clsOutPatient& visit = search->PatientClass.clsOutPatient;
             if (visit.IDNumber.trimmed() != idNum)
@@ -301,7 +314,7 @@ void ClinicalSummaryTab::ComposeSummary()
         const QString dischargedCell = list->TextMatrix(row, 3);
         const bool outPatient = components::IsOutPatientVisit(visitNumber);
 
-        components::clsPatientSearch* search = core::PatientSearch;
+        components::clsPatientSearch* search = &Search();
         bool found = false;
         if (search)
             found = outPatient ? search->PatientClass.clsOutPatient.OpenOutPatient(visitNumber,
@@ -424,17 +437,6 @@ void ClinicalSummaryTab::ComposeSummary()
         core::ShowErrorBox(e);
     }
 
-    // The chart's own visit is the look-up's current one again: the gates and the other windows read it.
-    core::Guarded([this] {
-        components::clsPatientSearch* search = core::PatientSearch;
-        if (!search)
-            return;
-        const QString idNum = chart.txtId->text().trimmed();
-        if (components::IsOutPatientVisit(idNum))
-            search->PatientClass.clsOutPatient.OpenOutPatient(idNum, chart.txtPno->text().trimmed());
-        else
-            search->ValidateAdmission(idNum);
-    });
     box->moveCursor(QTextCursor::Start);
 }
 

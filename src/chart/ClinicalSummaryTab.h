@@ -14,6 +14,11 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+
+namespace components {
+class clsPatientSearch;
+}
 
 class QGroupBox;
 class QLabel;
@@ -23,6 +28,7 @@ namespace chart {
 class ClinicalSummaryTab : public ChartPart {
 public:
     explicit ClinicalSummaryTab(frmFinal& chart);
+    ~ClinicalSummaryTab() override;
 
     // The personal information and the confinement list of the chart's patient; the summary box emptied. Throws
     // db::Error; what was filled before stays.
@@ -47,8 +53,12 @@ public:
 private:
     void ComposeSummary();
     void PrintSummary(const QString& idNum);
+    // The tab's own patient look-up: the summary reads the patient's visits through it, so that neither the
+    // patient list's current record nor the chart's own is moved to another visit.
+    components::clsPatientSearch& Search();
 
     QString summaryIdNum_;
+    std::unique_ptr<components::clsPatientSearch> search_;
 };
 
 } // namespace chart

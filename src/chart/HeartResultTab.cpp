@@ -1,6 +1,7 @@
 #include "chart/HeartResultTab.h"
 
 #include "chart/ChartData.h"
+#include "chart/ChartHeader.h"
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
@@ -259,7 +260,7 @@ void HeartResultTab::PrintForm(const QString& formType, const QString& requestNu
         EchoValues echo{{},
                         requestNum,
                         chart.txtPatient->text(),
-                        core::PatientCompleteAddress,
+                        ChartPatientAddress(chart),
                         chart.txtAge->text(),
                         chart.txtSex->text(),
                         chart.txtRoom->text(),

@@ -1,6 +1,7 @@
 #include "chart/RadiologyResultTabs.h"
 
 #include "chart/ChartData.h"
+#include "chart/ChartHeader.h"
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
@@ -337,7 +338,7 @@ void RadiologyResultTabs::PrintResult(Section section)
         staged.ResultDate = cell(3);
         staged.Interpretation = record->Interpretation;
         staged.DoctorName = cell(5) + QStringLiteral(", ") + cell(6) + QStringLiteral(" ") + cell(7);
-        staged.Address = core::PatientAddress;
+        staged.Address = ChartPatientAddress(chart);
         staged.TelNum = record->TelNum;
         staged.FileNum = record->XrayNum;
         staged.ControlNum = record->ControlNum;

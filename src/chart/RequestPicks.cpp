@@ -1,6 +1,7 @@
 #include "chart/RequestEntry.h"
 
 #include "chart/ChartData.h"
+#include "chart/ChartHeader.h"
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -164,7 +165,7 @@ void RequestEntry::PickExam(Catalogue which, int index)
 
     core::ExamAmount.clear();
     const QString dept = Chars(text, 51, 52).trimmed();
-    if (const std::optional<QVariant> amount = data::ExamAmount(core::Conn(), dept, core::PatientRoomClass, itemCode)) {
+    if (const std::optional<QVariant> amount = data::ExamAmount(core::Conn(), dept, ChartRoomClass(chart), itemCode)) {
         bool number = false;
         const double value = amount->toDouble(&number);
         if (amount->isNull())

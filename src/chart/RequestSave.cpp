@@ -225,7 +225,7 @@ bool RequestSave::SaveRequests()
             data::LogBookRow r;
             r.HospNum = chart.txtPno->text();
             r.IdNum = idNum;
-            r.PatientKind = core::InOutPatient;
+            r.PatientKind = chart.InPatientList() ? QStringLiteral("I") : QStringLiteral("O");
             r.ItemID = Cell(row, col::Code);
             r.Amount = Cell(row, col::Amount);
             r.Quantity = Cell(row, col::Qty);

@@ -44,14 +44,15 @@ void frmRegister::RevokeRegistration()
                                   QStringLiteral("ER"));
             transaction.Commit();
         } catch (const std::exception& e) {
-            // Rolled back by the transaction guard: nothing was revoked, the window comes back as it was. The
-            // server's refusal is shown in the revoke's own box (OK only, no icon), not the common error box.
+            // Rolled back by the transaction guard: nothing was revoked. The server's refusal is shown in the
+            // revoke's own box (OK only, no icon), not the common error box; then the window closes, so that nothing
+            // of the visit that was to be revoked stays in its boxes for the next patient.
             const auto* dbError = dynamic_cast<const db::Error*>(&e);
             ui::MsgBox(QStringLiteral("Error While Revoking Patient's Records.") +
                            QString::number(dbError ? dbError->NativeCode() : 0) + QStringLiteral(" : ") +
                            core::ErrorDescription(e),
                        ui::Buttons::Ok, ui::Icon::None, QString());
-            show();
+            close();
             return;
         }
         core::Notify(QStringLiteral("Patient's registration successfully revoked."));

@@ -245,10 +245,13 @@ void frmRegister::cmdSave_Click()
         master.Update();
         txtHospital[0]->setText(master.HospitalNumber);
 
-        // The visit's numbers: kept when the boxes hold them (an edit), drawn otherwise.
-        if (txtHospital[2]->text().isEmpty())
+        // The visit's numbers: kept when the boxes hold them (an edit), drawn otherwise. An ER number is kept only
+        // with the visit it belongs to: a new visit always draws its own, whatever an earlier visit left in the box,
+        // so that two visits never share one ER number.
+        const bool newVisit = txtHospital[2]->text().isEmpty();
+        if (newVisit)
             txtHospital[2]->setText(GetNewIdNum() + u'B');
-        if (txtHospital[3]->text().isEmpty())
+        if (newVisit || txtHospital[3]->text().isEmpty())
             txtHospital[3]->setText(GetNewERNum());
         const QString hospNum = txtHospital[0]->text();
         const QString idNum = txtHospital[2]->text();

@@ -39,4 +39,20 @@ void MarkResultPrinted(db::Connection& connection, const QString& requestNum, co
     connection.ExecuteProcedure(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {requestNum, departmentCode});
 }
 
+QString ClearedRemarks(const QString& requestNum, const QString& departmentCode)
+{
+    return QStringLiteral("CLEARED RESULT WITHOUT DEPARTMENT RESULT: ") + departmentCode + QLatin1Char(' ') + requestNum;
+}
+
+void ClearUnprintableResult(db::Connection& connection, const QString& requestNum, const QString& departmentCode,
+                            const QString& idNum, const QString& userId, const QString& stationCode)
+{
+    db::Transaction transaction(connection);
+    MarkResultPrinted(connection, requestNum, departmentCode);
+    connection.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, "
+                                      "StationID) VALUES (?, GETDATE(), ?, ?, HOST_NAME(), ?)"),
+                       {idNum, ClearedRemarks(requestNum, departmentCode), userId, stationCode});
+    transaction.Commit();
+}
+
 } // namespace results

@@ -60,4 +60,12 @@ void StageRadiologyResult(db::Connection& connection, const RadiologyPrintRow& r
 // STATION..sp_Comm_UpdateMasterFile: marks the request's result printed ("LB", "XR", "CT" or "US").
 void MarkResultPrinted(db::Connection& connection, const QString& requestNum, const QString& departmentCode);
 
+// Clears a verified result the department holds no result for, so that it leaves the lists and the alert: marks it
+// as a print would and records in the station log, in the same transaction, who cleared it and when (the server's
+// time), with the remarks ClearedRemarks. Either both happen or neither.
+void ClearUnprintableResult(db::Connection& connection, const QString& requestNum, const QString& departmentCode,
+                            const QString& idNum, const QString& userId, const QString& stationCode);
+// "CLEARED RESULT WITHOUT DEPARTMENT RESULT: " followed by the department code, a blank and the request number.
+QString ClearedRemarks(const QString& requestNum, const QString& departmentCode);
+
 } // namespace results

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/modReports.h"
+#include "core/modValidation.h"
 #include "platform/components/Labresultviewer.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
@@ -356,7 +357,8 @@ bool frmAutoPrint::PrintRadiologyResult(int radiologyType)
         const db::Recordset rs = RadiologyResult(c, request, radiologyType);
         if (rs.IsEOF()) {
             // Nothing to print: the result stays in the list, and the user is told why it did not print.
-            notFound_ << QStringLiteral("%1's %2").arg(cell(ColPatientName), cell(ColExam));
+            notFound_.push_back({QStringLiteral("%1's %2").arg(cell(ColPatientName), cell(ColExam)), request,
+                                 QString::fromLatin1(section.department), cell(ColIdNum)});
             return;
         }
         RadiologyPrintRow r;
@@ -394,13 +396,28 @@ bool frmAutoPrint::PrintRadiologyResult(int radiologyType)
     return marked;
 }
 
-void frmAutoPrint::ShowNotFound()
+void frmAutoPrint::OfferToClearNotFound()
 {
-    if (notFound_.isEmpty())
+    if (notFound_.empty())
         return;
-    const QString list = notFound_.join(QLatin1Char('\n'));
+    const std::vector<NotFound> found = std::move(notFound_);
     notFound_.clear();
-    core::Notify(QStringLiteral("No result was found for:\n%1\n\nIt was not printed and stays in the list.").arg(list));
+    QStringList labels;
+    for (const NotFound& f : found)
+        labels << f.label;
+    const QString question =
+            QStringLiteral("No result was found for:\n%1\n\nIt cannot be printed. Clear it from the list of results "
+                           "to print? You will be asked to sign in; otherwise it stays in the list.")
+                    .arg(labels.join(QLatin1Char('\n')));
+    if (!core::Confirm(question, ui::Icon::Question))
+        return;
+    core::Guarded([&] {
+        if (!core::RequireUserValidation())
+            return;
+        for (const NotFound& f : found)
+            ClearUnprintableResult(core::Conn(), f.request, f.department, f.idNum, core::ValidatedUserID,
+                                   core::StationCode);
+    });
 }
 
 void frmAutoPrint::cmdPrint_Click()
@@ -422,7 +439,7 @@ void frmAutoPrint::PrintTagged(int radiologyType)
         PrintRadiologyResult(radiologyType);
     }
     buttons[radiologyType - 1]->setEnabled(false);
-    ShowNotFound();
+    OfferToClearNotFound();
     LoadRadiologyList(radiologyType);
 }
 
@@ -466,7 +483,7 @@ void frmAutoPrint::PrintAll(Section section)
                 PrintRadiologyResult(int(section));
         }
     }
-    ShowNotFound();
+    OfferToClearNotFound();
     RefreshLists();
 }
 

@@ -2,11 +2,15 @@
 
 // "Verified Results": the verified laboratory, X-ray, CT and ultrasound results waiting to be printed at the
 // station, one tab per section. A section prints the row picked last ("&Print Tagged") or every row ("Print &All");
-// a result is marked printed, and so leaves the lists and the main window's alert, only once it has printed.
+// a result is marked printed, and so leaves the lists and the main window's alert, only once it has printed, or
+// once a nurse who signed in cleared a radiology result the department holds no result for.
 
 #include <QDialog>
 
+#include <QString>
+
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -102,14 +106,22 @@ private:
     bool PrintRadiologyResult(int radiologyType);
     void PrintTagged(int radiologyType);
     void PrintAll(Section section);
-    void ShowNotFound();
+    // Radiology results the department holds no result for cannot print: the nurse may clear them from the lists
+    // after signing in (the station log keeps who and when); otherwise they stay listed.
+    void OfferToClearNotFound();
 
     std::array<bool, SectionCount> hasRows_{};
     bool printAll_ = false;    // the laboratory's print-all flag
     bool printing_ = false;    // a print moves the current row: no pick
     bool nothingLeft_ = false;
     bool loadFailed_ = false;  // a list of the last refresh failed to load
-    QStringList notFound_;     // radiology results a print found no department result for
+    struct NotFound {
+        QString label; // "patient's exam"
+        QString request;
+        QString department;
+        QString idNum;
+    };
+    std::vector<NotFound> notFound_; // radiology results a print found no department result for
 };
 
 // The registration's show function: the window, modal, unless nothing waits to be printed.

@@ -387,19 +387,21 @@ TEST_F(ClinicalSummary, HospitalHeadingIsCentredOnEightyCharacters)
     }
 }
 
-TEST_F(ClinicalSummary, AfterAnEarlierConfinementTheLookUpHoldsTheChartsOwnVisitAgain)
+TEST_F(ClinicalSummary, AnEarlierConfinementLeavesThePatientListsLookUpWhereTheListPutIt)
 {
     chart::frmFinal& w = OpenSummary(QStringLiteral("00001003"), QStringLiteral("000080001"));
+    // The list has moved on to another patient meanwhile.
+    ASSERT_TRUE(search_.ValidateAdmission(QStringLiteral("000080002")));
     View(w, 3);
-    EXPECT_EQ(search_.Admission.IDNumber, "000080001");
+    EXPECT_EQ(search_.Admission.IDNumber, "000080002");
     View(w, 2);
-    EXPECT_EQ(search_.Admission.IDNumber, "000080001");
+    EXPECT_EQ(search_.Admission.IDNumber, "000080002");
 
     chart::frmFinal& opd = OpenSummary(QStringLiteral("00001001"), QStringLiteral("000090001B"), false);
     ASSERT_EQ(ListColumn(opd, 1), (QStringList{"000090001B", "000070003"}));
     const QStringList lines = View(opd, 2);
     EXPECT_TRUE(HasLine(lines, "CT-Scan Examinations :"));
-    EXPECT_EQ(search_.PatientClass.clsOutPatient.IDNumber, "000090001B");
+    EXPECT_EQ(search_.Admission.IDNumber, "000080002");
 }
 
 TEST_F(ClinicalSummary, AFailedReadShowsTheErrorBoxAndKeepsWhatWasWritten)
@@ -412,7 +414,6 @@ TEST_F(ClinicalSummary, AFailedReadShowsTheErrorBoxAndKeepsWhatWasWritten)
     EXPECT_TRUE(messages[0].text.endsWith("Please notify your IT department."));
     EXPECT_TRUE(HasLine(lines, "Medications :"));
     EXPECT_TRUE(HasLine(lines, "Xray Examinations :"));
-    EXPECT_EQ(search_.Admission.IDNumber, "000080001") << "the chart's own visit is current again";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "ChartFixture.h"
 
+#include "chart/ChartHeader.h"
+
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -425,7 +427,9 @@ TEST_F(ChartDoors, MedicineEntryAndTheRequestMenusGetTheChartsPatient)
     // The own-medicines notice is only a notice: the menu still opens.
     EXPECT_EQ(Texts(), QStringList{"Records indicate that this medicine is already under patient's medicine."});
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0].second, (core::WindowValues{{keys::IdNum, Admission}, {keys::HospNum, AdmissionHosp}}));
+    EXPECT_EQ(shown[0].second.value(keys::IdNum).toString(), Admission);
+    EXPECT_EQ(shown[0].second.value(keys::HospNum).toString(), AdmissionHosp);
+    EXPECT_EQ(shown[0].second.value(keys::txtPatient).toString(), "REYES, ANA CRUZ");
     EXPECT_EQ(shown[1].first, windows::frmPharmacyRequest);
     EXPECT_EQ(shown[1].second, (core::WindowValues{{keys::IdNum, Admission}, {keys::HospNum, AdmissionHosp},
                                                    {keys::SetRevenue, "PH"}}));
@@ -451,7 +455,8 @@ TEST_F(ChartDoors, DischargeOrderIsRefusedWhileARequestIsPendingEvenWithAnEmptyD
     Press(w, frmFinal::DoorDischargeOrder);
     EXPECT_TRUE(Texts().isEmpty());
     EXPECT_EQ(ShownNames(), QStringList{windows::frmHBPS});
-    EXPECT_TRUE(search_.Admission.BillingDate.isValid()) << "the look-up's record is read again afterwards";
+    EXPECT_TRUE(w.Part<chart::ChartHeader>()->Patient().Admission.BillingDate.isValid())
+        << "the chart's record of its visit is read again afterwards";
 }
 
 TEST_F(ChartDoors, F9OpensTheDischargeOrderOnlyWhereButtonSixIsOnAndF8DoesNothing)
@@ -588,6 +593,106 @@ TEST_F(ChartDoors, ALaunchForAnotherPatientAsksBeforeTheUnsavedRowsAreClearedAnd
     EXPECT_FALSE(shown[1].second.contains(keys::ClearUnsavedRows));
 }
 
+// ---- The patient list moved on while the chart stays open
+
+TEST_F(ChartDoors, EveryDoorActsOnTheChartsOwnPatientAfterTheListMovedToAnother)
+{
+    const QString other = "000080002";
+    const QString otherHosp = "00001007";
+    const auto closeAccount = [&](const QString& id) {
+        Exec("UPDATE PATIENT_DATA..tbPatient SET BillingDate = GETDATE() WHERE IDNum = ?", {id});
+    };
+    const auto flag = [&](const QString& id, const char* column, int value) {
+        Exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = ? WHERE IDNum = ?").arg(column), {value, id});
+    };
+    const QString csCashBasis = "The patient's account has been placed under cash basis for ( Central Supply Charges ) "
+                                "by the Billing Officer. Please advise the patient/watcher to see the Billing staff "
+                                "immediately for further instructions.";
+    const QString phCashBasis = "The patient's account has been placed under cash basis for (Pharmacy Charges) by the "
+                                "Billing Officer. Please advise the patient/watcher to see the Billing staff "
+                                "immediately for further instructions.";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange; // the two patients' accounts
+        std::function<void(frmFinal&)> press;
+        QString window;  // the window that must open for the chart's patient (empty: a refusal)
+        QString refusal; // the refusal the chart's own patient earns
+    };
+    const auto door = [](frmFinal::Door d) { return [d](frmFinal& w) { Press(w, d); }; };
+    const auto key = [](int code) { return [code](frmFinal& w) { Key(w, code); }; };
+    const Case cases[] = {
+        {"charges: the other's account is closed", [&] { closeAccount(other); }, door(frmFinal::DoorPostCharges),
+         windows::frmCharge, {}},
+        {"charges: the chart's own account is closed", [&] { closeAccount(Admission); },
+         door(frmFinal::DoorPostCharges), {}, ClosedAccount},
+        {"F7: the other is on central supply's cash basis", [&] { flag(other, "OkeyCS", 0); }, key(F7),
+         windows::frmCSREntry, {}},
+        {"F7: the chart's own patient is on it", [&] { flag(Admission, "OkeyCS", 0); }, key(F7), {}, csCashBasis},
+        {"F6: the other is on pharmacy's cash basis", [&] { flag(other, "OkeyPH", 0); }, key(F6), windows::frmPHEntry,
+         {}},
+        {"F6: the chart's own patient is on it", [&] { flag(Admission, "OkeyPH", 0); }, key(F6), {}, phCashBasis},
+        {"pharmacy: the other's account is closed", [&] { closeAccount(other); }, door(frmFinal::DoorPharmacy),
+         windows::frmPharmacyRequest, {}},
+        {"pharmacy: the chart's own account is closed", [&] { closeAccount(Admission); },
+         door(frmFinal::DoorPharmacy), {}, ClosedAccount},
+        {"central supply", [] {}, door(frmFinal::DoorCentralSupply), windows::frmPharmacyRequest, {}},
+        {"cash assessment: only the chart's own patient pays cash",
+         [&] { flag(Admission, "OkeyER", 0); flag(other, "OkeyER", 1); }, door(frmFinal::DoorCashAssessment),
+         windows::frmCashAssessment, {}},
+        {"clinical assessment", [] {}, door(frmFinal::DoorClinicalAssessment), windows::frmAssessmentClinical, {}},
+        {"diet", [] {}, door(frmFinal::DoorChangeDiet), windows::frmPostDiet, {}},
+        {"discharge order", [] {}, door(frmFinal::DoorDischargeOrder), windows::frmHBPS, {}},
+        {"height and weight", [] {}, door(frmFinal::DoorHeightWeight), windows::frmHtWt, {}},
+        {"precautions", [] {}, door(frmFinal::DoorPrecautions), windows::frmPrecautions, {}},
+        {"hemodialysis", [] {}, door(frmFinal::DoorHemodialysis), windows::frmNotificationforHemodialysis, {}},
+        {"cytology", [] {}, door(frmFinal::DoorCytology), windows::frmCytology, {}},
+        {"laboratory request reprints", [] {}, door(frmFinal::DoorReprintLabRequests), windows::frmReprintLabFormBALQ,
+         {}},
+    };
+    StandInDoorWindows();
+    StandIn(windows::frmPHEntry);
+    StandIn(windows::frmCSREntry);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL");
+        Exec("UPDATE PATIENT_DATA..tbPatient2 SET OkeyCS = 1, OkeyPH = 1, OkeyER = 1");
+        c.arrange();
+        frmFinal& w = OpenChart(true, true);
+        // The nurse clicks the other patient in the list: the list's look-up and values are now that patient's.
+        core::SelectedIdNum = other;
+        core::SelectedHospNum = otherHosp;
+        ASSERT_TRUE(search_.ValidateAdmission(other));
+        search_.ValidatePatient(otherHosp);
+        Reset();
+        c.press(w);
+        if (c.window.isEmpty()) {
+            EXPECT_EQ(Texts(), QStringList{c.refusal});
+            EXPECT_TRUE(shown.isEmpty());
+        } else {
+            EXPECT_TRUE(Texts().isEmpty()) << prompts_.LastText().toStdString();
+            EXPECT_EQ(ShownNames().value(ShownNames().size() - 1), c.window);
+            const core::WindowValues values = LastValues(c.window);
+            EXPECT_EQ(values.value(keys::IdNum, values.value(keys::txtId)).toString(), Admission);
+            if (values.contains(keys::txtPno) || values.contains(keys::HospNum))
+                EXPECT_EQ(values.value(keys::HospNum, values.value(keys::txtPno)).toString(), AdmissionHosp);
+        }
+        EXPECT_EQ(search_.Admission.IDNumber, other) << "the list's look-up stays where the list put it";
+        delete chart::OpenChart();
+    }
+
+    // The statement of account: the chart's patient's account, not the billed account of the list's patient.
+    closeAccount(other);
+    frmFinal& w = OpenChart(true, true);
+    ASSERT_TRUE(search_.ValidateAdmission(other));
+    core::PatientRoomRate = "9999";
+    Reset();
+    Key(w, F11);
+    ASSERT_NE(core::CurrentReport, nullptr);
+    EXPECT_EQ(core::CurrentReport->ParameterValue(0).value_or(QVariant()).toString(), Admission);
+    EXPECT_EQ(core::CurrentReport->ParameterValue(10).value_or(QVariant()).toString(), "2500");
+    EXPECT_EQ(core::CurrentReport->ParameterValue(13).value_or(QVariant()).toString(), "") << "not billed";
+}
+
 // ---- The other doors
 
 TEST_F(ChartDoors, TheSmallDoorsOpenTheirWindowsAndRefreshWhatTheyChange)
@@ -666,7 +771,7 @@ TEST_F(ChartDoors, StatementOfAccountPreparesTheEighteenParametersAndBothSubrepo
         frmFinal& w = OpenChart(c.admission, c.admission);
         w.txtDateDischarged->setText(c.discharged);
         core::HospitalAddress = "1 HOSPITAL ROAD";
-        core::PatientRoomRate = "1500";
+        core::PatientRoomRate = "1500"; // the patient list's row: not the chart's patient
         core::ResetReportValues();
         Key(w, F11);
         EXPECT_TRUE(Texts().isEmpty()) << prompts_.LastText().toStdString();
@@ -680,7 +785,7 @@ TEST_F(ChartDoors, StatementOfAccountPreparesTheEighteenParametersAndBothSubrepo
         const QString hosp = c.admission ? AdmissionHosp : OutPatientHosp;
         const QStringList expected{id, "1 HOSPITAL ROAD", "REYES, ANA CRUZ",
                                    search_.PatientMaster.Address.CompleteAddress().trimmed(), c.account, c.company, hosp,
-                                   "03/05/2024", c.dischargeDate, "201", "1500", "02:07:09 PM", c.dischargeTime,
+                                   "03/05/2024", c.dischargeDate, "201", c.admission ? "2500" : "", "02:07:09 PM", c.dischargeTime,
                                    c.billingDate, c.billingTime, session_.User().EmployeeName(), "DR. TWO", "44"};
         EXPECT_EQ(values, expected);
         for (const char* sub : {"HospitalBill", "MedicalFee"})

@@ -4,6 +4,7 @@
 
 #include "ChartFixture.h"
 
+#include "chart/ChartHeader.h"
 #include "chart/HeartResultTab.h"
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
@@ -29,6 +30,9 @@ using chart::HeartResultTab;
 using testsupport::ChartTest;
 
 namespace {
+
+// The complete address of the chart's own patient, as its header loader read it.
+QString ChartAddress(const chart::frmFinal& w) { return chart::ChartPatientAddress(w); }
 
 constexpr const char* kVisit = "000080001";
 
@@ -266,7 +270,7 @@ TEST_F(HeartResults, EachFormTypeOpensItsReportsInOrderWithTheirCaptionsAndValue
     HeartResultTab& t = Tab(w);
     core::SiteCode = QStringLiteral("YAV");
     core::HospitalAddress = QStringLiteral("12 RIZAL AVE");
-    core::PatientCompleteAddress = QStringLiteral("5 MABINI ST");
+    core::PatientCompleteAddress = QStringLiteral("5 MABINI ST"); // another patient's: the chart prints its own
     Choose(w);
     ASSERT_EQ(t.mshflexHeart->Rows(), int(std::size(cases)) + 1);
     for (int row = 1; row < t.mshflexHeart->Rows(); ++row) {
@@ -280,7 +284,7 @@ TEST_F(HeartResults, EachFormTypeOpensItsReportsInOrderWithTheirCaptionsAndValue
             continue;
         QStringList expected{requestNum};
         if (c.form == "A")
-            expected = {"12 RIZAL AVE", requestNum, w.txtPatient->text(), "5 MABINI ST", w.txtAge->text(),
+            expected = {"12 RIZAL AVE", requestNum, w.txtPatient->text(), ChartAddress(w), w.txtAge->text(),
                         w.txtSex->text(), w.txtRoom->text(), "DR. RAMON CRUZ", ""};
         else if (c.form == "J")
             expected = {requestNum, w.txtPatient->text(), "DR. RAMON CRUZ", "DR. ISABEL NAVARRO"};
@@ -305,7 +309,7 @@ TEST_F(HeartResults, APackageOpensTheReportsOfItsExamsAndTheEchoReadsTheSameValu
     HeartResultTab& t = Tab(w);
     core::SiteCode = QStringLiteral("ZELK");
     core::HospitalAddress = QStringLiteral("12 RIZAL AVE");
-    core::PatientCompleteAddress = QStringLiteral("5 MABINI ST");
+    core::PatientCompleteAddress = QStringLiteral("5 MABINI ST"); // another patient's: the chart prints its own
     Choose(w);
     ASSERT_EQ(t.mshflexHeart->Rows(), 4) << "a package's exams are listed through their package";
 
@@ -327,7 +331,7 @@ TEST_F(HeartResults, APackageOpensTheReportsOfItsExamsAndTheEchoReadsTheSameValu
     EXPECT_EQ(files, (QStringList{"Exam_2DEcho_Adult.rpt", "RenalArtery.rpt", "ResultECG.rpt"}));
     EXPECT_EQ(QFileInfo(core::CurrentReport->File()).fileName(), "RenalArtery.rpt") << "the exams in order";
     ASSERT_TRUE(packageEcho);
-    EXPECT_EQ(Values(*packageEcho), (QStringList{"", "EC1", w.txtPatient->text(), "5 MABINI ST", w.txtAge->text(),
+    EXPECT_EQ(Values(*packageEcho), (QStringList{"", "EC1", w.txtPatient->text(), ChartAddress(w), w.txtAge->text(),
                                                  w.txtSex->text(), w.txtRoom->text(), "DR. RAMON CRUZ",
                                                  "DR. ISABEL NAVARRO"}));
 
@@ -337,7 +341,7 @@ TEST_F(HeartResults, APackageOpensTheReportsOfItsExamsAndTheEchoReadsTheSameValu
     ASSERT_TRUE(core::CurrentReport);
     const QStringList viewTexts = core::CurrentReport->Render().AllTexts();
     const QStringList packageTexts = packageEcho->Render().AllTexts();
-    for (const QString& line : {QStringLiteral("Name: ") + w.txtPatient->text(), QStringLiteral("Address: 5 MABINI ST"),
+    for (const QString& line : {QStringLiteral("Name: ") + w.txtPatient->text(), QStringLiteral("Address: ") + ChartAddress(w),
                                 QStringLiteral("Attending Doctor: DR. RAMON CRUZ")}) {
         EXPECT_TRUE(viewTexts.contains(line)) << line.toStdString() << viewTexts.join('|').toStdString();
         EXPECT_TRUE(packageTexts.contains(line)) << line.toStdString() << packageTexts.join('|').toStdString();

@@ -4,6 +4,7 @@
 
 #include "ChartFixture.h"
 
+#include "chart/ChartHeader.h"
 #include "chart/RadiologyResultTabs.h"
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
@@ -345,8 +346,9 @@ TEST_F(RadiologyResults, ViewStagesTheResultShownForTheUserAndVisitAndOpensTheSe
     frmFinal& w = OpenChart();
     RadiologyResultTabs& t = Tabs(w);
     core::HospitalAddress = QStringLiteral("  12 RIZAL AVENUE  ");
-    // Another patient picked in the patient list since: the print carries the chart's hospital number.
+    // Another patient picked in the patient list since: the print carries the chart's hospital number and address.
     core::SelectedHospNum = QStringLiteral("00009999");
+    core::PatientAddress = QStringLiteral("9 OTHER PATIENT ST.");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         Choose(w, c.section);
@@ -373,6 +375,8 @@ TEST_F(RadiologyResults, ViewStagesTheResultShownForTheUserAndVisitAndOpensTheSe
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.Text("PatientName"), w.txtPatient->text());
     EXPECT_EQ(rs.Text("HospNum"), kHospNum);
+    EXPECT_EQ(rs.Text("Address"), chart::ChartPatientAddress(w));
+    EXPECT_FALSE(rs.Text("Address").isEmpty());
     EXPECT_EQ(rs.Text("XrayNum"), "F-S2");
     EXPECT_EQ(rs.Text("FileNum"), "F-S2");
     EXPECT_EQ(rs.Text("ControlNum"), "C-S2");

@@ -86,12 +86,22 @@ protected:
     {
         // The demo's discharge notice of this admission would refuse every request.
         Exec(QStringLiteral("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNUM = ?"), {kIdNum});
+        RoomClass(QStringLiteral("A"));
         frmFinal& w = Open(kHospNum, kIdNum);
         Settle();
         w.tabSSTab1->setEnabled(true);
-        core::PatientRoomClass = QStringLiteral("A");
+        // The patient list's row is another patient's, priced otherwise: the chart prices at its own patient's class.
+        core::PatientRoomClass = QStringLiteral("P");
         prompts_.Clear();
         return w;
+    }
+
+    // The class of the admission's room, as the chart's header load reads it.
+    void RoomClass(const QString& roomClass)
+    {
+        Exec(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = ? WHERE RoomID = "
+                            "(SELECT RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = ?)"),
+             {roomClass, kIdNum});
     }
 
     // The index of the list's item that starts with the text (the description as the list shows it).
@@ -536,7 +546,9 @@ TEST_F(RequestEntryTest, TheExamPriceIsTheClassRateOfTheDepartmentsExamOrNone)
 
     // A pick without a price has an empty amount.
     frmFinal& w = OpenChart();
-    core::PatientRoomClass = QStringLiteral("G");
+    RoomClass(QStringLiteral("G"));
+    w.procs.LoadPatientHeader();
+    core::PatientRoomClass = QStringLiteral("A");
     Click(*w.lstListLaboratory, QStringLiteral("Hemoglobin"));
     ASSERT_EQ(Orders(w), (QStringList{"LB 101"}));
     EXPECT_EQ(w.mshflexOrders->TextMatrix(1, basket::Amount), "");

@@ -151,6 +151,8 @@ TEST_F(RequestSaveTest, SavesEveryRowWithItsOwnNumberChargesAtOnceAndEmptiesTheB
     basket::Add(*w.mshflexOrders, Exam("LB", "CBC", "COMPLETE BLOOD COUNT"));
     core::PatientTransplantFlag = QStringLiteral("1");
     core::LabRequestNum = QStringLiteral("OLD");
+    // The patient list went over to its out-patients meanwhile: the requests are still the admission's.
+    core::InOutPatient = QStringLiteral("O");
     Save(w);
 
     EXPECT_EQ(doctorAsked, 1);
@@ -165,6 +167,7 @@ TEST_F(RequestSaveTest, SavesEveryRowWithItsOwnNumberChargesAtOnceAndEmptiesTheB
                        "AND SessionID IS NOT NULL ORDER BY RequestNum"),
         {kIdNum});
     EXPECT_EQ(cbc.Text("RevenueID"), "LB");
+    EXPECT_EQ(cbc.Text("PatientKind"), "I");
     EXPECT_EQ(cbc.Text("Stat"), "Y");
     EXPECT_EQ(cbc.Text("DoctorID"), "1001");
     EXPECT_EQ(cbc.Text("DoctorName"), "DR. REQUESTING");

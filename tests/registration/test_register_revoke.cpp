@@ -241,7 +241,7 @@ TEST_F(RegisterRevokeTest, CancelledSignInShowsTheWindowAgain)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(RegisterRevokeTest, DatabaseErrorRollsBackAndShowsTheWindowAgain)
+TEST_F(RegisterRevokeTest, DatabaseErrorRollsBackAndClosesTheWindow)
 {
     struct Case {
         const char* label;
@@ -287,7 +287,8 @@ TEST_F(RegisterRevokeTest, DatabaseErrorRollsBackAndShowsTheWindowAgain)
         EXPECT_FALSE(session_.Conn().InTransaction());
         EXPECT_EQ(RevokeLogRows(), 0);
         EXPECT_EQ(rows(), before);
-        EXPECT_TRUE(w->isVisible());
+        // Closed after the box: the visit's ER number is never left in a window the next patient is typed into.
+        EXPECT_FALSE(w->isVisible());
         session_.Conn().ExecuteNative(QStringLiteral("DROP TRIGGER IF EXISTS %1.keep_visit").arg(pd));
     }
 }

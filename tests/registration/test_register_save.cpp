@@ -281,6 +281,23 @@ TEST_F(RegisterSaveTest, NewPatientGetsMasterVisitNumbersRecordsAndTheErFee)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseSupervisorTransaction")), 0);
 }
 
+TEST_F(RegisterSaveTest, ANewVisitDrawsItsOwnErNumberWhateverAnEarlierVisitLeftInTheBox)
+{
+    // The demo visit 000090001B holds ER number 00009001; the window was left with it and blank visit numbers.
+    auto w = NewPatient();
+    w->txtHospital[3]->setText(QStringLiteral("00009001"));
+
+    SaveSignedIn(*w);
+
+    const QString idnum = w->txtHospital[2]->text();
+    ASSERT_FALSE(idnum.isEmpty()) << prompts_.LastText().toStdString();
+    const QString ernum = w->txtHospital[3]->text();
+    EXPECT_NE(ernum, "00009001");
+    EXPECT_FALSE(ernum.isEmpty());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ERNum FROM PATIENT_DATA..tbERMaster WHERE IdNum = ?"), {idnum}), ernum);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE ERNum = '00009001'")), 1);
+}
+
 TEST_F(RegisterSaveTest, ReturningPatientKeepsHisNumberAndTheSearchsOpenVisitIsDischarged)
 {
     SetParameters({{"ERAutoDischargeOPD", "1"}, {"AutoRoomCharge", "0"}});

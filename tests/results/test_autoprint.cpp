@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
@@ -404,6 +405,118 @@ TEST_F(AutoPrint, AFailedRadiologyPrintShowsTheErrorBoxLeavesTheResultListedAndP
     w.cmdXrayPrintAll_Click();
     EXPECT_EQ(w.pbarXray->maximum(), 1);
     EXPECT_TRUE(Printed("RADIOLOGY..tbXRResult", "XR9000101"));
+}
+
+TEST_F(AutoPrint, AtYavTheViewersPrintButtonPrintsTheTaggedLabResultAndClearsIt)
+{
+    core::SiteCode = "YAV";
+    frmAutoPrint w;
+    // The nurse reads the result in the viewer and prints it there; the second one is only read.
+    int viewers = 0;
+    const auto viewAndPrint = [&](bool print) {
+        prompts_.OnModal([&, print](QDialog& d) {
+            ++viewers;
+            auto* button = d.findChild<QPushButton*>("cmdPrint");
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isEnabled());
+            if (print)
+                button->click();
+            d.accept();
+        });
+    };
+    viewAndPrint(true);
+    Pick(*w.grdResults, 1);
+    w.cmdPrint_Click();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(Printed("LABORATORY..tbLBResultMaster", "LB00000103"));
+    EXPECT_EQ(Column(*w.grdResults, 5), QStringList{"LB00000105"});
+
+    viewAndPrint(false);
+    Pick(*w.grdResults, 1);
+    w.cmdPrint_Click();
+    EXPECT_EQ(viewers, 2);
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_FALSE(Printed("LABORATORY..tbLBResultMaster", "LB00000105")) << "only read: it stays to be printed";
+
+    // A print that fails in the viewer says so there and marks nothing.
+    failPrints = 1;
+    viewAndPrint(true);
+    Pick(*w.grdResults, 1);
+    w.cmdPrint_Click();
+    EXPECT_FALSE(Printed("LABORATORY..tbLBResultMaster", "LB00000105"));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_TRUE(Messages().back().text.startsWith("The printer is offline.")) << Messages().back().text.toStdString();
+}
+
+TEST_F(AutoPrint, ARadiologyResultWithoutADepartmentResultIsClearedOnlyBySomeoneWhoSignsIn)
+{
+    const auto logRows = [&] {
+        return Scalar("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks = "
+                      "'CLEARED RESULT WITHOUT DEPARTMENT RESULT: CT CT9000101' AND UserID = 'NURSE1' "
+                      "AND Transdate IS NOT NULL");
+    };
+    struct Case {
+        const char* name;
+        ui::Answer answer;
+        bool signIn;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"kept", ui::Answer::No, false, false},
+        {"sign-in cancelled", ui::Answer::Yes, false, false},
+        {"cleared", ui::Answer::Yes, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts_.Clear();
+        Exec("UPDATE RADIOLOGY..tbCTResult SET Status = 'V' WHERE RequestNum = 'CT9000101'");
+        frmAutoPrint w;
+        ASSERT_TRUE(w.HasRows(frmAutoPrint::CTScan));
+        // Listed, but the department holds no result for it by the time it is printed.
+        Exec("UPDATE RADIOLOGY..tbCTResult SET Status = 'C' WHERE RequestNum = 'CT9000101'");
+        prompts_.Answer(c.answer);
+        prompts_.OnModal([&](QDialog& d) {
+            auto* user = d.findChild<QLineEdit*>("txtUserID");
+            auto* code = d.findChild<QLineEdit*>("txtAccessCode");
+            auto* ok = d.findChild<QPushButton*>("cmdOK");
+            if (!c.signIn || !user || !code || !ok) {
+                d.reject();
+                return;
+            }
+            user->setText("NURSE1");
+            code->setText("nurse");
+            ok->click();
+        });
+        Pick(*w.mshflexRadiology[1], 1);
+        w.cmdPrintCT_Click();
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_TRUE(Messages()[0].text.contains("MENDOZA, LUIS TORRES's CRANIAL CT SCAN, PLAIN"));
+        EXPECT_EQ(Messages()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_TRUE(printed.empty());
+        EXPECT_EQ(Printed("RADIOLOGY..tbCTResult", "CT9000101"), c.cleared);
+        EXPECT_EQ(logRows(), c.cleared ? "1" : "0");
+    }
+}
+
+TEST_F(AutoPrint, AClearThatCannotBeLoggedLeavesTheResultListed)
+{
+    frmAutoPrint w;
+    Exec("UPDATE RADIOLOGY..tbCTResult SET Status = 'C' WHERE RequestNum = 'CT9000101'");
+    session_.Conn().ExecuteNative(
+        QString("CREATE TRIGGER %1.refuse_log BEFORE INSERT ON tbStationLogs BEGIN SELECT RAISE(ABORT, 'log full'); END")
+            .arg(session_.Conn().SchemaName("STATION")));
+    prompts_.Clear();
+    prompts_.Answer(ui::Answer::Yes);
+    prompts_.OnModal([](QDialog& d) {
+        d.findChild<QLineEdit*>("txtUserID")->setText("NURSE1");
+        d.findChild<QLineEdit*>("txtAccessCode")->setText("nurse");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    });
+    Pick(*w.mshflexRadiology[1], 1);
+    w.cmdPrintCT_Click();
+    session_.Conn().ExecuteNative(QString("DROP TRIGGER %1.refuse_log").arg(session_.Conn().SchemaName("STATION")));
+    EXPECT_TRUE(prompts_.LastText().contains("log full")) << prompts_.LastText().toStdString();
+    EXPECT_FALSE(Printed("RADIOLOGY..tbCTResult", "CT9000101")) << "the mark went back with the log row";
 }
 
 TEST_F(AutoPrint, AFailedLabPrintShowsTheErrorBoxAndMarksNothing)

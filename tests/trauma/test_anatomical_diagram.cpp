@@ -3,10 +3,13 @@
 // printed picture (through the print sink), and the failed stores that keep the window open with the drawing and
 // print nothing older in its place.
 
+#include "core/CurrentPatient.h"
+#include "core/modPatientLookups.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
 #include "core/modReports.h"
+#include "platform/components/clsPatientSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/reports/ReportPages.h"
@@ -682,6 +685,25 @@ TEST_F(AnatomicalDiagram, APrintButtonStoresTheViewFirstThenPrintsTheStoredPictu
     w.cmdPrintFrontBack->click();
     ASSERT_EQ(printed_.size(), 2u);
     EXPECT_EQ(printed_[1].picture.convertToFormat(QImage::Format_RGB32), second);
+}
+
+TEST_F(AnatomicalDiagram, TheDiagramStoresAndPrintsItsOwnVisitAfterThePatientListMovedToAnother)
+{
+    frmAnatomicalDiagram& w = Open();
+    const QString other = QStringLiteral("000080001");
+    core::SelectedIdNum = other;
+    core::SelectedHospNum = QStringLiteral("00001003");
+    if (core::PatientSearch)
+        core::PatientSearch->ValidateAdmission(other);
+    w.btnRed1_Click();
+    Drag(w.Picture1, {100, 100}, {400, 100});
+    PrintTheReportWindow();
+    w.cmdPrintFrontBack->click();
+    ASSERT_EQ(printed_.size(), 1u);
+    EXPECT_EQ(printed_[0].visit, kVisit);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].hospNum, kHospNum);
+    EXPECT_TRUE(Rows(other).empty());
 }
 
 TEST_F(AnatomicalDiagram, APrintWhoseStoreFailsPrintsNothingAndKeepsTheDrawing)

@@ -164,6 +164,19 @@ bool Labresultviewer::Show_Results(const Properties& properties)
     }
     if (properties_.ViewMode != 1 || !properties_.AutoPrint) {
         std::unique_ptr<QDialog> window(CreateWindow());
+        // The window's "&Print" prints as an automatic print does; a result printed there counts as printed.
+        if (auto* print = window->findChild<QPushButton*>(QStringLiteral("cmdPrint")))
+            QObject::connect(print, &QPushButton::clicked, window.get(), [this, &printed] {
+                try {
+                    Print();
+                    printed = true;
+                    if (properties_.ERPanicValuePrint)
+                        MarkPanicValuesSeen();
+                } catch (const std::exception& e) {
+                    ui::MsgBox(QString::fromUtf8(e.what()) + QStringLiteral("\n\nThe result was not printed."),
+                               ui::Buttons::Ok, ui::Icon::Exclamation, QStringLiteral("Laboratory Result"));
+                }
+            });
         ui::ShowModal(*window);
     }
     return printed;
@@ -219,13 +232,20 @@ QDialog* Labresultviewer::CreateWindow() const
     }
     layout->addWidget(grid, 1);
 
+    // Print is there while there is a result to print; Show_Results connects it.
+    auto* print = ui::New<QPushButton>(window, QStringLiteral("cmdPrint"));
+    print->setText(QStringLiteral("&Print"));
+    print->setEnabled(!lines_.empty());
     auto* close = ui::New<QPushButton>(window, QStringLiteral("cmdClose"));
     close->setText(QStringLiteral("&Close"));
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, window, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(print);
     buttons->addWidget(close);
+    QWidget::setTabOrder(grid, print);
+    QWidget::setTabOrder(print, close);
     layout->addLayout(buttons);
     window->resize(900, 420);
     return window;

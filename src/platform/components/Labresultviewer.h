@@ -94,7 +94,7 @@ public:
     void setReportPrinter(ReportPrinter printer) { printer_ = std::move(printer); }
 
     // Reads the results, prints them when AutoPrint is set, then shows the window unless the results printed in
-    // view mode 1. True when the results printed. Nothing prints for a request without verified results. Throws
+    // view mode 1; the window's "&Print" prints them there. True when the results printed, either way. Nothing prints for a request without verified results. Throws
     // db::Error (or reports::Error) when the read, the print or the panic mark fails; a failed print marks
     // nothing.
     bool Show_Results(const Properties& properties);
