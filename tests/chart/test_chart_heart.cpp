@@ -51,8 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : Viewers())
-            delete w;
+        testsupport::DeleteEach(Viewers());
         core::CurrentReport.reset();
         ChartTest::TearDown();
     }
