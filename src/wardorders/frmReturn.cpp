@@ -13,6 +13,7 @@
 #include "core/WindowHooks.h"
 #include "core/modQuantityRules.h"
 #include "platform/components/ComponentObjects.h"
+#include "platform/ui/CellEditorRule.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Window.h"
@@ -37,6 +38,9 @@ namespace {
 
 // The entry grid's width at design, from which its column widths are laid out.
 constexpr int kDesignGridWidth = 10155;
+
+// The editor's length limit in a column: five characters for the quantity returned, none elsewhere.
+int EditorLimit(int col) { return col == rg::QtyReturned ? 5 : 32767; }
 
 QString ModeWord(bool csr)
 {
@@ -177,6 +181,8 @@ frmReturn::frmReturn(QWidget* parent) : QDialog(parent)
     setTabOrder(cmdPrintSave, cmdClose);
 
     txtEntry->installEventFilter(this);
+    // The entry grids' editor rule; a double-click confirms the cell here, so it stays the window's.
+    editorRule_ = new ui::CellEditorRule(txtEntry, false);
     flexMSEntry->installEventFilter(this);
     cmdEntry->installEventFilter(this);
     connect(cmdEntry, &QPushButton::clicked, this, [this] { core::Guarded([this] { cmdEntry_Click(); }); });
@@ -330,7 +336,7 @@ void frmReturn::OpenEditor()
 
 void frmReturn::PutTextBox(int line, int col)
 {
-    txtEntry->setMaxLength(col == rg::QtyReturned ? 5 : 32767);
+    txtEntry->setMaxLength(EditorLimit(col));
     const QRect cell = flexMSEntry->CellRect(line, col);
     const int buddy = col == rg::Code || col == rg::QtyReturned ? std::min(cell.height(), 24) : 0;
     txtEntry->setGeometry(cell.left(), cell.top(), std::max(cell.width() - buddy, 10), std::max(cell.height() - 1, 10));
@@ -345,6 +351,7 @@ void frmReturn::PutTextBox(int line, int col)
     editRow_ = line;
     editCol_ = col;
     editorOpen_ = true;
+    editorRule_->Opened();
     if (txtEntry->isEnabled())
         txtEntry->setFocus();
 }
@@ -363,6 +370,8 @@ void frmReturn::GoTo(int row, int col)
 
 void frmReturn::EnterCell()
 {
+    // The limit of the cell entered first: the quantity's would cut a remark the editor takes.
+    txtEntry->setMaxLength(EditorLimit(flexMSEntry->Col()));
     txtEntry->setText(flexMSEntry->Text());
     OpenEditor();
     EnableButtons();

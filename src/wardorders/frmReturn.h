@@ -17,6 +17,7 @@ class QPushButton;
 class QToolButton;
 
 namespace ui {
+class CellEditorRule;
 class FlexGrid;
 }
 
@@ -110,6 +111,7 @@ private:
     int editCol_ = 0;
     bool unloaded_ = false;
     bool editorOpen_ = false;
+    ui::CellEditorRule* editorRule_ = nullptr; // the editor's child
     bool FirstFocus = false;
     bool MoveNextCol = false;
     bool MovePrevCol = false;

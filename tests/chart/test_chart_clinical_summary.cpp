@@ -41,9 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<core::frmReportViewer*>(w))
-                delete w;
+        testsupport::DeleteWindowsOf<core::frmReportViewer>();
         core::ResetReportValues();
         registration_.reset();
         ChartTest::TearDown();

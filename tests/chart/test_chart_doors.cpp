@@ -58,9 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmReportViewer"))
-                delete w;
+        testsupport::DeleteWindowsNamed({QStringLiteral("frmReportViewer")});
         core::ResetReportValues();
         ChartTest::TearDown();
     }

@@ -55,8 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : Viewers())
-            delete w;
+        testsupport::DeleteEach(Viewers());
         core::CurrentReport.reset();
         ChartTest::TearDown();
     }

@@ -10,6 +10,7 @@
 #include "core/modRequestValues.h"
 #include "platform/reports/ReportPages.h"
 #include "platform/vb/Conversion.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 
@@ -43,9 +44,7 @@ protected:
     void TearDown() override
     {
         reports::SetDefaultPrinterSink({});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<core::frmReportViewer*>(w))
-                delete w;
+        testsupport::DeleteWindowsOf<core::frmReportViewer>();
         ChartEntryTest::TearDown();
     }
 

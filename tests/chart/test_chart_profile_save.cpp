@@ -8,6 +8,7 @@
 
 #include "platform/login/ProgramFiles.h"
 #include "platform/reports/ReportPages.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,9 +23,7 @@ class ChartProfileSave : public testsupport::ProfileTest {
 protected:
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("core::frmReportViewer"))
-                delete w;
+        testsupport::DeleteWindows([](const QWidget& w) { return w.inherits("core::frmReportViewer"); });
         ProfileTest::TearDown();
     }
 

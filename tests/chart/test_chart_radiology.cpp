@@ -52,9 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<core::frmReportViewer*>(w))
-                delete w;
+        testsupport::DeleteWindowsOf<core::frmReportViewer>();
         core::CurrentReport.reset();
         ChartTest::TearDown();
     }

@@ -133,8 +133,7 @@ protected:
     }
     static void CloseViewers()
     {
-        for (core::frmReportViewer* v : Viewers())
-            delete v;
+        testsupport::DeleteEach(Viewers());
     }
     // The prepared report's parameter values as texts: dates in the report date form, Booleans "true"/"false".
     static QStringList PreparedParameters()

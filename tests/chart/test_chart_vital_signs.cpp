@@ -10,6 +10,7 @@
 #include "platform/components/ComponentObjects.h"
 #include "platform/reports/ReportPages.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 
@@ -27,9 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<core::frmReportViewer*>(w))
-                delete w;
+        testsupport::DeleteWindowsOf<core::frmReportViewer>();
         core::CurrentReport.reset();
         ChartEntryTest::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "platform/reports/ReportViewer.h"
 #include "support/CoreSession.h"
 #include "platform/ui/Prompts.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,7 @@ protected:
         core::CurrentReport.reset();
         core::PrintTraumaPicture = false;
         reports::SetDefaultPrinterSink({});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<core::frmReportViewer*>(w))
-                delete w;
+        testsupport::DeleteWindowsOf<core::frmReportViewer>();
         core::MainForm = nullptr;
     }
 

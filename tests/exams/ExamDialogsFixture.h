@@ -72,9 +72,7 @@ protected:
             core::CloseWindow(name);
             core::UnregisterWindow(name);
         }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmReportViewer") || w->objectName() == QLatin1String("frmCytology"))
-                delete w;
+        testsupport::DeleteWindowsNamed({QStringLiteral("frmReportViewer"), QStringLiteral("frmCytology")});
         core::CodeSearch.reset();
         ResetValues();
         ChartTest::TearDown();

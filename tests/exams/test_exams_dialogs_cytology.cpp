@@ -13,6 +13,7 @@
 #include "support/SmallScreen.h"
 #include "support/Stations.h"
 #include "support/SuiteFixture.h"
+#include "support/TestHelpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -345,9 +346,7 @@ TEST(CytologyConcurrency, StationSavesItsRequests)
         w.cmdSave->click();
         EXPECT_TRUE(session.Prompts().Texts().isEmpty()) << session.Prompts().LastText().toStdString();
     }
-    for (QWidget* v : QApplication::topLevelWidgets())
-        if (v->objectName() == QLatin1String("frmReportViewer"))
-            delete v;
+    testsupport::DeleteWindowsNamed({QStringLiteral("frmReportViewer")});
 }
 
 TEST(CytologyConcurrency, StationsSavingAtOnceGetDistinctControlNumbers)

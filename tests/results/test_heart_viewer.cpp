@@ -68,8 +68,7 @@ protected:
     HeartViewer() : MainWindowTest(true) {}
     void TearDown() override
     {
-        for (core::frmReportViewer* v : Viewers())
-            delete v;
+        testsupport::DeleteEach(Viewers());
         core::CurrentReport.reset();
         MainWindowTest::TearDown();
     }

@@ -300,6 +300,35 @@ TEST_F(ReturnEntry, KeysMoveBetweenTheEditableColumnsAndFilterWhatIsTyped)
     EXPECT_EQ(w.flexMSEntry->Col(), rg::Code);
 }
 
+TEST_F(ReturnEntry, TheFirstKeyTypedReplacesACellsValueAndF2EditsItInPlace)
+{
+    wardorders::frmReturn& w = OpenReturns();
+    EnterLine(w, QStringLiteral("C9001T"), QStringLiteral("PH0001"), QStringLiteral("4"));
+    ASSERT_EQ(Cell(w, 1, rg::QtyReturned), "4");
+    w.flexMSEntry->setRow(1);
+    w.flexMSEntry->setCol(rg::QtyReturned);
+    ASSERT_EQ(w.txtEntry->text(), "4");
+    PressKey(w.txtEntry, Qt::Key_2, QStringLiteral("2"));
+    PressKey(w.txtEntry, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Cell(w, 1, rg::QtyReturned), "2") << "not 42";
+    EXPECT_EQ(Cell(w, 1, rg::Amount), "12.00");
+
+    w.flexMSEntry->setRow(1);
+    w.flexMSEntry->setCol(rg::Remarks);
+    w.txtEntry->setText(QStringLiteral("DAMAGED"));
+    PressKey(w.txtEntry, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(Cell(w, 1, rg::Remarks), "DAMAGED");
+    for (const bool inPlace : {true, false}) {
+        w.flexMSEntry->setRow(1);
+        w.flexMSEntry->setCol(rg::QtyReturned); // away, then into the remark again: the typing is dropped
+        w.flexMSEntry->setCol(rg::Remarks);
+        if (inPlace)
+            PressKey(w.txtEntry, Qt::Key_F2);
+        PressKey(w.txtEntry, Qt::Key_X, QStringLiteral("x"));
+        EXPECT_EQ(w.txtEntry->text(), inPlace ? "DAMAGEDX" : "X");
+    }
+}
+
 TEST_F(ReturnEntry, ClearRowBlanksTheLineInPlaceAndClosingWithCompleteLinesAsksTwice)
 {
     wardorders::frmReturn& w = OpenReturns();

@@ -1,5 +1,6 @@
 #include "platform/ui/EntryGrid.h"
 
+#include "platform/ui/CellEditorRule.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
@@ -96,6 +97,7 @@ EntryGrid::EntryGrid(FlexGrid* grid, EntryGridPolicy& policy, QLabel* prompt)
     editor_->setFrame(false);
     editor_->hide();
     editor_->installEventFilter(this);
+    rule_ = new CellEditorRule(editor_); // after the grid's own filter: it sees the editor's events first
     viewport_ = grid->viewport();
     grid->viewport()->installEventFilter(this);
     SetExemptSlots(6);
@@ -136,14 +138,30 @@ bool EntryGrid::ExcemptCol(int col) const { return std::find(exempt_.begin(), ex
 
 // ---- Procedures ----
 
+// The editor's length limit for the column. Setting a limit makes the line edit take its text again, which drops
+// the selection: it is set only when it changes, and the selection is kept.
+void EntryGrid::ApplyLimit(int col)
+{
+    const int limit = policy_.MaxLength(col) > 0 ? policy_.MaxLength(col) : 32767;
+    if (editor_->maxLength() == limit)
+        return;
+    const int start = editor_->selectionStart();
+    const int length = editor_->selectionLength();
+    const int caret = editor_->cursorPosition();
+    editor_->setMaxLength(limit);
+    if (start >= 0 && length > 0)
+        editor_->setSelection(start, length);
+    else
+        editor_->setCursorPosition(caret);
+}
+
 void EntryGrid::Start()
 {
     const int first = grid_->FixedRows();
     MoveTo(first, 1);
     editorHeight_ = grid_->CellRect(grid_->Row(), grid_->Col()).height();
-    editor_->setMaxLength(policy_.MaxLength(grid_->Col()) > 0 ? policy_.MaxLength(grid_->Col()) : 32767);
+    ApplyLimit(grid_->Col());
     PutTextBox(grid_->Col(), grid_->Row());
-    editor_->selectAll();
     if (!editor_->isHidden())
         editor_->setFocus();
 }
@@ -168,6 +186,7 @@ void EntryGrid::PutTextBox(int col, int row)
         editor_->raise();
     }
     editor_->setText(grid_->TextMatrix(row, col));
+    rule_->Opened();
 }
 
 void EntryGrid::EnterCellSteps()
@@ -177,10 +196,9 @@ void EntryGrid::EnterCellSteps()
         return;
     const int col = grid_->Col();
     const int row = grid_->Row();
-    editor_->setMaxLength(policy_.MaxLength(col) > 0 ? policy_.MaxLength(col) : 32767);
+    ApplyLimit(col);
     editor_->setText(grid_->TextMatrix(row, col));
     PutTextBox(col, row);
-    editor_->selectAll();
     if (!editor_->isHidden())
         editor_->setFocus();
     else if (editorHadFocus_ && grid_->isVisible())
@@ -370,8 +388,7 @@ void EntryGrid::txtEntry_KeyDown(int& keyCode, int)
         }
         default: break;
         }
-        const int now = grid_->Col();
-        editor_->setMaxLength(policy_.MaxLength(now) > 0 ? policy_.MaxLength(now) : 32767);
+        ApplyLimit(grid_->Col());
         if (enterCount_ == entered && (key == KeyEnter || policy_.ReenterAfterEveryKey()))
             EnterCellSteps();
     });
@@ -427,8 +444,7 @@ void EntryGrid::Form_KeyPress(int& keyAscii)
 bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == editor_ && event->type() == QEvent::FocusIn) {
-        const int limit = policy_.MaxLength(grid_->Col());
-        editor_->setMaxLength(limit > 0 ? limit : 32767);
+        ApplyLimit(grid_->Col());
         return false;
     }
     if (watched == viewport_ && Busy()) {

@@ -6,7 +6,8 @@
 // works on, their length limits and key filters, what Enter confirms in each column and where the editor goes
 // afterwards, what Home, End, Up, Down, F3, Delete and Esc do. The grid keeps the parts every window shares:
 //
-//  - placing the editor over a cell (PutTextBox), the cell-entry handling (EnterCell) and the leaving of a cell
+//  - placing the editor over a cell (PutTextBox: the cell's value comes in selected, and the first key typed
+//    replaces it; see CellEditorRule), the cell-entry handling (EnterCell) and the leaving of a cell
 //    (LeaveCell: the editor is hidden and emptied, text not confirmed with Enter is dropped, and a complete row gets
 //    the next open row below it);
 //  - the open entry row: AddRow appends a row only while the last row is complete, so at most one incomplete row
@@ -32,6 +33,7 @@ class QLineEdit;
 
 namespace ui {
 
+class CellEditorRule;
 class EntryGrid;
 class FlexGrid;
 
@@ -113,6 +115,9 @@ public:
     QLineEdit* txtEntry() const { return editor_; }
     QLabel* lblMessage() const;
     EntryGridPolicy& Policy() const { return policy_; }
+    // How the editor takes keys: the cell's value it opened with is replaced by the first key typed, unless F2, a
+    // double-click, a click or a caret key turned to editing in place (the rule every entry grid shares).
+    CellEditorRule& EditorRule() const { return *rule_; }
 
     // ---- Exempt columns: a fixed number of slots, each holding a column number (0 for an unused slot, which
     // makes column 0 exempt, as it is never edited anyway).
@@ -167,6 +172,7 @@ private:
     class BusyScope;
     void mshflexEntry_EnterCell();
     void mshflexEntry_LeaveCell();
+    void ApplyLimit(int col);
     template <class F>
     void Guard(F&& f);
 
@@ -175,6 +181,7 @@ private:
     EntryGridPolicy& policy_;
     QPointer<QLabel> prompt_;
     QLineEdit* editor_ = nullptr;
+    CellEditorRule* rule_ = nullptr; // the editor's child
     std::vector<int> exempt_;
     int editorHeight_ = 0;
     int busy_ = 0;

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -139,6 +142,55 @@ bool Refuse(const char* kind, const QString& text)
     return true;
 }
 
+// Keys and clicks the user made before a question opened were meant for the window behind it: a nurse typing ahead
+// into a grid must not answer a box she has not read, and the box must not swallow the codes she typed. The input
+// the window system queued before the box opened is delivered ahead of the box's activation, which comes in the
+// same queue: until the box is active, input is dropped. Should the box never become active (a window manager that
+// refuses it), the dropping ends after a short while, so that the box can still be answered.
+class TypedAheadDrop : public QObject {
+public:
+    explicit TypedAheadDrop(QWidget& box) : box_(&box)
+    {
+        QCoreApplication::instance()->installEventFilter(this); // the last filter installed sees every event first
+        QTimer::singleShot(kLongestActivationMs, this, [this] { Stop(); });
+    }
+    ~TypedAheadDrop() override { Stop(); }
+    TypedAheadDrop(const TypedAheadDrop&) = delete;
+    TypedAheadDrop& operator=(const TypedAheadDrop&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == box_)
+                Stop();
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+        }
+    }
+
+private:
+    static constexpr int kLongestActivationMs = 500;
+    void Stop()
+    {
+        if (std::exchange(dropping_, false))
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+    QPointer<QWidget> box_;
+    bool dropping_ = true;
+};
+
 // The window a message box belongs to: the active window when it is one of the program's windows (not a tool
 // window such as the splash or the agent's character), else the modal window that runs, else the main window.
 QWidget* OwnerWindow()
@@ -254,6 +306,7 @@ Answer QtPrompts::Message(const QString& text, Buttons buttons, Icon icon, const
     box.setTextFormat(Qt::PlainText);
     if (defaultButton && HasButton(buttons, *defaultButton))
         box.setDefaultButton(ToQtButton(*defaultButton));
+    TypedAheadDrop typedAhead(box);
     return FromQt(box.exec(), buttons);
 }
 
@@ -270,6 +323,7 @@ std::optional<QString> QtPrompts::Input(const QString& prompt, const QString& ti
         dialog.adjustSize();
         dialog.move(TwipsToPixelsX(screenTwips->x()), TwipsToPixelsY(screenTwips->y()));
     }
+    TypedAheadDrop typedAhead(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

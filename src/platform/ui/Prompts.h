@@ -99,7 +99,8 @@ QString InputBox(const QString& prompt, const QString& title = {}, const QString
 int ShowModal(QDialog& dialog);
 
 // The real dialogs: QMessageBox, QInputDialog, QFileDialog, QColorDialog, QDialog::exec(), parented to the active
-// window.
+// window. A message box or an input box drops the keys and clicks queued from before it opened (typed ahead into the
+// window behind it): only what the user does once the box is on the screen and active answers it.
 class QtPrompts : public PromptService {
 public:
     Answer Message(const QString& text, Buttons buttons, Icon icon, const QString& title,

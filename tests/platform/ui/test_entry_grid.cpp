@@ -1,5 +1,6 @@
 // The keyboard entry grid: where the editor lies, how keys move it under two windows' rules, the typing filters,
-// the open entry row, and the guard that keeps a modal box in a handler from running anything twice.
+// the first key that replaces a cell's value, the open entry row, and the guard that keeps a modal box in a handler
+// from running anything twice.
 
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FlexGrid.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +239,112 @@ TEST_F(EntryGridTest, TypingFollowsTheColumnsFilterAndLengthAndTheWindowsRule)
     // The length of the column the editor is in: leaving for column 1 gives back its limit.
     entry->MoveTo(2, 1);
     EXPECT_EQ(Editor()->maxLength(), 4);
+}
+
+TEST_F(EntryGridTest, TheFirstKeyTypedReplacesTheValueTheEditorOpenedWithUnlessItEditsInPlace)
+{
+    // Row 1: code "X1", quantity "1" (column 3, digits only, other limits than the code's); row 2: quantity "7".
+    // Column 2 is exempt, so Enter on the code goes to the quantity.
+    enum class Open { Enter, Up, Click, FocusBack, Reload, DeleteRow };
+    enum class Then { Nothing, F2, DoubleClick, End, Left };
+    struct Case {
+        const char* what;
+        Open open;
+        Then then;
+        QString typed;
+        int col;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Enter into the quantity", Open::Enter, Then::Nothing, "2", 3, "2"},
+        {"Up into the quantity", Open::Up, Then::Nothing, "2", 3, "2"},
+        {"a click on the cell", Open::Click, Then::Nothing, "2", 3, "2"},
+        {"the focus went to a box and came back", Open::FocusBack, Then::Nothing, "2", 3, "2"},
+        {"Left reloads the cell and moves the caret", Open::Reload, Then::Nothing, "Z", 1, "XZ1"},
+        {"the code DeleteRow opens", Open::DeleteRow, Then::Nothing, "Q", 1, "Q"},
+        {"only the first key replaces", Open::Enter, Then::Nothing, "25", 3, "25"},
+        {"Backspace empties the value", Open::Enter, Then::Nothing, "\b", 3, ""},
+        {"a key the column drops leaves the value", Open::Enter, Then::Nothing, "a", 3, "1"},
+        {"a dropped key does not end the replacing", Open::Enter, Then::Nothing, "a2", 3, "2"},
+        {"F2 edits in place", Open::Enter, Then::F2, "2", 3, "12"},
+        {"a double-click edits in place", Open::Up, Then::DoubleClick, "2", 3, "12"},
+        {"End edits in place", Open::Up, Then::End, "2", 3, "12"},
+        {"Left edits in place", Open::Click, Then::Left, "2", 3, "21"},
+    };
+    for (const Case& c : cases) {
+        window.reset();
+        policy = TestPolicy{};
+        policy.numeric = {3};
+        policy.maxLength[1] = 4;
+        policy.maxLength[3] = 2;
+        policy.reload = c.open == Open::Reload;
+        Make(3);
+        entry->SetExempt(0, 2);
+        grid->setTextMatrix(1, 1, QStringLiteral("X1"));
+        grid->setTextMatrix(1, 3, QStringLiteral("1"));
+        grid->setTextMatrix(2, 1, QStringLiteral("X2"));
+        grid->setTextMatrix(2, 3, QStringLiteral("7"));
+        window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+        switch (c.open) {
+        case Open::Enter:
+            entry->MoveTo(1, 1);
+            Press(Editor(), Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case Open::Up:
+            entry->MoveTo(2, 3);
+            Press(Editor(), Qt::Key_Up);
+            break;
+        case Open::Click: {
+            entry->MoveTo(2, 1);
+            const QPoint at = grid->CellRect(1, 3).center() - grid->viewport()->geometry().topLeft();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent click(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(grid->viewport(), &click);
+            }
+            break;
+        }
+        case Open::FocusBack: {
+            entry->MoveTo(1, 3);
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            QApplication::sendEvent(Editor(), &out);
+            QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(Editor(), &in);
+            break;
+        }
+        case Open::Reload:
+            entry->MoveTo(1, 1);
+            Type(Editor(), QStringLiteral("AB"));
+            Press(Editor(), Qt::Key_Left);
+            break;
+        case Open::DeleteRow:
+            entry->DeleteRow(3); // the editor goes to the code of the last row, now row 2
+            break;
+        }
+        switch (c.then) {
+        case Then::Nothing: break;
+        case Then::F2: Press(Editor(), Qt::Key_F2); break;
+        case Then::End: Press(Editor(), Qt::Key_End); break;
+        case Then::Left: Press(Editor(), Qt::Key_Left); break;
+        case Then::DoubleClick: {
+            const QPoint at(Editor()->width() - 2, Editor()->height() / 2);
+            QMouseEvent click(QEvent::MouseButtonDblClick, at, Editor()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Editor(), &click);
+            break;
+        }
+        }
+        ASSERT_EQ(grid->Col(), c.col) << c.what;
+        for (QChar ch : c.typed) {
+            if (ch == u'\b')
+                Press(Editor(), Qt::Key_Backspace, QStringLiteral("\b"));
+            else
+                Type(Editor(), QString(ch));
+        }
+        EXPECT_EQ(Editor()->text(), c.expected) << c.what;
+    }
 }
 
 TEST_F(EntryGridTest, OneOpenRowAtTheEndAndDeleteRowEmptiesTheFirstOrRemovesAnother)

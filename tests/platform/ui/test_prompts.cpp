@@ -4,9 +4,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -191,6 +197,104 @@ TEST(QtPrompts, AMessageBoxCanMakeALaterButtonTheDefault)
     EXPECT_EQ(prompts.Message("Create a new one?", Buttons::YesNoCancel, Icon::Exclamation, "Verification", Answer::Cancel),
               Answer::Cancel);
     EXPECT_EQ(seen, QMessageBox::Cancel);
+}
+
+// The window system's key queue: a key posted here is delivered when its turn comes to whatever has the keyboard
+// then (the focused control of the modal box when one is up).
+class KeyQueue : public QObject {
+public:
+    void Type(const QString& keys)
+    {
+        for (QChar c : keys) {
+            const int key = c == u'\r' ? int(Qt::Key_Return)
+                            : c == QChar(27) ? int(Qt::Key_Escape)
+                                             : int(c.toUpper().unicode());
+            const QString text(c);
+            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::event(event);
+        QWidget* target = QApplication::activeModalWidget();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        if (target) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+            QApplication::sendEvent(target, &copy);
+        }
+        return true;
+    }
+};
+
+TEST(QtPrompts, KeysTypedAheadBeforeAQuestionOpenedNeitherAnswerItNorFillIt)
+{
+    struct Case {
+        const char* what;
+        bool input; // an input box, else a Yes/No question (Yes the default button)
+        QString typedAhead;
+        QString typedAfter;
+        Answer answer;
+        QString text; // what the input box gives back
+    };
+    const Case cases[] = {
+        {"Enter typed ahead does not press Yes", false, "\r", QString(QChar(27)), Answer::No, {}},
+        {"codes and Enter typed ahead stay out of the input box", true, "5940\r", "X\r", Answer::Ok, "X"},
+        {"keys typed once the question is up answer it", false, {}, "\r", Answer::Yes, {}},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* grid = new QLineEdit(&window);
+        window.show();
+        window.activateWindow();
+        grid->setFocus();
+        QCoreApplication::processEvents();
+
+        KeyQueue keyboard;
+        keyboard.Type(c.typedAhead);
+        // Once the box is on the screen and has the keyboard, the user types the rest; a box still open after five
+        // seconds is closed, so that a fault fails the case instead of hanging it.
+        bool typed = false;
+        bool forcedClose = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!typed && box && box->isVisible() && QApplication::focusWidget() &&
+                box->isAncestorOf(QApplication::focusWidget())) {
+                typed = true;
+                keyboard.Type(c.typedAfter);
+            } else if (clock.elapsed() > 5000 && box) {
+                forcedClose = true;
+                box->close();
+            }
+        });
+        poll.start(10);
+
+        ui::QtPrompts prompts;
+        if (c.input) {
+            const std::optional<QString> answer = prompts.Input("Enter the code:", "Code", {});
+            EXPECT_EQ(answer.has_value(), c.answer == Answer::Ok) << c.what;
+            EXPECT_EQ(answer.value_or(QString()), c.text) << c.what;
+        } else {
+            EXPECT_EQ(prompts.Message("Is it Stat/Holiday?", Buttons::YesNo, Icon::Question, "Confirmation"),
+                      c.answer)
+                << c.what;
+        }
+        EXPECT_TRUE(typed) << c.what << ": the box never had the keyboard";
+        EXPECT_FALSE(forcedClose) << c.what << ": the keys typed once the box was up did not answer it";
+        EXPECT_EQ(grid->text(), QString()) << c.what << ": the keys typed ahead are dropped, not left for later";
+        poll.stop();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST(QtFileFilter, OldPipeFiltersBecomeQtFilters)
