@@ -671,8 +671,9 @@ TEST_F(ChartDoors, EveryDoorActsOnTheChartsOwnPatientAfterTheListMovedToAnother)
             EXPECT_EQ(ShownNames().value(ShownNames().size() - 1), c.window);
             const core::WindowValues values = LastValues(c.window);
             EXPECT_EQ(values.value(keys::IdNum, values.value(keys::txtId)).toString(), Admission);
-            if (values.contains(keys::txtPno) || values.contains(keys::HospNum))
+            if (values.contains(keys::txtPno) || values.contains(keys::HospNum)) {
                 EXPECT_EQ(values.value(keys::HospNum, values.value(keys::txtPno)).toString(), AdmissionHosp);
+            }
         }
         EXPECT_EQ(search_.Admission.IDNumber, other) << "the list's look-up stays where the list put it";
         delete chart::OpenChart();
