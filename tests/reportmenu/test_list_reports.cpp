@@ -207,6 +207,11 @@ TEST_F(ListFilters, MonthlyCensusesTakeTheWholeMonthOfTheDayAndTheirKindOnly)
     EXPECT_TRUE(Shows(doa, "FUNERARIA NACIONAL"));
     EXPECT_TRUE(Shows(doa, "NODEATHROW, X"));
     EXPECT_FALSE(Shows(doa, "DIEDATER"));
+    // The dead-on-arrival report of a period counts the same visits as the month's census.
+    const QStringList period = Prepared("DOA_Repor.rpt", {"02/01/2024", "02/29/2024"});
+    EXPECT_TRUE(Shows(period, "ARRIVEDDEAD, X")) << Dump(period);
+    EXPECT_TRUE(Shows(period, "NODEATHROW, X"));
+    EXPECT_FALSE(Shows(period, "DIEDATER"));
 }
 
 // The discharge report takes the discharges from the first day's midnight through the whole last day.
