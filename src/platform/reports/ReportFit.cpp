@@ -49,6 +49,18 @@ int WrappedHeight(const Element& e, const QString& text, int width)
     return Ceil(r.height());
 }
 
+int NeededWidth(const Element& e)
+{
+    int w = 0;
+    if (e.wrap || (e.value.typeId() == QMetaType::QString && e.text.contains(u' '))) {
+        for (const QString& word : e.text.split(u' ', Qt::SkipEmptyParts))
+            w = std::max(w, TextWidth(e, word));
+    } else {
+        w = TextWidth(e, e.text);
+    }
+    return w + 2 * e.padding;
+}
+
 bool TextFits(const Element& e)
 {
     if (e.type != Element::Type::Text || e.text.isEmpty() || !e.rtf.isEmpty())
@@ -97,7 +109,8 @@ std::vector<LayoutFault> LayoutFaults(const Document& document)
             const QRect ink = e.rtf.isEmpty() ? InkRect(e) : e.rect;
             // A text past the printable width is cut by the paper's edge.
             if (!TextFits(e) || ink.right() > document.pageSize.width() - document.margin)
-                faults.push_back(LayoutFault{LayoutFault::Kind::Elided, p, e.text, QString()});
+                faults.push_back(LayoutFault{LayoutFault::Kind::Elided, p, e.text, QString(), e.column,
+                                             e.rect.width(), NeededWidth(e)});
             texts.push_back(Placed{&e, ink});
         }
         std::sort(texts.begin(), texts.end(), [](const Placed& a, const Placed& b) { return a.ink.top() < b.ink.top(); });
@@ -117,7 +130,12 @@ std::vector<LayoutFault> LayoutFaults(const Document& document)
 QString Describe(const LayoutFault& fault)
 {
     if (fault.kind == LayoutFault::Kind::Elided)
-        return QStringLiteral("page %1: \"%2\" is cut").arg(fault.page + 1).arg(fault.text);
+        return QStringLiteral("page %1: \"%2\" is cut (column %3 needs %4 of %5 twips)")
+            .arg(fault.page + 1)
+            .arg(fault.text)
+            .arg(fault.column + 1)
+            .arg(fault.needed)
+            .arg(fault.width);
     return QStringLiteral("page %1: \"%2\" runs into \"%3\"").arg(fault.page + 1).arg(fault.text, fault.other);
 }
 

@@ -27,6 +27,9 @@ QRect TextBox(const Element& e);
 int TextWidth(const Element& e, const QString& text);
 // The height a text takes when it wraps inside `width`, or -1 when one of its words is wider than `width`.
 int WrappedHeight(const Element& e, const QString& text, int width);
+// The width the element needs to show its text whole: on one line, or, when it wraps, its longest word
+// (with the cell's padding).
+int NeededWidth(const Element& e);
 // Whether the element's text is drawn whole in its box (on one line, or wrapped within its height).
 bool TextFits(const Element& e);
 // Where the element's glyphs go on the page (inside its box; the part that is drawn when the text is cut).
@@ -39,6 +42,9 @@ struct LayoutFault {
     int page = 0; // from 0
     QString text;
     QString other; // the text it runs into
+    int column = -1; // the column of a cut cell
+    int width = 0;   // the cut text's box, and the width it needs there (twips, with the cell's padding)
+    int needed = 0;
 };
 
 // Every cut or overlapping text of the document, page by page.

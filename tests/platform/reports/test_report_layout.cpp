@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 using reports::Report;
 
@@ -80,6 +79,9 @@ const QHash<QString, QVariant>& MadeUpFields()
         {"chargeslip", "M000000000"},
         {"kind", "SOFT DIET"},
         {"location", "M000000000"},
+        {"approvalnum", "M000000000"},
+        {"loanum", "M000000000"},
+        {"registeredby", "M000000000"},
     };
     return fields;
 }
@@ -229,46 +231,6 @@ void FillWithWidest(Report& report, const QHash<QString, int>& widths)
         FillWithWidest(report.Subreport(name), widths);
 }
 
-// Definitions whose narrow columns still cut their longest labels or names (their pages are full: they need a
-// second line or a narrower font). Each is checked as soon as it leaves this list.
-const QSet<QString> kNotYetWidened = {
-    "24HrCensus.RPT",
-    "Audit_report.RPT",
-    "CardioAuditReport.RPT",
-    "CensusAllPatient_HYT.RPT",
-    "ConfinedPX.RPT",
-    "DailyERLogbook.RPT",
-    "DailyMonitorERLOATransaction.RPT",
-    "DataSheet.RPT",
-    "Diet_List.Rpt",
-    "ERAdmissionRecord.RPT",
-    "ERDischargeReport.RPT",
-    "ERForOperation.RPT",
-    "ERIPDMonthlyCensus.RPT",
-    "ERSummaryByService.RPT",
-    "ER_Census_By_PatientType.RPT",
-    "ER_Daily_Admission_Census.RPT",
-    "ER_Daily_WalkIn_Census.RPT",
-    "ER_Discharges_Report_New.RPT",
-    "ER_GrandCensus_Report_New_Fesk.RPT",
-    "ER_Registry_Report_Fesk.rpt",
-    "EquipmentPostCharge.RPT",
-    "LabRequestForm.RPT",
-    "LabRequestForm_Reprint.RPT",
-    "LaboratoryResult_InTabularFormat_Graph.rpt",
-    "List_Of_All_PendingRequest_ByAll_Station.Rpt",
-    "List_Of_Proccess_Request.rpt",
-    "List_Of_Proccess_Request_AllPatient.rpt",
-    "List_Of_Proccess_Request_New.rpt",
-    "MedicoLegalCensus.RPT",
-    "MonthlyReport.RPT",
-    "PHCSRequest.RPT",
-    "Posted Medicines.rpt",
-    "Posted Supplies.rpt",
-    "ReportERCensus.RPT",
-    "Trauma.rpt",
-};
-
 TEST(ReportLayout, EveryDefinitionPrintsItsWidestValuesWholeAndApart)
 {
     const QHash<QString, int> widths = DeclaredWidths();
@@ -278,8 +240,6 @@ TEST(ReportLayout, EveryDefinitionPrintsItsWidestValuesWholeAndApart)
     ASSERT_GT(files.size(), 100);
     QStringList faults;
     for (const QString& file : files) {
-        if (kNotYetWidened.contains(file))
-            continue;
         std::unique_ptr<Report> report;
         try {
             report = Report::Open(folder.filePath(file));
