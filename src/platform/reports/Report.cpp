@@ -2,6 +2,7 @@
 
 #include "platform/reports/ReportExport.h"
 #include "platform/reports/ReportFit.h"
+#include "platform/reports/ReportLabels.h"
 #include "platform/reports/ReportPages.h"
 #include "platform/reports/RtfField.h"
 
@@ -31,6 +32,8 @@ bool IsMidnight(const QDateTime& d) { return d.time() == QTime(0, 0); }
 // A value as a report prints it, with a Basic format or, without one, in its general form.
 QString FormatValue(const QVariant& value, const QString& format)
 {
+    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
+        return DispositionName(db::IsNull(value) ? QString() : value.toString(), ReportSite());
     if (db::IsNull(value))
         return {};
     if (IsRtfFormat(format))
@@ -64,6 +67,8 @@ QString FormatValue(const QVariant& value, const QString& format)
 // Numbers stay numbers; a text the column formats as a date becomes a date; everything else is text.
 QVariant TypedValue(const QVariant& value, const QString& format)
 {
+    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
+        return FormatValue(value, format);
     if (db::IsNull(value))
         return {};
     if (IsRtfFormat(format))

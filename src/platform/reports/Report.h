@@ -87,12 +87,15 @@ public:
     void ExportToExcel(const QString& file) const;
     void ExportToRtf(const QString& file) const;
 
+    // The rows the report shows: its query's (run now, with the parameters' values), or those set with SetRows.
+    // `columns` receives their field names. Throws Error.
+    std::vector<std::vector<QVariant>> Rows(QStringList& columns) const;
+
 private:
     struct Sub {
         SubreportRef ref;
         std::unique_ptr<Report> report;
     };
-    std::vector<std::vector<QVariant>> Rows(QStringList& columns) const;
     void AppendBands(Content& content, int depth, int width) const;
 
     Definition def_;

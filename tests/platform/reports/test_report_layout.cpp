@@ -3,6 +3,7 @@
 
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFit.h"
+#include "platform/reports/ReportLabels.h"
 #include "platform/reports/ReportPages.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +88,20 @@ const QHash<QString, QVariant>& MadeUpFields()
 }
 
 bool IsNumberFormat(const QString& f) { return f.contains(u'#') || f.contains(u'0'); }
+bool IsDispositionFormat(const QString& f) { return f.compare(QStringView(reports::kDispositionFormat), Qt::CaseInsensitive) == 0; }
 bool IsDateFormat(const QString& f)
 {
-    return !f.isEmpty() && !IsNumberFormat(f) && f.compare(u"rtf", Qt::CaseInsensitive) != 0;
+    return !f.isEmpty() && !IsNumberFormat(f) && !IsDispositionFormat(f) && f.compare(u"rtf", Qt::CaseInsensitive) != 0;
+}
+
+// The disposition letter with the longest words.
+QString WidestDisposition()
+{
+    QString widest;
+    for (const QChar c : QStringLiteral("EDAMSRFKX"))
+        if (reports::DispositionName(c, QString()).size() > reports::DispositionName(widest, QString()).size())
+            widest = c;
+    return widest;
 }
 
 // 10:58 PM on the last day of September: the longest month, two-digit day and hour, and an afternoon.
@@ -141,6 +153,8 @@ QString LongestLabel(const QString& query, const QString& field)
 QVariant WidestValue(const QString& field, const QString& format, const QHash<QString, int>& widths,
                      const QString& query)
 {
+    if (IsDispositionFormat(format))
+        return WidestDisposition();
     if (IsDateFormat(format))
         return kWidestDate;
     if (IsNumberFormat(format))
