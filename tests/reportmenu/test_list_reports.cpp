@@ -80,7 +80,7 @@ TEST(ListReports, EveryListPrintsItsValuesAndDemoRows)
         {"DeadonArrival.RPT", {Day(6), "NURSE1"},
          {"For the month of " + month6, "QUIZON, ELENA MARQUEZ", "LA FUNERARIA PAZ"}},
         {"ERDischargeReport.RPT", {Day(12), Day(4)},
-         {"From " + Day(12) + " to " + Day(4), "DISCHARGED / SENT HOME", "PASCUAL, MARIA LOURDES GARCIA",
+         {"From " + Day(12) + " to " + Day(4), "DISCHARGED/SENT HOME", "PASCUAL, MARIA LOURDES GARCIA",
           "DAMA/HAMA", "ROXAS, TERESITA BAUTISTA", "INTERNAL MEDICINE"}},
         {"ERAdmissionRecord.RPT", {Day(12), "NURSE1", "S", "1"},
          {Day(12) + ", SHIFT 1 (6AM - 2PM)", "PASCUAL, MARIA LOURDES GARCIA", "FEVER AND COUGH", "SENT HOME"}},

@@ -32,10 +32,10 @@ bool IsMidnight(const QDateTime& d) { return d.time() == QTime(0, 0); }
 // A value as a report prints it, with a Basic format or, without one, in its general form.
 QString FormatValue(const QVariant& value, const QString& format)
 {
-    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
-        return DispositionName(db::IsNull(value) ? QString() : value.toString(), ReportSite());
     if (db::IsNull(value))
         return {};
+    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
+        return DispositionName(value.toString(), ReportSite());
     if (IsRtfFormat(format))
         return ui::RtfToPlainText(value.toString());
     QVariant v = value;
@@ -67,10 +67,10 @@ QString FormatValue(const QVariant& value, const QString& format)
 // Numbers stay numbers; a text the column formats as a date becomes a date; everything else is text.
 QVariant TypedValue(const QVariant& value, const QString& format)
 {
-    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
-        return FormatValue(value, format);
     if (db::IsNull(value))
         return {};
+    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
+        return FormatValue(value, format);
     if (IsRtfFormat(format))
         return ui::RtfToPlainText(value.toString());
     const int t = value.typeId();

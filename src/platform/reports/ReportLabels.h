@@ -11,7 +11,7 @@ namespace reports {
 inline constexpr char16_t kDispositionFormat[] = u"disposition";
 
 // The words for a disposition letter at the site (a site that gives a letter its own meaning says so; every other
-// site prints the common words). No letter: "NOT YET DISPOSED"; a letter the table does not know prints as it is.
+// site prints the common words). An empty letter: "NOT YET DISPOSED"; any other text prints as it is.
 QString DispositionName(const QString& letter, const QString& site);
 // The site whose words the reports print (set once the station knows its site; empty: the common words).
 void SetReportSite(const QString& site);
