@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 
 namespace reports {
@@ -35,14 +36,32 @@ QRect TextBox(const Element& e)
     return e.rect.adjusted(e.padding, 0, -e.padding, 0);
 }
 
-int TextWidth(const Element& e, const QString& text)
+namespace {
+
+// The metrics of an element's font, made once per size and style (a long report measures many thousand cells).
+const QFontMetricsF& MetricsFor(const Element& e)
 {
-    return Ceil(QFontMetricsF(FontFor(e)).horizontalAdvance(text));
+    struct Entry {
+        int pixels;
+        bool bold, italic;
+        QFontMetricsF metrics;
+    };
+    static thread_local std::deque<Entry> cache; // a deque: the references handed out stay valid
+    const int pixels = std::max(1, int(std::lround(e.fontSize * 20)));
+    for (const Entry& c : cache)
+        if (c.pixels == pixels && c.bold == e.bold && c.italic == e.italic)
+            return c.metrics;
+    cache.push_back(Entry{pixels, e.bold, e.italic, QFontMetricsF(FontFor(e))});
+    return cache.back().metrics;
 }
+
+} // namespace
+
+int TextWidth(const Element& e, const QString& text) { return Ceil(MetricsFor(e).horizontalAdvance(text)); }
 
 int WrappedHeight(const Element& e, const QString& text, int width)
 {
-    const QFontMetricsF metrics(FontFor(e));
+    const QFontMetricsF& metrics = MetricsFor(e);
     const QRectF r = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
     if (Ceil(r.width()) > width)
         return -1;
@@ -75,7 +94,7 @@ bool TextFits(const Element& e)
 QRect InkRect(const Element& e)
 {
     const QRect box = TextBox(e);
-    const QFontMetricsF metrics(FontFor(e));
+    const QFontMetricsF& metrics = MetricsFor(e);
     if (e.wrap) {
         const int flags = (e.align == Align::Right ? Qt::AlignRight : e.align == Align::Center ? Qt::AlignHCenter
                                                                                               : Qt::AlignLeft) |
