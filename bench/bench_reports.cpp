@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -104,6 +105,102 @@ void BM_ExportExcel(benchmark::State& state)
         report->ExportToExcel(file);
 }
 BENCHMARK(BM_ExportExcel)->Unit(benchmark::kMillisecond);
+
+// The year reports of a large ER: 200,000 generated visits (ER_BENCH_REPORTS_DB names the folder), each report over
+// the last whole year as its "By Year" menu entry runs it. For each: the query through the program's connection,
+// beside its floor (the same statement straight on SQLite), and the query with the layout.
+constexpr int kYearVisits = 200000;
+
+QString YearFolder() { return bench::Folder("ER_BENCH_REPORTS_DB", QStringLiteral("/tmp/er-bench-reports-200k")); }
+
+struct YearReport {
+    const char* file;
+    bool hospitalTexts; // the hospital's name and address passed as parameters after the dates
+};
+
+const YearReport kYearReports[] = {
+    {"Age Of Patient.RPT", true},
+    {"ER_Registry_Report_Fesk.rpt", false},
+    {"ER_Census_Report_New.RPT", false},
+    {"ER_Discharges_Report_New.RPT", false},
+};
+
+struct YearData {
+    std::unique_ptr<db::Connection> conn;
+    QDate from, to;
+};
+
+YearData& Year()
+{
+    static YearData y = [] {
+        YearData y;
+        bench::EnsureGenerated(YearFolder(), kYearVisits);
+        y.conn = suitedb::Open(YearFolder());
+        // The last whole year the generated visits cover.
+        const QDateTime last = y.conn->OpenRecordset(QStringLiteral("SELECT MAX(AdmDate) FROM PATIENT_DATA..tbOutPatient"))
+                                   .Value(0)
+                                   .toDateTime();
+        const int year = last.date().year() - 1;
+        y.from = QDate(year, 1, 1);
+        y.to = QDate(year, 12, 31);
+        return y;
+    }();
+    return y;
+}
+
+std::unique_ptr<reports::Report> OpenYear(const YearReport& r)
+{
+    const QString source = QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath()).filePath(QStringLiteral("../Reports"));
+    const QString file = reports::ResolveReportPath(QString::fromLatin1(r.file),
+                                                    {source, QDir(QCoreApplication::applicationDirPath()).filePath("Reports")});
+    if (file.isEmpty())
+        bench::Fail(std::string(r.file) + " not found");
+    auto report = reports::Report::Open(file);
+    report->SetConnection(Year().conn.get());
+    report->SetText(0, QStringLiteral("ER GENERAL HOSPITAL"));
+    report->SetText(1, QStringLiteral("12 Rizal Avenue"));
+    QList<QVariant> values = {Year().from, Year().to};
+    if (r.hospitalTexts)
+        values << QStringLiteral("ER GENERAL HOSPITAL") << QStringLiteral("12 Rizal Avenue");
+    report->SetParameterValues(values);
+    return report;
+}
+
+void BM_YearQuery(benchmark::State& state)
+{
+    const auto report = OpenYear(kYearReports[state.range(0)]);
+    state.SetLabel(kYearReports[state.range(0)].file);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        QStringList columns;
+        rows = report->Rows(columns).size();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_YearQuery)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_YearQueryStraightOnSqlite(benchmark::State& state)
+{
+    const auto report = OpenYear(kYearReports[state.range(0)]);
+    state.SetLabel(kYearReports[state.range(0)].file);
+    const std::vector<bench::Statement> statements = bench::Record([&] {
+        QStringList columns;
+        benchmark::DoNotOptimize(report->Rows(columns));
+    });
+    bench::MeasureReplay(state, YearFolder(), statements);
+}
+BENCHMARK(BM_YearQueryStraightOnSqlite)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_YearQueryAndLayout(benchmark::State& state)
+{
+    const auto report = OpenYear(kYearReports[state.range(0)]);
+    state.SetLabel(kYearReports[state.range(0)].file);
+    int pages = 0;
+    for (auto _ : state)
+        pages = report->Render().PageCount();
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_YearQueryAndLayout)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

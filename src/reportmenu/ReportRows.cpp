@@ -11,6 +11,7 @@
 #include "core/modRights.h"
 #include "platform/components/clsCodeSearch.h"
 #include "platform/login/ProgramFiles.h"
+#include "platform/reports/ReportLabels.h"
 
 #include <QDate>
 #include <QHash>
@@ -89,6 +90,7 @@ ReportEngine DefaultReportEngine()
 {
     ReportEngine engine;
     engine.prepare = [](const QString& path, const QList<QVariant>& parameters) {
+        reports::SetReportSite(core::SiteCode);
         core::PrepareReport(path, parameters);
     };
     engine.prepareSubreport = [](const QString& name, const QList<QVariant>& parameters) {

@@ -7,6 +7,7 @@
 #include "core/modReportPickerValues.h"
 #include "core/modReports.h"
 #include "platform/login/ProgramFiles.h"
+#include "platform/reports/ReportLabels.h"
 #include "platform/ui/Controls.h"
 #include "reportmenu/Pickers_Controls.h"
 
@@ -103,6 +104,7 @@ void frmCensusbyShift::Command1_Click(int index)
         return;
     }
     try {
+        reports::SetReportSite(core::SiteCode);
         core::PrepareReport(login::ProgramFolder() + QStringLiteral("\\Reports\\") + ReportFile, ReportParameters());
         core::ShowReport(false, QStringLiteral("ER Census Report"), false, true, 125);
     } catch (const std::exception& e) {

@@ -100,7 +100,7 @@ TEST_F(CensusReports, EveryCensusDefinitionShowsItsParametersAndTheDemoMonth)
     const Case cases[] = {
         {"24HrCensus.RPT", {DateText(d3), "NURSE1"},
          {"ER 24-HOUR CENSUS", "Census date: " + DateText(d3) + " (12:00 AM to 11:59 PM)", "Prepared by: NURSE1",
-          "ADMITTED", "CORPUZ, ANTONIO LAGMAN", "TREATED AND SENT HOME", "DIZON, MARISSA PANGILINAN", "HMO",
+          "FOR ADMISSION", "CORPUZ, ANTONIO LAGMAN", "DISCHARGED/SENT HOME", "DIZON, MARISSA PANGILINAN", "HMO",
           "DR. CARMEN VILLANUEVA", "00091001"}},
         {"CensusAllPatient_HYT.RPT", {DateText(today), ""},
          {"ER GENERAL HOSPITAL", "12 RIZAL AVENUE, MANILA", "CENSUS OF ALL PATIENTS",

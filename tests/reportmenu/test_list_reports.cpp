@@ -80,7 +80,7 @@ TEST(ListReports, EveryListPrintsItsValuesAndDemoRows)
         {"DeadonArrival.RPT", {Day(6), "NURSE1"},
          {"For the month of " + month6, "QUIZON, ELENA MARQUEZ", "LA FUNERARIA PAZ"}},
         {"ERDischargeReport.RPT", {Day(12), Day(4)},
-         {"From " + Day(12) + " to " + Day(4), "DISCHARGED / SENT HOME", "PASCUAL, MARIA LOURDES GARCIA",
+         {"From " + Day(12) + " to " + Day(4), "DISCHARGED/SENT HOME", "PASCUAL, MARIA LOURDES GARCIA",
           "DAMA/HAMA", "ROXAS, TERESITA BAUTISTA", "INTERNAL MEDICINE"}},
         {"ERAdmissionRecord.RPT", {Day(12), "NURSE1", "S", "1"},
          {Day(12) + ", SHIFT 1 (6AM - 2PM)", "PASCUAL, MARIA LOURDES GARCIA", "FEVER AND COUGH", "SENT HOME"}},
@@ -207,6 +207,11 @@ TEST_F(ListFilters, MonthlyCensusesTakeTheWholeMonthOfTheDayAndTheirKindOnly)
     EXPECT_TRUE(Shows(doa, "FUNERARIA NACIONAL"));
     EXPECT_TRUE(Shows(doa, "NODEATHROW, X"));
     EXPECT_FALSE(Shows(doa, "DIEDATER"));
+    // The dead-on-arrival report of a period counts the same visits as the month's census.
+    const QStringList period = Prepared("DOA_Repor.rpt", {"02/01/2024", "02/29/2024"});
+    EXPECT_TRUE(Shows(period, "ARRIVEDDEAD, X")) << Dump(period);
+    EXPECT_TRUE(Shows(period, "NODEATHROW, X"));
+    EXPECT_FALSE(Shows(period, "DIEDATER"));
 }
 
 // The discharge report takes the discharges from the first day's midnight through the whole last day.

@@ -79,7 +79,7 @@ TEST_F(SummaryReports, EveryDefinitionShowsItsParametersAndTheDemoRowsAndPrintsT
           "MALLARI, LORNA PASCUAL", "Prepared by: NURSE1"}},
         {"SummaryERAdmission.RPT",
          {d3, "NURSE1", "D", ""},
-         {"DAILY: " + d3 + " 12:00 AM to " + Day(2) + " 12:00 AM", "SENT HOME", "Patients SENT HOME",
+         {"DAILY: " + d3 + " 12:00 AM to " + Day(2) + " 12:00 AM", "DISCHARGED/SENT HOME", "Patients DISCHARGED/SENT HOME",
           "NEPOMUCENO, TERESITA LAUREL", "MACARAEG, DANILO SISON"}},
         {"SummaryEROPDPatients.RPT",
          {d3, "NURSE1", "O", "M"},

@@ -1,6 +1,8 @@
 #include "platform/reports/Report.h"
 
 #include "platform/reports/ReportExport.h"
+#include "platform/reports/ReportFit.h"
+#include "platform/reports/ReportLabels.h"
 #include "platform/reports/ReportPages.h"
 #include "platform/reports/RtfField.h"
 
@@ -32,6 +34,8 @@ QString FormatValue(const QVariant& value, const QString& format)
 {
     if (db::IsNull(value))
         return {};
+    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
+        return DispositionName(value.toString(), ReportSite());
     if (IsRtfFormat(format))
         return ui::RtfToPlainText(value.toString());
     QVariant v = value;
@@ -50,7 +54,11 @@ QString FormatValue(const QVariant& value, const QString& format)
     try {
         if (v.typeId() == QMetaType::QString && !vb::IsNumeric(v) && vb::IsDate(v))
             v = vb::CDate(v);
-        return vb::Format(v, format);
+        QString text = vb::Format(v, format);
+        // "#,##0.##" keeps its point for a whole number ("1."); a report prints a whole quantity without it.
+        if (text.endsWith(u'.') && format.contains(QStringLiteral(".#")))
+            text.chop(1);
+        return text;
     } catch (const vb::Error&) {
         return value.toString();
     }
@@ -61,6 +69,8 @@ QVariant TypedValue(const QVariant& value, const QString& format)
 {
     if (db::IsNull(value))
         return {};
+    if (format.compare(QStringView(kDispositionFormat), Qt::CaseInsensitive) == 0)
+        return FormatValue(value, format);
     if (IsRtfFormat(format))
         return ui::RtfToPlainText(value.toString());
     const int t = value.typeId();
@@ -338,8 +348,17 @@ QSize PictureSizeHiMetric(const QImage& image)
 
 // ---- Evaluation
 
+void Report::SetRows(const QStringList& columns, std::vector<std::vector<QVariant>> rows)
+{
+    fixed_ = FixedRows{columns, std::move(rows)};
+}
+
 std::vector<std::vector<QVariant>> Report::Rows(QStringList& columns) const
 {
+    if (fixed_) {
+        columns = fixed_->columns;
+        return fixed_->rows;
+    }
     if (def_.query.trimmed().isEmpty())
         return {};
     if (!connection_)
@@ -522,10 +541,16 @@ public:
             e.fontSize = def_.fontSize;
             e.bold = true;
             e.column = int(i);
+            e.padding = kCellPadding;
+            WrapIfLong(e);
             band.elements.push_back(std::move(e));
         }
-        band.elements.push_back(Rule(h + 20));
-        band.height = h + 60;
+        // A caption too long for its column takes a second line, and the rule goes under the tallest.
+        int tallest = h;
+        for (const Element& e : band.elements)
+            tallest = std::max(tallest, e.rect.height());
+        band.elements.push_back(Rule(tallest + 20));
+        band.height = tallest + 60;
         return band;
     }
 
@@ -547,6 +572,11 @@ public:
             e.align = c.align;
             e.fontSize = def_.fontSize;
             e.column = int(i);
+            e.padding = kCellPadding;
+            // A text (a name, a complaint) too long for its column wraps onto more lines; numbers and dates
+            // never do: their column is made wide enough for them.
+            if (e.value.typeId() == QMetaType::QString)
+                WrapIfLong(e);
             if (IsRtfFormat(c.format) && !db::IsNull(v) && !v.toString().isEmpty()) {
                 e.rtf = v.toString();
                 e.wrap = true;
@@ -611,6 +641,7 @@ public:
                 e.rect = QRect(columnLeft_[std::size_t(col)], 60, def_.columns[std::size_t(col)].width, h);
                 e.align = def_.columns[std::size_t(col)].align;
                 e.column = col;
+                e.padding = kCellPadding;
                 labelWidth = std::min(labelWidth, columnLeft_[std::size_t(col)]);
             } else {
                 e.rect = QRect(0, 60, 2400, h); // placed below
@@ -627,6 +658,16 @@ public:
         if (spare > 0)
             labelRight = std::min(labelRight, std::max(2400, width_ - spare * 2400));
         title.rect = QRect(indent, 60, std::max(0, labelRight - indent), h);
+        // A label longer than the room left of its totals takes a line of its own above them.
+        int below = 0;
+        if (!label.isEmpty() && TextWidth(title, label) + kCellPadding > title.rect.width()) {
+            title.rect.setWidth(std::max(0, width_ - indent));
+            below = h;
+            for (Element& e : cells)
+                e.rect.translate(0, below);
+            if (spare > 0)
+                labelRight = indent;
+        }
         if (!label.isEmpty())
             band.elements.push_back(std::move(title));
         int x = labelRight;
@@ -638,7 +679,7 @@ public:
             }
             band.elements.push_back(std::move(e));
         }
-        band.height = h + 120;
+        band.height = h + 120 + below;
         return band;
     }
 
@@ -680,6 +721,24 @@ public:
             return best;
         }
         return {};
+    }
+
+    // Makes a one-line text that does not fit its box wrap at its spaces, as tall as its lines need.
+    void WrapIfLong(Element& e) const
+    {
+        if (e.text.isEmpty() || e.wrap || !e.text.contains(u' '))
+            return;
+        const int box = TextBox(e).width();
+        if (TextWidth(e, e.text) <= box)
+            return;
+        const int h = WrappedHeight(e, e.text, box);
+        if (h < 0)
+            return; // a word longer than the column: the page cuts it, and the layout check says so
+        const int line = LineHeight(e.fontSize);
+        const int one = std::max(1, WrappedHeight(e, QStringLiteral("X"), box));
+        const int lines = std::max(1, (h + one / 2) / one);
+        e.wrap = true;
+        e.rect.setHeight(std::max(e.rect.height(), lines * line));
     }
 
     Element Rule(int y) const

@@ -60,6 +60,11 @@ public:
     void SetConnection(db::Connection* connection) { connection_ = connection; }
     db::Connection* GetConnection() const { return connection_; }
 
+    // Rows the report shows instead of its query's (a layout check with sample values); `columns` names their
+    // fields. Clear with ClearRows.
+    void SetRows(const QStringList& columns, std::vector<std::vector<QVariant>> rows);
+    void ClearRows() { fixed_.reset(); }
+
     // Subreports by name, in any letter case. Throws Error for a name the report does not have.
     QStringList SubreportNames() const;
     Report& Subreport(const QString& name);
@@ -82,12 +87,15 @@ public:
     void ExportToExcel(const QString& file) const;
     void ExportToRtf(const QString& file) const;
 
+    // The rows the report shows: its query's (run now, with the parameters' values), or those set with SetRows.
+    // `columns` receives their field names. Throws Error.
+    std::vector<std::vector<QVariant>> Rows(QStringList& columns) const;
+
 private:
     struct Sub {
         SubreportRef ref;
         std::unique_ptr<Report> report;
     };
-    std::vector<std::vector<QVariant>> Rows(QStringList& columns) const;
     void AppendBands(Content& content, int depth, int width) const;
 
     Definition def_;
@@ -95,6 +103,11 @@ private:
     std::vector<std::optional<QVariant>> values_;
     db::Connection* connection_ = nullptr;
     std::vector<Sub> subreports_;
+    struct FixedRows {
+        QStringList columns;
+        std::vector<std::vector<QVariant>> rows;
+    };
+    std::optional<FixedRows> fixed_;
     std::vector<QImage> pictures_[4]; // loaded pictures of the four sections, in the order of their PictureItems
 };
 

@@ -31,6 +31,7 @@ struct Element {
     QString rtf; // a field of the "rtf" format: the rich text the page draws formatted (text holds its plain text)
     QImage image;
     int column = -1; // the column of a caption, detail or total cell
+    int padding = 0; // twips kept free on either side of the text (a column's cell)
 };
 
 enum class BandKind { ReportHeader, PageHeader, Captions, GroupHeader, Detail, GroupFooter, Totals, ReportFooter, PageFooter };

@@ -1,11 +1,12 @@
 #include "platform/reports/ReportPages.h"
 
 #include "platform/reports/ReportError.h"
+#include "platform/reports/ReportFit.h"
 #include "platform/reports/RtfField.h"
 
 #include <QFileInfo>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -61,16 +62,6 @@ QPageLayout PageLayoutOf(const Document& document)
 
 namespace {
 
-QFont FontFor(const Element& e)
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(e.fontSize * 20)))); // twips: the painter draws in twips
-    font.setBold(e.bold);
-    font.setItalic(e.italic);
-    return font;
-}
-
 int Flags(const Element& e)
 {
     int flags = e.align == Align::Right ? Qt::AlignRight : (e.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -110,6 +101,7 @@ Document Paginate(const Content& content)
     Document d;
     d.title = content.title;
     d.pageSize = content.pageSize;
+    d.margin = content.margin;
     const int margin = content.margin;
     const int bottom = content.pageSize.height() - margin - (content.pageFooter ? content.pageFooter->height : 0);
     int y = margin;
@@ -194,13 +186,12 @@ void PaintPage(QPainter& painter, const Document& document, int page, double dot
                 current = font;
                 haveFont = true;
             }
+            // A text wider than its box is cut with "…" (the layout check reports each one).
+            const QRect box = TextBox(e);
             QString text = e.text;
-            if (!e.wrap) {
-                const QFontMetrics metrics(font, painter.device());
-                if (metrics.horizontalAdvance(text) > e.rect.width())
-                    text = metrics.elidedText(text, Qt::ElideRight, e.rect.width());
-            }
-            painter.drawText(e.rect, Flags(e), text);
+            if (!e.wrap && !TextFits(e))
+                text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
+            painter.drawText(box, Flags(e), text);
             break;
         }
         case Element::Type::Picture:

@@ -31,6 +31,7 @@ class Document {
 public:
     QString title;
     QSize pageSize; // twips
+    int margin = 720; // twips, on every side
     std::vector<Page> pages;
     std::vector<GroupMark> groups;
 
