@@ -31,11 +31,12 @@ ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 -
 # The ten slowest tests of the two runs, from ctest's own timing.
 echo "Slowest tests:"
 for dir in "$release" "$build"; do
+  [ -f "$dir/Testing/Temporary/LastTest.log" ] || continue
   awk -v build="$dir" '
     /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); name = $0 }
     /^Test time = / { printf "%10.2f s  %s (%s)\n", $4, name, build }
   ' "$dir/Testing/Temporary/LastTest.log"
-done | sort -rn | head -10
+done | sort -rn | awk 'NR <= 10'
 
 node tools/sqlcheck/check.js "$ER_SQL_LOG_DIR"
 exit "$status"
