@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test offscreen.
+# The crash tests (a save killed or refused by a full disk at each of its writes, one child process a point) run
+# in a release build of their two test programs instead: what they show is what the file holds after the fault,
+# which the sanitizers add nothing to, and under them the points take most of the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 
+jobs="$(nproc)"
 build=build/test
+release=build/test-release
+crash_tests='Crash\.'
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DER_SANITIZE=ON -DER_BUILD_TESTS=ON -DER_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DER_SANITIZE=OFF -DER_BUILD_TESTS=ON -DER_BUILD_BENCH=OFF >/dev/null
+cmake --build "$release" --parallel "$jobs" --target test_registration test_platform_suitedb
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
@@ -15,5 +23,20 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Every distinct statement text the tests send is collected here and checked as T-SQL after the tests.
 export ER_SQL_LOG_DIR="$PWD/$build/sql-statements"
 rm -rf "$ER_SQL_LOG_DIR"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+
+status=0
+ctest --test-dir "$release" --output-on-failure --parallel "$jobs" --timeout 600 -R "$crash_tests" || status=1
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 -E "$crash_tests" || status=1
+
+# The ten slowest tests of the two runs, from ctest's own timing.
+echo "Slowest tests:"
+for dir in "$release" "$build"; do
+  [ -f "$dir/Testing/Temporary/LastTest.log" ] || continue
+  awk -v build="$dir" '
+    /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); name = $0 }
+    /^Test time = / { printf "%10.2f s  %s (%s)\n", $4, name, build }
+  ' "$dir/Testing/Temporary/LastTest.log"
+done | sort -rn | awk 'NR <= 10'
+
 node tools/sqlcheck/check.js "$ER_SQL_LOG_DIR"
+exit "$status"

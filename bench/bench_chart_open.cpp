@@ -6,8 +6,8 @@
 // chart opens: processed with and without results, pending, revoked) is made once in ER_BENCH_CHART_DB (default
 // /tmp/er-bench-chart-1m) and reused.
 //
-// Beside it, its floor: the statements the opening ran, recorded once and run again straight on SQLite against the
-// same file.
+// Beside it, its floors: the statements the opening ran, recorded once and run again straight on SQLite against the
+// same file; and the same window made, shown and painted without its data.
 
 #include "BenchSupport.h"
 #include "ChartSession.h"
@@ -227,6 +227,23 @@ void BM_OpenChartWith200RequestsStraightOnSqlite(benchmark::State& state)
     bench::MeasureReplay(state, Folder(), statements);
 }
 BENCHMARK(BM_OpenChartWith200RequestsStraightOnSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// The window's own floor: the same chart window made, shown, painted and closed without reading anything, so that
+// what an opening costs beyond making its widgets is visible.
+void BM_ChartWindowWithoutItsData(benchmark::State& state)
+{
+    Session session;
+    for (auto _ : state) {
+        auto* chart = new chart::frmFinal(true);
+        chart->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete chart;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ChartWindowWithoutItsData)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

@@ -106,6 +106,37 @@ QString DateValueText(const QDateTime& value)
     return vb::CStr(QVariant(value));
 }
 
+// The look of the list's rows, from their texts (rows[r][c - 1] the text of column c, `cols` the grid's columns):
+// alternate rows shaded; a billed patient in the billed colour (its cash flag cleared), a cash patient in the cash
+// colour, and a patient every department has cleared in the clearance colour and bold.
+std::vector<ui::FlexGrid::RowLook> LookOfRows(std::vector<QStringList>& rows, int cols)
+{
+    const auto text = [](const QStringList& row, int col) { return row.value(col - 1); };
+    const bool disableCash = core::NurseDisableERCash;
+    const bool clearance = core::AppParams.ERShowWithClearance() && cols > 10;
+    std::vector<ui::FlexGrid::RowLook> looks;
+    looks.reserve(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        QStringList& row = rows[r];
+        ui::FlexGrid::RowLook look;
+        look.back = (r % 2 == 0) ? ui::vbWhite : EvenRowBack; // row 1, 3 ... white
+        look.fore = ui::vbWindowText;
+        if (!text(row, ColBillingDate).trimmed().isEmpty()) {
+            look.fore = BilledFore;
+            while (row.size() < ColCashFlag)
+                row << QString();
+            row[ColCashFlag - 1] = QStringLiteral("0");
+        } else if (IsNumberOne(text(row, ColCashFlag)) && !disableCash) {
+            look.fore = CashFore;
+        }
+        look.bold = clearance && text(row, ColClearance).toUpper() == QLatin1String("YES");
+        if (look.bold)
+            look.fore = ClearanceFore;
+        looks.push_back(look);
+    }
+    return looks;
+}
+
 } // namespace
 
 frmSearch::frmSearch(mdiERMenu& main, QWidget* parent) : QWidget(parent), main_(main)
@@ -458,16 +489,18 @@ void frmSearch::LoadPatientList()
             rows.reserve(rs.Rows().size());
             for (const std::vector<QVariant>& values : rs.Rows()) {
                 QStringList texts;
+                texts.reserve(headers.size());
                 for (int i = 0; i < shown; ++i) {
                     const int col = i + 1;
                     texts << CellText(values[std::size_t(i)], col >= 4 && col <= ColBillingDate);
                 }
                 rows.push_back(std::move(texts));
             }
-            grid.Fill(headers, rows);
+            // The rows are set once, texts and colours together.
+            const std::vector<ui::FlexGrid::RowLook> looks = LookOfRows(rows, grid.FixedCols() + int(headers.size()));
+            grid.Fill(headers, rows, looks);
             if (grid.Rows() > 2 || (grid.Rows() == 2 && !grid.TextMatrix(1, ColHospNum).isEmpty())) {
                 grid.setEnabled(true);
-                ColourPatientRows();
                 grid.setRow(1);
                 if (grid.isVisible())
                     grid.setFocus();
@@ -510,35 +543,6 @@ void frmSearch::FitColumnsToCaptions()
         if (twips < needed)
             grid.setColWidth(c, needed);
     }
-}
-
-void frmSearch::ColourPatientRows()
-{
-    ui::FlexGrid& grid = *mshflexList;
-    // Drawing stays suspended to the end of the load that colours the rows.
-    const bool redraw = grid.Redraw();
-    grid.setRedraw(false);
-    const bool disableCash = core::NurseDisableERCash;
-    const bool clearance = core::AppParams.ERShowWithClearance() && grid.Cols() > 10;
-    for (int i = 1; i < grid.Rows(); ++i) {
-        const quint32 back = (i % 2 == 1) ? ui::vbWhite : EvenRowBack;
-        quint32 fore = ui::vbWindowText;
-        if (!grid.TextMatrix(i, ColBillingDate).trimmed().isEmpty()) {
-            fore = BilledFore;
-            grid.setTextMatrix(i, ColCashFlag, QStringLiteral("0"));
-        } else if (IsNumberOne(grid.TextMatrix(i, ColCashFlag)) && !disableCash) {
-            fore = CashFore;
-        }
-        const bool cleared = clearance && grid.TextMatrix(i, ColClearance).toUpper() == QLatin1String("YES");
-        if (cleared)
-            fore = ClearanceFore;
-        for (int c = 1; c < grid.Cols(); ++c) {
-            grid.setCellBackColor(i, c, back);
-            grid.setCellForeColor(i, c, fore);
-            grid.setCellFontBold(i, c, cleared);
-        }
-    }
-    grid.setRedraw(redraw);
 }
 
 // ---- The current row

@@ -79,7 +79,6 @@ private:
     void ResetPatientList();
     void LoadPatientList();
     void ClearGridToEmptyRow();
-    void ColourPatientRows();
     void FitColumnsToCaptions();
     bool IsClickBelowTheRows(QEvent* event) const;
     void EnableRegistrationMenus(bool enabled);

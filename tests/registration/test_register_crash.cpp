@@ -187,20 +187,26 @@ std::string Describe(const std::map<QString, int>& changes)
     return text.empty() ? "nothing" : text;
 }
 
-TEST(RegisterCrash, AKilledOrFullDiskSaveKeepsTheWholeRegistrationOrNone)
+// The save's points are split over this many test cases, which ctest runs as processes side by side: case s takes
+// points s + 1, s + 1 + kShards, ... of both faults. Each case counts the points itself.
+constexpr int kShards = 12;
+
+class RegisterCrash : public ::testing::TestWithParam<int> {};
+
+TEST_P(RegisterCrash, AKilledOrFullDiskSaveKeepsTheWholeRegistrationOrNone)
 {
     const Outcome counted = RunStation(fault::Mode::Count, INT_MAX);
     ASSERT_EQ(counted.code, 0) << "the registration was not saved";
     const std::map<QString, int> whole = Changes(counted);
     for (const char* table : {"tbMaster", "tbOutPatient", "tbERMaster", "tbBillOPDailyOut"})
         ASSERT_TRUE(whole.count(QString::fromLatin1(table))) << table << " not written: " << Describe(whole);
-    ASSERT_GT(counted.points, 2) << "the connection's writes did not pass the shim";
+    ASSERT_GT(counted.points, kShards) << "the connection's writes did not pass the shim";
     RemoveChildFolder(counted.folder);
     RecordProperty("points", counted.points);
 
     bool toldFailed = false;
     for (const fault::Mode mode : {fault::Mode::Kill, fault::Mode::Full}) {
-        for (int k = 1; k <= counted.points; ++k) {
+        for (int k = 1 + GetParam(); k <= counted.points; k += kShards) {
             const Outcome o = RunStation(mode, k);
             const std::string where = (mode == fault::Mode::Kill ? "killed at point " : "disk full at write ") + std::to_string(k);
             ASSERT_FALSE(o.folder.isEmpty()) << where;
@@ -218,5 +224,7 @@ TEST(RegisterCrash, AKilledOrFullDiskSaveKeepsTheWholeRegistrationOrNone)
     }
     EXPECT_TRUE(toldFailed) << "no write of the save failed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, RegisterCrash, ::testing::Range(0, kShards));
 
 } // namespace

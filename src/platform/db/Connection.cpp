@@ -540,12 +540,50 @@ Recordset Connection::CallProcedure(const QString& procedure, std::vector<QVaria
     return rs;
 }
 
+namespace {
+
+// A transaction's begin, commit and savepoints: a save runs them once a line, so they stay prepared.
+bool IsTransactionControl(const QString& sql)
+{
+    for (const char* word : {"BEGIN", "COMMIT", "SAVEPOINT ", "RELEASE SAVEPOINT ", "ROLLBACK TO SAVEPOINT "})
+        if (sql.startsWith(QLatin1String(word)))
+            return true;
+    return false;
+}
+
+// The key under which such a statement is kept among the program's statements (no statement text of the program
+// starts with this character).
+QString ControlKey(const QString& sql) { return QChar(u'\x01') + sql; }
+
+} // namespace
+
 void Connection::ExecuteNative(const QString& sql)
 {
     EnsureTransactionAlive();
-    QSqlQuery q(db_);
-    if (!q.exec(sql))
-        Throw(q.lastError());
+    if (!IsTransactionControl(sql) || !IsOpen()) {
+        QSqlQuery q(db_);
+        if (!q.exec(sql))
+            Throw(q.lastError());
+        q.finish();
+        return;
+    }
+    const QString key = ControlKey(sql);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        auto p = std::make_shared<Prepared>(db_);
+        p->translation.sql = sql;
+        if (!p->query.prepare(sql))
+            Throw(p->query.lastError());
+        if (cache_.size() > 2000)
+            cache_.clear();
+        it = cache_.insert(key, p);
+    }
+    QSqlQuery& q = (*it)->query;
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        Throw(e);
+    }
     q.finish();
 }
 
@@ -661,9 +699,14 @@ void AtomicStep(Connection& connection, const std::function<void()>& step)
         own.Commit();
         return;
     }
-    // Nested steps each get a savepoint of their own.
-    static QAtomicInt counter;
-    const QString name = QStringLiteral("atomic_step_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+    // Nested steps each get a savepoint of their own, named by its depth: a savepoint's name needs to differ only
+    // from those still open, and the same few names keep their statements prepared.
+    thread_local int depth = 0;
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } const nested;
+    const QString name = QStringLiteral("atomic_step_%1").arg(depth);
     connection.Savepoint(name);
     try {
         step();

@@ -1,4 +1,5 @@
 #include "platform/db/Value.h"
+#include "platform/db/StoredDate.h"
 
 #include <QRegularExpression>
 
@@ -106,6 +107,61 @@ QString IsoDateText(const QDateTime& value, const QString& format)
     return out;
 }
 
+namespace {
+
+// The digits of t[from, from + count) as a number; -1 when one is not a digit.
+int DigitsAt(QStringView t, qsizetype from, qsizetype count)
+{
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + int(c - u'0');
+    }
+    return v;
+}
+
+// The database's own forms, "yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss" and "yyyy-mm-dd hh:mm:ss.zzz" (a 'T' allowed for
+// the space), read without patterns; false for any other text.
+bool ReadStoredForm(QStringView t, QDate& date, QTime& time)
+{
+    if (t.size() != 10 && t.size() != 19 && t.size() != 23)
+        return false;
+    if (t[4] != u'-' || t[7] != u'-')
+        return false;
+    const int y = DigitsAt(t, 0, 4), m = DigitsAt(t, 5, 2), d = DigitsAt(t, 8, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return false;
+    int h = 0, mi = 0, sec = 0, ms = 0;
+    if (t.size() >= 19) {
+        if ((t[10] != u' ' && t[10] != u'T') || t[13] != u':' || t[16] != u':')
+            return false;
+        h = DigitsAt(t, 11, 2), mi = DigitsAt(t, 14, 2), sec = DigitsAt(t, 17, 2);
+        if (h < 0 || mi < 0 || sec < 0)
+            return false;
+    }
+    if (t.size() == 23) {
+        ms = DigitsAt(t, 20, 3);
+        if (t[19] != u'.' || ms < 0)
+            return false;
+    }
+    date = QDate(y, m, d);
+    time = QTime(h, mi, sec, ms);
+    return true;
+}
+
+} // namespace
+
+std::optional<QDate> IsoDateOf(QStringView text)
+{
+    QDate d;
+    QTime tm;
+    if (!ReadStoredForm(text, d, tm))
+        return std::nullopt;
+    return d.isValid() && tm.isValid() ? d : QDate();
+}
+
 QDateTime ParseDateText(const QString& text)
 {
     const QString t = text.trimmed();
@@ -113,6 +169,10 @@ QDateTime ParseDateText(const QString& text)
         QStringLiteral(R"(^(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?)?$)"));
     static const QRegularExpression us(QStringLiteral(
         R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?$)"));
+    QDate stored;
+    QTime storedTime;
+    if (ReadStoredForm(t, stored, storedTime))
+        return stored.isValid() && storedTime.isValid() ? QDateTime(stored, storedTime) : QDateTime();
     auto m = iso.match(t);
     if (m.hasMatch()) {
         const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());

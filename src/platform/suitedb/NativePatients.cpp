@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Like.h"
+#include "platform/db/StoredDate.h"
 
 #include <QDate>
 #include <QStringList>
@@ -26,11 +27,26 @@ QString Iso(const QDate& d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// "mm/dd/yyyy" of a valid date of the years 1 to 9999.
+QString UsDate(const QDate& d)
+{
+    const int parts[3] = {d.month(), d.day(), d.year()};
+    char16_t text[10] = {u'0', u'0', u'/', u'0', u'0', u'/', u'0', u'0', u'0', u'0'};
+    text[0] = char16_t(u'0' + parts[0] / 10), text[1] = char16_t(u'0' + parts[0] % 10);
+    text[3] = char16_t(u'0' + parts[1] / 10), text[4] = char16_t(u'0' + parts[1] % 10);
+    for (int i = 9, y = parts[2]; i >= 6; --i, y /= 10)
+        text[i] = char16_t(u'0' + y % 10);
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
+
 QDate DateOf(const QVariant& v)
 {
     if (db::IsNull(v))
         return {};
-    const QDateTime d = db::ParseDateText(v.toString().trimmed());
+    const QString text = v.toString();
+    if (const std::optional<QDate> d = db::IsoDateOf(text)) // the stored forms, read at once
+        return *d;
+    const QDateTime d = db::ParseDateText(text.trimmed());
     return d.isValid() ? d.date() : QDate();
 }
 
@@ -147,7 +163,9 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
             if (!rs.Text(i).trimmed().isEmpty())
                 address << rs.Text(i).trimmed();
         rows.push_back({rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3),
-                        birth.isValid() ? QVariant(birth.toString(QStringLiteral("MM/dd/yyyy"))) : QVariant(QString()),
+                        birth.isValid() ? QVariant(birth.year() >= 1 && birth.year() <= 9999 ? UsDate(birth)
+                                                                    : birth.toString(QStringLiteral("MM/dd/yyyy")))
+                                         : QVariant(QString()),
                         birth.isValid() && birth <= today ? QVariant(QString::number(Age(birth, today)))
                                                           : QVariant(QString()),
                         QVariant(address.join(QStringLiteral(", ")))});

@@ -129,6 +129,16 @@ private:
     FlexGrid* grid_;
 };
 
+template <typename F>
+void FlexGrid::ChangeShape(F&& change)
+{
+    QAbstractItemModel* m = model();
+    const bool held = m->signalsBlocked();
+    m->blockSignals(false);
+    change();
+    m->blockSignals(held);
+}
+
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableWidget(2, 2, parent),
       backColor_(vbWindowBackground),
@@ -224,7 +234,7 @@ void FlexGrid::setRows(int rows)
         return;
     if (rows < fixedRows_)
         fixedRows_ = rows;
-    setRowCount(rows);
+    ChangeShape([&] { setRowCount(rows); });
     ApplyFixedRowHiding(0, fixedRows_);
     ClampCurrent();
     SyncSelection();
@@ -237,7 +247,7 @@ void FlexGrid::setCols(int cols)
         return;
     if (cols < fixedCols_)
         fixedCols_ = cols;
-    setColumnCount(cols);
+    ChangeShape([&] { setColumnCount(cols); });
     ResizeColumnData();
     SyncFixedViewColumns();
     ClampCurrent();
@@ -361,7 +371,7 @@ void FlexGrid::setFormatString(const QString& format)
 
 void FlexGrid::Clear()
 {
-    clearContents();
+    ChangeShape([&] { clearContents(); });
     SyncSelection();
 }
 
@@ -369,7 +379,7 @@ void FlexGrid::AddItem(const QString& itemText, int index)
 {
     int row = (index < 0 || index > Rows()) ? Rows() : index;
     row = std::max(row, std::min(fixedRows_, Rows()));
-    insertRow(row);
+    ChangeShape([&] { insertRow(row); });
     const QStringList cells = itemText.split(QLatin1Char('\t'));
     for (int c = 0; c < std::min(int(cells.size()), Cols()); ++c)
         setTextMatrix(row, c, cells.at(c));
@@ -381,7 +391,7 @@ bool FlexGrid::RemoveItem(int row)
 {
     if (row < fixedRows_ || row >= Rows() || Rows() - fixedRows_ <= 1)
         return false;
-    removeRow(row);
+    ChangeShape([&] { removeRow(row); });
     if (row_ > row)
         --row_;
     if (rowSel_ > row)
@@ -393,9 +403,13 @@ bool FlexGrid::RemoveItem(int row)
 
 void FlexGrid::Fill(const QStringList& headers, const std::vector<QStringList>& rows)
 {
-    const bool redraw = redraw_;
-    setRedraw(false);
-    clearContents();
+    Fill(headers, rows, {});
+}
+
+void FlexGrid::Fill(const QStringList& headers, const std::vector<QStringList>& rows, const std::vector<RowLook>& looks)
+{
+    const FillHold hold(*this);
+    ChangeShape([&] { clearContents(); });
     const int dataRows = std::max(int(rows.size()), fixedRows_ > 0 ? 1 : 0);
     setCols(fixedCols_ + int(headers.size()));
     setRows(fixedRows_ + dataRows);
@@ -404,12 +418,52 @@ void FlexGrid::Fill(const QStringList& headers, const std::vector<QStringList>& 
             setTextMatrix(fixedRows_ - 1, fixedCols_ + i, headers.at(i));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const QStringList& values = rows[r];
-        for (int i = 0; i < std::min(values.size(), headers.size()); ++i)
-            setTextMatrix(fixedRows_ + int(r), fixedCols_ + i, values.at(i));
+        const RowLook* look = r < looks.size() ? &looks[r] : nullptr;
+        const int texts = int(std::min(values.size(), headers.size()));
+        const int last = look ? Cols() : fixedCols_ + texts;
+        for (int c = fixedCols_; c < last; ++c) {
+            const int i = c - fixedCols_;
+            const bool hasText = i < texts && !values.at(i).isEmpty();
+            if (!hasText && !look)
+                continue;
+            // The cell is made whole before the table holds it, so that the table hears of it once.
+            auto cell = std::make_unique<QTableWidgetItem>();
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (hasText)
+                cell->setText(values.at(i));
+            if (look) {
+                cell->setData(BackRole, QVariant::fromValue(look->back));
+                cell->setData(ForeRole, QVariant::fromValue(look->fore));
+                if (look->bold)
+                    cell->setData(BoldRole, true);
+            }
+            setItem(fixedRows_ + int(r), c, cell.release()); // the table owns its items
+        }
     }
     SetCurrentSilently(fixedRows_, fixedCols_);
-    setRedraw(redraw);
 }
+
+void FlexGrid::BeginFill()
+{
+    if (fillDepth_++ > 0)
+        return;
+    model()->blockSignals(true);
+    setUpdatesEnabled(false);
+}
+
+void FlexGrid::EndFill()
+{
+    if (--fillDepth_ > 0)
+        return;
+    QAbstractItemModel* m = model();
+    m->blockSignals(false);
+    if (Rows() > 0 && Cols() > 0)
+        emit m->dataChanged(m->index(0, 0), m->index(Rows() - 1, Cols() - 1));
+    setUpdatesEnabled(redraw_);
+    viewport()->update();
+    fixedView_->viewport()->update();
+}
+
 
 // ---- Layout ----
 
@@ -806,7 +860,7 @@ void FlexGrid::setForeColorSel(quint32 color) { foreColorSel_ = color; Repaint(t
 void FlexGrid::setRedraw(bool redraw)
 {
     redraw_ = redraw;
-    setUpdatesEnabled(redraw);
+    setUpdatesEnabled(redraw && fillDepth_ == 0);
 }
 
 // ---- Mouse ----

@@ -74,6 +74,15 @@ public:
     // header row, one row per result row (an empty result leaves one empty data row). Existing widths and
     // alignments stay; the current cell becomes the first data cell, without cell events.
     void Fill(const QStringList& headers, const std::vector<QStringList>& rows);
+    // The colours and bold of one data row's cells from the first non-fixed column on.
+    struct RowLook {
+        quint32 back = 0;
+        quint32 fore = 0;
+        bool bold = false;
+    };
+    // The same, each data row taking looks[r] (as setCellBackColor, setCellForeColor and setCellFontBold give them)
+    // as its cells are made: every cell is set once.
+    void Fill(const QStringList& headers, const std::vector<QStringList>& rows, const std::vector<RowLook>& looks);
 
     // ---- Layout, in twips ----
     int ColWidth(int col) const;
@@ -148,6 +157,21 @@ public:
     bool Redraw() const { return redraw_; }
     void setRedraw(bool redraw);
 
+    // A fill of many cells in one pass: while a FillHold lives, cells take their texts, colours and bold without
+    // the views hearing of each cell, and nothing is drawn; when the outermost hold ends the views hear of the whole
+    // grid once and it is drawn once. Rows and columns added or removed meanwhile reach the views at once.
+    class FillHold {
+    public:
+        explicit FillHold(FlexGrid& grid) : grid_(grid) { grid_.BeginFill(); }
+        ~FillHold() { grid_.EndFill(); }
+        FillHold(const FillHold&) = delete;
+        FillHold& operator=(const FillHold&) = delete;
+
+    private:
+        FlexGrid& grid_;
+    };
+    bool Filling() const { return fillDepth_ > 0; }
+
 signals:
     void EnterCell();
     void LeaveCell();
@@ -179,6 +203,12 @@ protected:
 private:
     friend class FlexGridDelegate;
     enum class MouseKind { Press, Move, Release, DoubleClick };
+
+    void BeginFill();
+    void EndFill();
+    // Runs a change of the rows or columns with the model's signals heard, also inside a fill.
+    template <typename F>
+    void ChangeShape(F&& change);
 
     bool IsFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     bool ValidCell(int row, int col) const { return row >= 0 && row < Rows() && col >= 0 && col < Cols(); }
@@ -213,6 +243,7 @@ private:
     bool byRow_ = false;
     bool redraw_ = true;
     bool pressedOnGrid_ = false;
+    int fillDepth_ = 0;
     int rowHeightMin_ = 0;
     QString formatString_;
     std::vector<int> colTwips_;  // -1: default width

@@ -5,7 +5,9 @@
 #include "platform/vb/Internal.h"
 
 #include <QDateTime>
+#include <QHash>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -199,11 +201,33 @@ std::vector<DateToken> TokenizeDate(const QString& p)
     return tokens;
 }
 
-QString Two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString Two(int v)
+{
+    if (v < 0 || v > 99)
+        return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    const QChar digits[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+    return QString(digits, 2);
+}
+
+// A pattern's tokens, read once per pattern text: lists and reports format thousands of dates with a few patterns.
+// Shared, so that a format nested in another (a long date inside a pattern) may add to the list meanwhile.
+std::shared_ptr<const std::vector<DateToken>> TokensOf(const QString& pattern)
+{
+    thread_local QHash<QString, std::shared_ptr<const std::vector<DateToken>>> read;
+    auto it = read.constFind(pattern);
+    if (it != read.constEnd())
+        return *it;
+    if (read.size() > 256)
+        read.clear();
+    auto tokens = std::make_shared<const std::vector<DateToken>>(TokenizeDate(pattern));
+    read.insert(pattern, tokens);
+    return tokens;
+}
 
 QString FormatDate(const QDateTime& dt, const QString& pattern)
 {
-    const std::vector<DateToken> tokens = TokenizeDate(pattern);
+    const std::shared_ptr<const std::vector<DateToken>> read = TokensOf(pattern);
+    const std::vector<DateToken>& tokens = *read;
     bool twelveHour = false;
     for (const auto& t : tokens)
         twelveHour = twelveHour || t.type == DateToken::AmPm || t.type == DateToken::AP;
@@ -486,7 +510,8 @@ QString GeneralDateText(const QDateTime& date)
     const QTime t = date.time();
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
         return FormatDate(date, kShortDate);
-    return FormatDate(date, kShortDate + QLatin1Char(' ') + kLongTime);
+    static const QString dateAndTime = kShortDate + QLatin1Char(' ') + kLongTime;
+    return FormatDate(date, dateAndTime);
 }
 
 } // namespace detail

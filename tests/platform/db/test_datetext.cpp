@@ -1,3 +1,4 @@
+#include "platform/db/StoredDate.h"
 #include "platform/db/Value.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,34 @@ TEST(StoredDateText, IsTheIsoFormOfTheDateAndTime)
             << "read back";
     }
     EXPECT_EQ(db::IsoDateText(QDateTime()), QString());
+}
+
+// The stored forms are read at once, to the same date and time as any other form; a text that only looks like one
+// (a time without seconds, one digit too few, an impossible date) is read as before or not at all.
+TEST(StoredDateText, TheStoredFormsReadAtOnceToTheSameDateAsTheOthers)
+{
+    const struct {
+        const char* text;
+        QDateTime read;
+        std::optional<QDate> date; // the list's quick read of the date alone
+    } cases[] = {
+        {"2024-02-29", QDateTime(QDate(2024, 2, 29), QTime(0, 0)), QDate(2024, 2, 29)},
+        {"2024-02-29 13:05:09", QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), QDate(2024, 2, 29)},
+        {"2024-02-29T13:05:09", QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), QDate(2024, 2, 29)},
+        {"2024-02-29 13:05:09.250", QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9, 250)), QDate(2024, 2, 29)},
+        {" 2024-02-29 13:05:09 ", QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), std::nullopt},
+        {"2024-2-9 13:05", QDateTime(QDate(2024, 2, 9), QTime(13, 5)), std::nullopt},
+        {"2024/02/29", QDateTime(QDate(2024, 2, 29), QTime(0, 0)), std::nullopt},
+        {"02/29/2024 01:05:09 PM", QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), std::nullopt},
+        {"2023-02-29", QDateTime(), QDate()},
+        {"2024-02-29 24:00:00", QDateTime(), QDate()},
+        {"2024-02-29 13:05:0x", QDateTime(), std::nullopt},
+        {"2024-02-29 13:05 PM", QDateTime(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db::ParseDateText(QString::fromLatin1(c.text)), c.read) << c.text;
+        EXPECT_EQ(db::IsoDateOf(QString::fromLatin1(c.text)), c.date) << c.text;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -210,6 +211,50 @@ TEST(FlexGrid, FillShowsTheResultBelowTheHeaderRow)
     EXPECT_EQ(grid.Rows(), 2) << "an empty result leaves one empty data row";
     EXPECT_EQ(grid.TextMatrix(1, 1), "");
     EXPECT_EQ(grid.TextMatrix(0, 2), "IdNum");
+}
+
+// A fill writes every cell in one pass: the views hear of the change once, whatever the number of cells, and then
+// show every cell's text and colour; rows added during the fill reach the views at once.
+TEST(FlexGrid, AFillTellsTheViewsOnceAndThenShowsEveryCell)
+{
+    FlexGrid grid;
+    grid.resize(400, 300);
+    grid.show();
+    QApplication::processEvents();
+    int told = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, [&] { ++told; });
+
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= 40; ++r)
+        rows.push_back({QString("H%1").arg(r), QString("N%1").arg(r)});
+    grid.Fill({"HospNum", "Name"}, rows);
+    EXPECT_EQ(told, 1) << "a fill of 80 cells";
+    EXPECT_EQ(grid.TextMatrix(40, 2), "N40");
+
+    told = 0;
+    {
+        const FlexGrid::FillHold hold(grid);
+        EXPECT_TRUE(grid.Filling());
+        grid.setRows(61);
+        EXPECT_EQ(grid.verticalHeader()->count(), 61) << "the view knows the new rows during the fill";
+        for (int r = 1; r < grid.Rows(); ++r)
+            for (int c = 1; c < grid.Cols(); ++c) {
+                grid.setTextMatrix(r, c, QString("%1-%2").arg(r).arg(c));
+                grid.setCellBackColor(r, c, ui::vbRed);
+                grid.setCellFontBold(r, c, r % 2 == 0);
+            }
+        const FlexGrid::FillHold inner(grid); // holds nest
+        grid.setCellForeColor(1, 1, ui::vbBlue);
+    }
+    EXPECT_FALSE(grid.Filling());
+    EXPECT_EQ(told, 1) << "360 cell changes";
+    EXPECT_EQ(grid.TextMatrix(60, 2), "60-2");
+    EXPECT_TRUE(grid.CellFontBold(60, 2));
+    EXPECT_EQ(grid.CellForeColor(1, 1), ui::vbBlue);
+    QApplication::processEvents();
+    const QRect cell = grid.CellRect(2, 2);
+    const QImage shown = grid.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(cell.right() - 2, cell.center().y()), ui::FromWinColor(ui::vbRed)) << "drawn after the fill";
 }
 
 // Each cell event with the current cell at the time it came.
