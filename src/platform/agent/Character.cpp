@@ -1,5 +1,7 @@
 #include "platform/agent/Character.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -7,6 +9,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -41,6 +44,37 @@ QRect ScreenArea(const QWidget& w)
 {
     const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The controls a user works with in the active window (whatever takes the focus, and buttons), as far as they
+// show, in screen coordinates. The character's own windows take no focus and are never the active window.
+std::vector<QRect> ActiveWindowControls()
+{
+    std::vector<QRect> rects;
+    const QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return rects;
+    const QList<QWidget*> children = active->findChildren<QWidget*>();
+    for (const QWidget* w : children) {
+        if (w->isWindow() || !w->isVisible())
+            continue;
+        if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<const QAbstractButton*>(w))
+            continue;
+        const QRect shown = w->visibleRegion().boundingRect();
+        if (!shown.isEmpty())
+            rects.emplace_back(w->mapToGlobal(shown.topLeft()), shown.size());
+    }
+    return rects;
+}
+
+qint64 CoveredArea(const QRect& spot, const std::vector<QRect>& controls)
+{
+    qint64 covered = 0;
+    for (const QRect& c : controls) {
+        const QRect both = spot & c;
+        covered += qint64(both.width()) * both.height();
+    }
+    return covered;
 }
 
 } // namespace
@@ -158,6 +192,17 @@ Character::Character(const QString& name, CharacterDefinition definition, QObjec
     balloonTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, [this] { NextFrame(); });
     connect(&balloonTimer_, &QTimer::timeout, this, [this] { CloseBalloon(); });
+    // A window that opens or comes forward may lie under the character: it steps aside once that window is laid out.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::focusWindowChanged, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (visible_) {
+                    StandClear();
+                    if (balloon_->isVisible())
+                        PlaceBalloon();
+                }
+            });
+        });
     ShowFrame();
 }
 
@@ -181,6 +226,7 @@ void Character::Show()
                       area.bottom() - window_->height() - kScreenMargin);
         placed_ = true;
     }
+    StandClear();
     window_->show();
     StartAnimation(&definition_.animations[definition_.idle]);
 }
@@ -203,6 +249,7 @@ void Character::Speak(const QString& text)
     }
     speech_ = text;
     balloon_->SetText(text);
+    StandClear();
     PlaceBalloon();
     balloon_->show();
     balloonTimer_.start(definition_.balloonMinimumMs + definition_.balloonMsPerCharacter * int(text.size()));
@@ -255,15 +302,61 @@ void Character::ShowFrame()
         frameTimer_.start(current_->frames[size_t(frame_)].durationMs);
 }
 
-void Character::PlaceBalloon()
+QRect Character::BalloonSpot(const QRect& figure) const
 {
     const QRect area = ScreenArea(*window_);
-    const QRect figure = window_->geometry();
     // The tail (near the balloon's right end) points down at the middle of the character.
     QPoint at(figure.center().x() + 30 - balloon_->width(), figure.top() - balloon_->height() + 2);
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - balloon_->width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - balloon_->height())));
-    balloon_->move(at);
+    return QRect(at, balloon_->size());
+}
+
+void Character::PlaceBalloon() { balloon_->move(BalloonSpot(window_->geometry()).topLeft()); }
+
+void Character::StandClear()
+{
+    const std::vector<QRect> controls = ActiveWindowControls();
+    const auto covered = [&](const QRect& figure) {
+        qint64 area = CoveredArea(figure, controls);
+        if (!speech_.isEmpty())
+            area += CoveredArea(BalloonSpot(figure), controls);
+        return area;
+    };
+    const QRect here = window_->geometry();
+    if (covered(here) == 0)
+        return; // where it stands (or where the user put it) covers nothing
+    // The corners of the screen first, then along its edges, then the rest, a figure's size apart.
+    const QRect area = ScreenArea(*window_).adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
+    const QSize size = window_->size();
+    const int left = area.left(), top = area.top();
+    const int right = std::max(left, area.right() - size.width() + 1);
+    const int bottom = std::max(top, area.bottom() - size.height() + 1);
+    std::vector<QPoint> spots{{right, bottom}, {left, bottom}, {right, top}, {left, top}};
+    const int stepX = std::max(1, size.width() / 2), stepY = std::max(1, size.height() / 2);
+    for (int x = right - stepX; x > left; x -= stepX)
+        spots.emplace_back(x, bottom);
+    for (int y = bottom - stepY; y > top; y -= stepY) {
+        spots.emplace_back(right, y);
+        spots.emplace_back(left, y);
+    }
+    for (int x = right - stepX; x > left; x -= stepX)
+        spots.emplace_back(x, top);
+    for (int y = bottom - stepY; y > top; y -= stepY)
+        for (int x = right - stepX; x > left; x -= stepX)
+            spots.emplace_back(x, y);
+    QPoint best = here.topLeft();
+    qint64 least = covered(here);
+    for (const QPoint& p : spots) {
+        const qint64 c = covered(QRect(p, size));
+        if (c < least) {
+            least = c;
+            best = p;
+            if (c == 0)
+                break;
+        }
+    }
+    window_->move(best);
 }
 
 void Character::CloseBalloon()

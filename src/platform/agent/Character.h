@@ -18,7 +18,9 @@ class CharacterWindow;
 class SpeechBalloon;
 
 // A character of the agent control: a small frameless window that stays on top of the others, has no task-bar
-// entry, takes no keyboard focus, and sits near the bottom-right corner of the screen (the user may drag it). It
+// entry, takes no keyboard focus, and sits near the bottom-right corner of the screen (the user may drag it). It never
+// covers a control of the active window: shown, speaking, or when another window comes forward, it steps to a free
+// corner or along the screen's edges. It
 // animates its frames and speaks through a speech balloon above it, which shows the text for a few seconds.
 //
 // A hidden character does nothing: Play and Speak are ignored until Show. An unknown animation is ignored.
@@ -63,6 +65,11 @@ private:
     void NextFrame();
     void ShowFrame();
     void PlaceBalloon();
+    // Where the balloon stands for the character standing at figure.
+    QRect BalloonSpot(const QRect& figure) const;
+    // Moves the character (with its balloon, while it speaks) off the controls of the active window: to the first
+    // free corner, else along the screen's edges, else where it covers the least.
+    void StandClear();
     void CloseBalloon();
     void DoubleClicked() { emit DblClick(name_); }
     const QImage& FrameImage() const;

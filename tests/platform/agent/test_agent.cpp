@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +20,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -278,3 +282,66 @@ TEST_F(Agent, ADoubleClickCarriesTheCharacterNameAndAReceiverMayUnloadIt)
 }
 
 } // namespace
+
+namespace {
+
+// A window over the whole screen with a button in each of the given corners (0 bottom-right, 1 bottom-left,
+// 2 top-right, 3 top-left) and a box across its middle, shown and made the active window.
+std::unique_ptr<QWidget> WindowWithCorners(std::initializer_list<int> corners)
+{
+    auto w = std::make_unique<QWidget>();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    w->setGeometry(screen);
+    const QSize size(220, 260);
+    for (int corner : corners) {
+        auto* b = new QPushButton(QStringLiteral("&Back to Patient List"), w.get());
+        const int x = (corner == 0 || corner == 2) ? screen.width() - size.width() : 0;
+        const int y = (corner == 0 || corner == 1) ? screen.height() - size.height() : 0;
+        b->setGeometry(QRect(QPoint(x, y), size));
+    }
+    auto* box = new QLineEdit(w.get());
+    box->setGeometry(screen.width() / 4, screen.height() / 2 - 10, screen.width() / 2, 20);
+    w->show();
+    w->activateWindow();
+    WaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000);
+    return w;
+}
+
+bool CoversAControl(const QWidget& window, const QRect& spot)
+{
+    for (const QWidget* c : window.findChildren<QWidget*>())
+        if (c->isVisible() && QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).intersects(spot))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(Agent, TheCharacterAndItsBalloonNeverCoverAControlOfTheActiveWindow)
+{
+    ASSERT_TRUE(control.LoadCharacter("merlin", ShippedMerlin()));
+    agent::Character& merlin = *control.Characters("merlin");
+
+    // The bottom corners hold the window's buttons: the character stands in a free corner, balloon and all.
+    const auto first = WindowWithCorners({0, 1});
+    ASSERT_EQ(QApplication::activeWindow(), first.get());
+    merlin.Show();
+    merlin.Play("announce");
+    merlin.Speak("You have discharge notice.");
+    EXPECT_FALSE(CoversAControl(*first, merlin.Window()->geometry())) << "figure at " << merlin.Window()->x() << ","
+                                                                      << merlin.Window()->y();
+    EXPECT_FALSE(CoversAControl(*first, merlin.Balloon()->geometry()));
+    const QPoint stood = merlin.Window()->pos();
+
+    // Every poll shows and speaks again: it stays where it is free.
+    merlin.Show();
+    merlin.Speak("You have discharge notice.");
+    EXPECT_EQ(merlin.Window()->pos(), stood);
+
+    // A window that opens with a control where the character stands: it steps aside.
+    const auto second = WindowWithCorners({2, 3});
+    ASSERT_EQ(QApplication::activeWindow(), second.get());
+    WaitFor([&] { return !CoversAControl(*second, merlin.Window()->geometry()); }, 2000);
+    EXPECT_FALSE(CoversAControl(*second, merlin.Window()->geometry()));
+    EXPECT_FALSE(CoversAControl(*second, merlin.Balloon()->geometry()));
+}
