@@ -600,6 +600,35 @@ constexpr qint64 kNearlyFull = 1 << 20; // bytes left on a disk that fails a wri
 
 } // namespace
 
+const QHash<QString, int>& DeclaredWidths()
+{
+    static const QHash<QString, int> widths = [] {
+        QHash<QString, int> out;
+        FileDb memory(QStringLiteral(":memory:"));
+        memory.Exec(QStringLiteral("BEGIN"));
+        ApplyPendingLocked(memory, Source{}, false);
+        memory.Exec(QStringLiteral("COMMIT"));
+        QHash<QString, QString> databaseOf; // table -> database
+        for (QSqlQuery q = memory.Query(QStringLiteral("SELECT Name, DatabaseName FROM er_schema_object")); q.next();)
+            databaseOf.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
+        // Each declared width is a check named after the server's refusal (see the T-SQL translation).
+        static const QRegularExpression check(
+            QStringLiteral(R"(String or binary data would be truncated in table '([^']*)', column '([^']*)'\."\s+CHECK\s*\(length\("[^"]*"\)\s*<=\s*(\d+)\))"));
+        for (QSqlQuery q = memory.Query(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'table'")); q.next();) {
+            const QString table = q.value(0).toString().toLower();
+            if (!databaseOf.contains(table))
+                continue;
+            for (auto it = check.globalMatch(q.value(1).toString()); it.hasNext();) {
+                const auto m = it.next();
+                out.insert(databaseOf.value(table) + QStringLiteral("..") + table + u'.' + m.captured(2).toLower(),
+                           m.captured(3).toInt());
+            }
+        }
+        return out;
+    }();
+    return widths;
+}
+
 db::Error PlainFileError(const QString& folder, const db::Error& error)
 {
     const QString file = Native(FilePath(folder));

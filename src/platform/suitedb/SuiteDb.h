@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suitedb/PasswordCipher.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +84,11 @@ std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source
 // folder, says what is wrong and what to do; SQLite's own text and the statement go to the statement log
 // ("er.db.sql"). Any other error is returned as it is. Nothing is ever repaired, made again or deleted.
 db::Error PlainFileError(const QString& folder, const db::Error& error);
+
+// The declared width of every text column of the suite's tables with one, as the schema steps declare them (the
+// embedded database refuses a longer value as the server does): "database..table.column" in lower case -> width in
+// characters. Built once, from the compiled-in schema, in a database of its own in memory.
+const QHash<QString, int>& DeclaredWidths();
 
 // Adds (or replaces) a user of the suite with a password and the departments the user may sign in to.
 void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,
