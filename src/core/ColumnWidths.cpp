@@ -1,5 +1,6 @@
 #include "core/ColumnWidths.h"
 
+#include "core/Handlers.h"
 #include "platform/suitedb/SuiteDb.h"
 
 #include <QApplication>
@@ -89,6 +90,19 @@ void LimitToColumn(QLineEdit* box, QStringView column)
 
 void LimitToColumn(QPlainTextEdit* box, QStringView column) { LimitSeveralLines(box, column); }
 void LimitToColumn(QTextEdit* box, QStringView column) { LimitSeveralLines(box, column); }
+
+bool FitsColumn(const QString& text, QStringView column, const QString& caption)
+{
+    const int width = ColumnWidth(column);
+    if (width <= 0 || text.size() <= width)
+        return true;
+    Notify(QStringLiteral("The %1 takes at most %2 characters; %3 were entered. Please enter it again.")
+               .arg(caption)
+               .arg(width)
+               .arg(text.size()),
+           ui::Icon::Exclamation);
+    return false;
+}
 
 int MaxLength(const QPlainTextEdit* box) { return box ? box->property(kWidthProperty).toInt() : 0; }
 int MaxLength(const QTextEdit* box) { return box ? box->property(kWidthProperty).toInt() : 0; }

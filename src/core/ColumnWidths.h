@@ -3,6 +3,7 @@
 // Boxes whose text is saved take at most their column's width on the server: the widths come from the schema's
 // declared widths (suitedb::DeclaredWidths), looked up here by "DATABASE..table.column" in any letter case.
 
+#include <QString>
 #include <QStringView>
 
 class QLineEdit;
@@ -21,6 +22,10 @@ int ColumnWidth(QStringView column);
 void LimitToColumn(QLineEdit* box, QStringView column);
 void LimitToColumn(QPlainTextEdit* box, QStringView column);
 void LimitToColumn(QTextEdit* box, QStringView column);
+
+// For a text asked in an input box, which has no limit of its own: true when it fits the column; otherwise tells
+// the nurse how many characters `caption` takes and returns false (the caller asks again or stops, losing nothing).
+bool FitsColumn(const QString& text, QStringView column, const QString& caption);
 
 // The width a several-line box was limited to (0: none).
 int MaxLength(const QPlainTextEdit* box);

@@ -1,5 +1,6 @@
 #include "core/ColumnWidths.h"
 #include "platform/suitedb/SuiteDb.h"
+#include "platform/ui/Prompts.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,21 @@ TEST(ColumnWidths, ABoxTakesAtMostItsColumnAndAPastedLongerTextIsCut)
     EXPECT_EQ(several.toPlainText(), QStringLiteral("head ") + QString(width - 5, u'p'));
     several.setPlainText(QString(width + 3, u's'));
     EXPECT_EQ(several.toPlainText().size(), width) << "a text set as a whole is cut too";
+}
+
+// An input box has no limit of its own: a longer answer is refused with the width, before anything is written.
+TEST(ColumnWidths, AnAnswerLongerThanItsColumnIsRefusedWithItsWidth)
+{
+    ui::ScriptedPrompts prompts;
+    const ui::ScopedPrompts scoped(prompts);
+    const QString column = QStringLiteral("PATIENT_DATA..tbOutPatient.HMOApprovalNum");
+    const int width = core::ColumnWidth(column);
+    EXPECT_TRUE(core::FitsColumn(QString(width, u'9'), column, "approval number"));
+    EXPECT_TRUE(prompts.Shown().empty());
+    EXPECT_FALSE(core::FitsColumn(QString(width + 10, u'9'), column, "approval number"));
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.LastText().contains(QStringLiteral("approval number takes at most %1 characters").arg(width)))
+        << prompts.LastText().toStdString();
 }
 
 } // namespace
