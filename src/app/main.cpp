@@ -13,6 +13,7 @@
 #include "registration/RegistrationState.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/Settings.h"
+#include "platform/login/StartupMessages.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -37,13 +38,19 @@ int main(int argc, char** argv)
     font.setPointSizeF(8);
     QApplication::setFont(font);
 
-    // Settings that are there but damaged stop the program before anything is written: a new cipher key would
-    // make every stored password stop matching.
-    try {
-        login::LoadSettings();
-    } catch (const login::SettingsError& e) {
-        ui::MsgBox(e.Message(), ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Settings"));
+    // Settings that are damaged or lost stop the program before anything is written: a new cipher key would make
+    // every stored password stop matching. Every message that stops the start-up also goes to standard error.
+    const auto stop = [](const QString& message) {
+        login::WriteToStandardError(login::StandardErrorLine(QStringLiteral("Settings"), message));
+        ui::MsgBox(message, ui::Buttons::Ok, ui::Icon::Critical, QStringLiteral("Settings"));
         return 1;
+    };
+    try {
+        const login::ProgramSettings settings = login::LoadSettings();
+        if (settings.firstStart)
+            return stop(login::NotSetUpMessage(settings));
+    } catch (const login::SettingsError& e) {
+        return stop(e.Message());
     }
 
     registration::RegisterWindows();
@@ -58,13 +65,20 @@ int main(int argc, char** argv)
     results::RegisterWindows();
     trauma::RegisterWindows();
     auto window = std::make_unique<mainwindow::mdiERMenu>();
-    try {
-        if (!window->Form_Load())
-            return 1;
-    } catch (const mainwindow::ComponentUnavailable& e) {
-        // The program ends at once: no exit sequence runs.
-        ui::MsgBox(e.Message(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
-        std::_Exit(1);
+    {
+        login::StartupMessages startup;
+        const ui::ScopedPrompts scoped(startup);
+        try {
+            if (!window->Form_Load()) {
+                startup.Stopped();
+                return 1;
+            }
+        } catch (const mainwindow::ComponentUnavailable& e) {
+            // The program ends at once: no exit sequence runs.
+            ui::MsgBox(e.Message(), ui::Buttons::Ok, ui::Icon::Information, QStringLiteral("Notification"));
+            startup.Stopped();
+            std::_Exit(1);
+        }
     }
     window->show();
     const int code = application.exec();

@@ -1,6 +1,7 @@
 #include "assessments/frmAssessmentEntry.h"
 
 #include "assessments/AssessmentsData.h"
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -65,6 +66,7 @@ void frmAssessmentEntry::BuildLayout()
     lblInfo->setFont(ui::NewFont(QStringLiteral("Verdana"), 9.75, true));
     txtName = ui::NewBox(this, QStringLiteral("txtName"));
     txtName->setFont(ui::NewFont(QStringLiteral("Arial"), 9.75));
+    core::LimitToColumn(txtName, u"BILLING..tbCashAssessment.PatientName");
     lblInfo->setBuddy(txtName);
     nameRow->addWidget(lblInfo);
     nameRow->addWidget(txtName, 1);

@@ -5,6 +5,7 @@
 
 #include "charging/ChargingData.h"
 #include "charging/frmCharge_Internal.h"
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -152,6 +153,8 @@ void frmCharge::Save()
             core::Notify(QStringLiteral("Please enter 'Approval Number' and click ok for verification."));
             return;
         }
+        if (!core::FitsColumn(approvalNo, u"PATIENT_DATA..tbOutPatient.HMOApprovalNum", QStringLiteral("approval number")))
+            return;
     }
 
     // ---- The rows, in one transaction with the number, the print buffer and everything the slip writes.

@@ -1,6 +1,7 @@
 #include "chart/RequestSave.h"
 
 #include "chart/ChartData.h"
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/OrderBasket.h"
@@ -90,7 +91,8 @@ bool RequestSave::AskHMOApprovalNo()
     ChartHMOApprovalNo = ui::InputBox(QString(), QStringLiteral("Approval Number"), ChartHMOApprovalNo,
                                       QPoint(5000, 5000));
     if (!ChartHMOApprovalNo.trimmed().isEmpty())
-        return true;
+        return core::FitsColumn(ChartHMOApprovalNo, u"PATIENT_DATA..tbOutPatient.HMOApprovalNum",
+                                QStringLiteral("approval number"));
     core::Notify(QStringLiteral("Please enter 'Approval Number' and click ok for verification."));
     return false;
 }

@@ -121,7 +121,10 @@ void clsParameters::LoadParameters()
         return byKey;
     }();
 
+    const bool hospitalRadioReason = hospitalRadioReason_;
     *this = clsParameters{};
+    hospitalRadioReason_ = hospitalRadioReason;
+    HospRequireRadioReason = hospitalRadioReason;
     try {
         db::Recordset row = Conn().OpenRecordset(u"select * from STATION..tbNurseSetup where status = '1'"_s);
         for (; !row.IsEOF(); row.MoveNext()) {

@@ -107,12 +107,17 @@ public:
     double QuantityCeiling() const { return m_QuantityCeiling; }
 
     // Puts every property back to its default and reads the rows again, in the order the server returns them.
-    // The key "ERRequireRadioReason" sets the program-wide HospRequireRadioReason. A failure (no connection, a
+    // HospRequireRadioReason is derived again too: the hospital setting as last read (SetHospitalRadioReason),
+    // replaced by the key "ERRequireRadioReason" when a row has it. A failure (no connection, a
     // failing query, a "RadioPortableAmount" that is no number or does not fit 32 bits) is shown through
     // ShowErrorBox and ends the load: the rows not read yet are not applied.
     void LoadParameters();
 
+    // The hospital setting blnRequireRadioReason as the settings loader has just read it, before the parameters.
+    void SetHospitalRadioReason(bool on) { hospitalRadioReason_ = on; }
+
 private:
+    bool hospitalRadioReason_ = false; // kept from one load to the next
     bool m_ShowRegisteredBy = false;
     bool m_ChkUnpaidAssessResultEntry = false;
     qint32 m_PortableAmount = 100;

@@ -239,6 +239,7 @@ void LoadHospitalSettings()
     }
 
     try {
+        AppParams.SetHospitalRadioReason(HospRequireRadioReason);
         AppParams.LoadParameters();
     } catch (...) {
     }

@@ -1,5 +1,6 @@
 #include "disposition/frmClearPatient.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modCharging.h"
@@ -94,6 +95,7 @@ frmClearPatient::frmClearPatient(QWidget* parent) : QDialog(parent)
     txtClearedBy = shown("txtClearedBy");
     txtClearDate = shown("txtClearDate");
     txtClearRemarks = ui::NewBox(this, QStringLiteral("txtClearRemarks"), 0, ClearRemarksLength);
+    core::LimitToColumn(txtClearRemarks, u"STATION..tbNurseDepartmentClearance.Remarks");
 
     // One frame: its caption and its label and box pairs, one pair a row.
     auto frame = [this](const char* name, const char* title,

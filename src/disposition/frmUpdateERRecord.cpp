@@ -1,5 +1,6 @@
 #include "disposition/frmUpdateERRecord.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
@@ -308,7 +309,8 @@ void frmUpdateERRecord::BuildAdmittingTab(QWidget* page)
     rl->addWidget(txtReasonofReferral);
     fraReferredTo = ui::NewFrame(page, QStringLiteral("fraReferredTo"), QStringLiteral("Referred To / Remarks"));
     auto* tg = new QGridLayout(fraReferredTo);
-    txtReferredTo = ui::NewBox(fraReferredTo, QStringLiteral("txtReferredTo"), 0, 150);
+    txtReferredTo = ui::NewBox(fraReferredTo, QStringLiteral("txtReferredTo"));
+    core::LimitToColumn(txtReferredTo, u"PATIENT_DATA..tbERMaster.ReferredFrom");
     dtpDateTransferred = ui::NewDatePicker(fraReferredTo, QStringLiteral("dtpDateTransferred"));
     dtpTimeTransferred = NewTimePicker(fraReferredTo, QStringLiteral("dtpTimeTransferred"));
     tg->addWidget(txtReferredTo, 0, 0, 1, 4);
@@ -433,7 +435,8 @@ void frmUpdateERRecord::BuildDeathTab(QWidget* page)
     dtpTimeExpired = NewTimePicker(details, QStringLiteral("dtpTimeExpired"));
     dtpDateReleased = ui::NewDatePicker(details, QStringLiteral("dtpDateReleased"));
     dtpTimeReleased = NewTimePicker(details, QStringLiteral("dtpTimeReleased"));
-    txtFuneral = ui::NewBox(details, QStringLiteral("txtFuneral"), 0, 150);
+    txtFuneral = ui::NewBox(details, QStringLiteral("txtFuneral"));
+    core::LimitToColumn(txtFuneral, u"STATION..tbERDeathMaster.FuneralParlor");
     dg->addWidget(ui::NewLabel(details, QStringLiteral("Date Expired:")), 0, 0);
     dg->addWidget(dtpDateExpired, 0, 1);
     dg->addWidget(ui::NewLabel(details, QStringLiteral("Time Expired:")), 0, 2);

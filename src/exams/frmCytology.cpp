@@ -1,5 +1,6 @@
 #include "exams/frmCytology.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -62,20 +63,14 @@ QLineEdit* NewPatientBox(QWidget* parent, const QString& name)
     return box;
 }
 
-// A multi-line request box of at most `length` characters; Tab moves on.
-QPlainTextEdit* NewTextArea(QWidget* parent, const QString& name, int length)
+// A multi-line request box that takes at most its column's width; Tab moves on.
+QPlainTextEdit* NewTextArea(QWidget* parent, const QString& name, QStringView column)
 {
     auto* box = ui::New<QPlainTextEdit>(parent, name);
     box->setFont(EntryFont());
     box->setTabChangesFocus(true);
     box->setMinimumHeight(ui::TwipsToPixelsY(560));
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, length] {
-        const QString text = box->toPlainText();
-        if (text.size() <= length)
-            return;
-        box->setPlainText(text.left(length));
-        box->moveCursor(QTextCursor::End);
-    });
+    core::LimitToColumn(box, column);
     return box;
 }
 
@@ -156,11 +151,12 @@ frmCytology::frmCytology(const QString& idNum, bool editMode, const QString& emp
     }
 
     fraCytology = ui::NewFrame(body, QStringLiteral("fraCytology"), QString());
-    txtSpecimen = NewEntryBox(fraCytology, QStringLiteral("txtSpecimen"), 500);
-    txtHistory = NewTextArea(fraCytology, QStringLiteral("txtHistory"), 2000);
-    txtXRFindings = NewTextArea(fraCytology, QStringLiteral("txtXRFindings"), 2000);
-    txtImpression = NewTextArea(fraCytology, QStringLiteral("txtImpression"), 2000);
-    txtRemarks = NewTextArea(fraCytology, QStringLiteral("txtRemarks"), 2000);
+    txtSpecimen = NewEntryBox(fraCytology, QStringLiteral("txtSpecimen"), 0);
+    core::LimitToColumn(txtSpecimen, u"LABORATORY..tbLBCytologyRequest.Specimen");
+    txtHistory = NewTextArea(fraCytology, QStringLiteral("txtHistory"), u"LABORATORY..tbLBCytologyRequest.ClinicalHistory");
+    txtXRFindings = NewTextArea(fraCytology, QStringLiteral("txtXRFindings"), u"LABORATORY..tbLBCytologyRequest.XRayFindings");
+    txtImpression = NewTextArea(fraCytology, QStringLiteral("txtImpression"), u"LABORATORY..tbLBCytologyRequest.ClinicalImpression");
+    txtRemarks = NewTextArea(fraCytology, QStringLiteral("txtRemarks"), u"LABORATORY..tbLBCytologyRequest.Remarks");
     PreCytology = ui::NewCheck(fraCytology, QStringLiteral("PreCytology"), QStringLiteral("Previous C&ytology"));
     dtpPreCytology = ui::NewDatePicker(fraCytology, QStringLiteral("dtpPreCytology"));
     dtpPreCytology->setDate(QDate::currentDate());
@@ -187,15 +183,17 @@ frmCytology::frmCytology(const QString& idNum, bool editMode, const QString& emp
     }
 
     fraSurgical = ui::NewFrame(body, QStringLiteral("fraSurgical"), QString());
-    txtTissue = NewEntryBox(fraSurgical, QStringLiteral("txtTissue"), 500);
-    txtClincalDiag = NewTextArea(fraSurgical, QStringLiteral("txtClincalDiag"), 2000);
-    txtOperationType = NewEntryBox(fraSurgical, QStringLiteral("txtOperationType"), 500);
-    txtPreOperartion = NewTextArea(fraSurgical, QStringLiteral("txtPreOperartion"), 2000);
-    txtOperationFindings = NewTextArea(fraSurgical, QStringLiteral("txtOperationFindings"), 2000);
-    txtPrexrDate = NewTextArea(fraSurgical, QStringLiteral("txtPrexrDate"), 2000);
-    txtPastDieseases = NewTextArea(fraSurgical, QStringLiteral("txtPastDieseases"), 2000);
-    txtMestrualHistory = NewTextArea(fraSurgical, QStringLiteral("txtMestrualHistory"), 2000);
-    txtQuestions = NewTextArea(fraSurgical, QStringLiteral("txtQuestions"), 2000);
+    txtTissue = NewEntryBox(fraSurgical, QStringLiteral("txtTissue"), 0);
+    core::LimitToColumn(txtTissue, u"LABORATORY..tbLBSurgicalRequest.TissueSource");
+    txtClincalDiag = NewTextArea(fraSurgical, QStringLiteral("txtClincalDiag"), u"LABORATORY..tbLBSurgicalRequest.ClinicalDiagnosis");
+    txtOperationType = NewEntryBox(fraSurgical, QStringLiteral("txtOperationType"), 0);
+    core::LimitToColumn(txtOperationType, u"LABORATORY..tbLBSurgicalRequest.OperationType");
+    txtPreOperartion = NewTextArea(fraSurgical, QStringLiteral("txtPreOperartion"), u"LABORATORY..tbLBSurgicalRequest.PreviousOperations");
+    txtOperationFindings = NewTextArea(fraSurgical, QStringLiteral("txtOperationFindings"), u"LABORATORY..tbLBSurgicalRequest.OperationFindings");
+    txtPrexrDate = NewTextArea(fraSurgical, QStringLiteral("txtPrexrDate"), u"LABORATORY..tbLBSurgicalRequest.PreviousRadiation");
+    txtPastDieseases = NewTextArea(fraSurgical, QStringLiteral("txtPastDieseases"), u"LABORATORY..tbLBSurgicalRequest.ClinicalData");
+    txtMestrualHistory = NewTextArea(fraSurgical, QStringLiteral("txtMestrualHistory"), u"LABORATORY..tbLBSurgicalRequest.MenstrualHistory");
+    txtQuestions = NewTextArea(fraSurgical, QStringLiteral("txtQuestions"), u"LABORATORY..tbLBSurgicalRequest.Questions");
     {
         auto* grid = ui::Grid(fraSurgical);
         int row = 0;

@@ -1,104 +1,110 @@
-// The widths of the columns the registration window's boxes are saved to: each box takes at most as many
-// characters as its column holds on the server, so that nothing typed is cut off or refused at the save.
+// The columns the registration window's boxes are saved to: each box takes at most as many characters as its
+// column holds on the server (the schema's declared width), so that nothing typed is refused at the save.
 
 #include "registration/frmRegister.h"
 
+#include "core/ColumnWidths.h"
+
 #include <QLineEdit>
 
-#include <algorithm>
 #include <utility>
 
 namespace registration {
 
 void frmRegister::LimitBoxesToColumnWidths()
 {
-    const std::pair<QLineEdit*, int> widths[] = {
+    const std::pair<QLineEdit*, const char16_t*> columns[] = {
         // PATIENT_DATA..tbMaster
-        {txtName[0], 50},          // LastName
-        {txtName[1], 50},          // FirstName
-        {txtName[2], 50},          // MiddleName
-        {txtBirth, 10},            // Age
-        {txtBirthPlace, 100},      // BirthPlace
-        {txtOccupation, 100},      // Occupation
-        {txtTelNo, 50},            // TelNum
-        {txtCivil, 10},            // CivilStatus
-        {txtNationality, 10},      // Nationality
-        {txtStreet, 150},          // HouseStreet
-        {txtBarangay, 100},        // Barangay
-        {txtTown, 10},             // ZipCode
-        {txtAccount, 20},          // AccountNum
-        {txtEmergencyName, 100},   // ContactName
-        {txtEmergencyAddress, 150}, // ContactAddress
-        {txtEmergencyTelNo, 50},   // ContactTelNum
-        {txtEmergencyReltoPx, 50}, // ContactRelation
-        {txtFather, 100},          // FatherName
-        {txtFatherAddress, 150},   // FatherAddress
-        {txtFatherTelNo, 50},      // FatherTelNum
-        {txtMother, 100},          // MotherName
-        {txtMotherAddress, 150},   // MotherAddress
-        {txtMotherTelNo, 50},      // MotherTelNum
-        {txtSpousename, 100},      // SpouseName
-        {txtSpouseAddress, 150},   // SpouseAddress
-        {txtSpouseTelNo, 50},      // SpouseTelNum
-        {txtEmployer, 100},        // EmployerName
-        {txtEmployerAddress, 150}, // EmployerAddress
-        {txtEmployerTelNo, 50},    // EmployerTelNum
-        {txtEducAttainment, 100},  // Educational
-        {txtPWDCard, 30},          // PWDID
-        {txtVesselName, 100},      // CurrentVessel
+        {txtName[0], u"PATIENT_DATA..tbMaster.LastName"},
+        {txtName[1], u"PATIENT_DATA..tbMaster.FirstName"},
+        {txtName[2], u"PATIENT_DATA..tbMaster.MiddleName"},
+        {txtBirth, u"PATIENT_DATA..tbMaster.Age"},
+        {txtBirthPlace, u"PATIENT_DATA..tbMaster.BirthPlace"},
+        {txtOccupation, u"PATIENT_DATA..tbMaster.Occupation"},
+        {txtTelNo, u"PATIENT_DATA..tbMaster.TelNum"},
+        {txtCivil, u"PATIENT_DATA..tbMaster.CivilStatus"},
+        {txtNationality, u"PATIENT_DATA..tbMaster.Nationality"},
+        {txtStreet, u"PATIENT_DATA..tbMaster.HouseStreet"},
+        {txtBarangay, u"PATIENT_DATA..tbMaster.Barangay"},
+        {txtTown, u"PATIENT_DATA..tbMaster.ZipCode"},
+        {txtAccount, u"PATIENT_DATA..tbMaster.AccountNum"},
+        {txtEmergencyName, u"PATIENT_DATA..tbMaster.ContactName"},
+        {txtEmergencyAddress, u"PATIENT_DATA..tbMaster.ContactAddress"},
+        {txtEmergencyTelNo, u"PATIENT_DATA..tbMaster.ContactTelNum"},
+        {txtEmergencyReltoPx, u"PATIENT_DATA..tbMaster.ContactRelation"},
+        {txtFather, u"PATIENT_DATA..tbMaster.FatherName"},
+        {txtFatherAddress, u"PATIENT_DATA..tbMaster.FatherAddress"},
+        {txtFatherTelNo, u"PATIENT_DATA..tbMaster.FatherTelNum"},
+        {txtMother, u"PATIENT_DATA..tbMaster.MotherName"},
+        {txtMotherAddress, u"PATIENT_DATA..tbMaster.MotherAddress"},
+        {txtMotherTelNo, u"PATIENT_DATA..tbMaster.MotherTelNum"},
+        {txtSpousename, u"PATIENT_DATA..tbMaster.SpouseName"},
+        {txtSpouseAddress, u"PATIENT_DATA..tbMaster.SpouseAddress"},
+        {txtSpouseTelNo, u"PATIENT_DATA..tbMaster.SpouseTelNum"},
+        {txtEmployer, u"PATIENT_DATA..tbMaster.EmployerName"},
+        {txtEmployerAddress, u"PATIENT_DATA..tbMaster.EmployerAddress"},
+        {txtEmployerTelNo, u"PATIENT_DATA..tbMaster.EmployerTelNum"},
+        {txtEducAttainment, u"PATIENT_DATA..tbMaster.Educational"},
+        {txtPWDCard, u"PATIENT_DATA..tbMaster.PWDID"},
+        {txtVesselName, u"PATIENT_DATA..tbMaster.CurrentVessel"},
         // PATIENT_DATA..tbMaster2
-        {txtReligion, 10},               // ReligionID
-        {txtPHIC, 30},                   // PHICNum
-        {txtMobile, 50},                 // CellNum
-        {txtEmail, 100},                 // Email
-        {txtHousehold, 10},              // Household
-        {txtSpouseEmail, 100},           // SpouseEmail
-        {txtSpouseEmployer, 100},        // SpouseEMPName
-        {txtSpouseEmployerAddress, 150}, // SpouseEMPAddress
-        {txtSpouseEmployerTelNo, 50},    // SpouseEMPTelNum
-        {txtSpouseEmployerFax, 50},      // SpouseEMPFax
-        {txtEmployerFax, 50},            // EmployerFax
-        {txtEmployerEmail, 100},         // EmployerEmail
-        {txtPosition, 100},              // Position
-        {txtHMOInsurance, 100},          // Insurance
-        {txtSCcard, 30},                 // SeniorCitizenID
+        {txtReligion, u"PATIENT_DATA..tbMaster2.ReligionID"},
+        {txtPHIC, u"PATIENT_DATA..tbMaster2.PHICNum"},
+        {txtMobile, u"PATIENT_DATA..tbMaster2.CellNum"},
+        {txtEmail, u"PATIENT_DATA..tbMaster2.Email"},
+        {txtHousehold, u"PATIENT_DATA..tbMaster2.Household"},
+        {txtSpouseEmail, u"PATIENT_DATA..tbMaster2.SpouseEmail"},
+        {txtSpouseEmployer, u"PATIENT_DATA..tbMaster2.SpouseEMPName"},
+        {txtSpouseEmployerAddress, u"PATIENT_DATA..tbMaster2.SpouseEMPAddress"},
+        {txtSpouseEmployerTelNo, u"PATIENT_DATA..tbMaster2.SpouseEMPTelNum"},
+        {txtSpouseEmployerFax, u"PATIENT_DATA..tbMaster2.SpouseEMPFax"},
+        {txtEmployerFax, u"PATIENT_DATA..tbMaster2.EmployerFax"},
+        {txtEmployerEmail, u"PATIENT_DATA..tbMaster2.EmployerEmail"},
+        {txtPosition, u"PATIENT_DATA..tbMaster2.Position"},
+        {txtHMOInsurance, u"PATIENT_DATA..tbMaster2.Insurance"},
+        {txtSCcard, u"PATIENT_DATA..tbMaster2.SeniorCitizenID"},
         // PATIENT_DATA..tbMasterDependent
-        {txtDependent, 150}, // DependentName
+        {txtDependent, u"PATIENT_DATA..tbMasterDependent.DependentName"},
         // PATIENT_DATA..tbERInformant
-        {txtInformantName, 150},    // InformantName
-        {txtInformantAddress, 255}, // InformantAddress
-        {txtInformantRelation, 50}, // InformantRelation
-        {txtInformantContact, 50},  // InformantContact
+        {txtInformantName, u"PATIENT_DATA..tbERInformant.InformantName"},
+        {txtInformantAddress, u"PATIENT_DATA..tbERInformant.InformantAddress"},
+        {txtInformantRelation, u"PATIENT_DATA..tbERInformant.InformantRelation"},
+        {txtInformantContact, u"PATIENT_DATA..tbERInformant.InformantContact"},
         // PATIENT_DATA..tbOutPatient
-        {txtService[0], 20}, {txtService[1], 20}, {txtService[2], 20}, {txtService[3], 20}, {txtService[4], 20},
-        {txtDoctor[0], 20}, {txtDoctor[1], 20}, {txtDoctor[2], 20}, {txtDoctor[3], 20}, {txtDoctor[4], 20},
-        {txtAdmissionType[0], 10}, // AdmType
-        {txtLOANum, 30},           // LOANum
-        {txtApprovalNo, 30},       // HMOApprovalNum
-        {txtReferred, 150},        // ReferredBy
-        {txtActionSlipNo, 30},     // ActionSlipNum
+        {txtService[0], u"PATIENT_DATA..tbOutPatient.Service1"}, {txtService[1], u"PATIENT_DATA..tbOutPatient.Service2"},
+        {txtService[2], u"PATIENT_DATA..tbOutPatient.Service3"}, {txtService[3], u"PATIENT_DATA..tbOutPatient.Service4"},
+        {txtService[4], u"PATIENT_DATA..tbOutPatient.Service5"},
+        {txtDoctor[0], u"PATIENT_DATA..tbOutPatient.Doctor1"}, {txtDoctor[1], u"PATIENT_DATA..tbOutPatient.Doctor2"},
+        {txtDoctor[2], u"PATIENT_DATA..tbOutPatient.Doctor3"}, {txtDoctor[3], u"PATIENT_DATA..tbOutPatient.Doctor4"},
+        {txtDoctor[4], u"PATIENT_DATA..tbOutPatient.Doctor5"},
+        {txtAdmissionType[0], u"PATIENT_DATA..tbOutPatient.AdmType"},
+        {txtLOANum, u"PATIENT_DATA..tbOutPatient.LOANum"},
+        {txtApprovalNo, u"PATIENT_DATA..tbOutPatient.HMOApprovalNum"},
+        {txtReferred, u"PATIENT_DATA..tbOutPatient.ReferredBy"},
+        {txtActionSlipNo, u"PATIENT_DATA..tbOutPatient.ActionSlipNum"},
         // PATIENT_DATA..tboutpatienthistory
-        {txtBP, 20},          // BloodPressure
-        {txtTemperature, 20}, // Temperature
-        {txtWeight, 20},      // Weight
-        {txtPulse, 20},       // PulseRate
-        {txtRespiratory, 20}, // RespiratoryRate
-        {txtHeight, 20},      // Height
-        {txtOxygenSat, 20},   // OxygenSaturation
-        {txtWaist, 20},       // Waist
-        {txtChiefID[0], 20}, {txtChiefID[1], 20}, {txtChiefID[2], 20}, // ChiefComplaintID1-3
-        {txtTrauma[0], 150}, // NOI
-        {txtTrauma[1], 50},  // TOI
-        {txtTrauma[2], 150}, // POI
-        {txtTrauma[3], 50},  // DOI
+        {txtBP, u"PATIENT_DATA..tboutpatienthistory.BloodPressure"},
+        {txtTemperature, u"PATIENT_DATA..tboutpatienthistory.Temperature"},
+        {txtWeight, u"PATIENT_DATA..tboutpatienthistory.Weight"},
+        {txtPulse, u"PATIENT_DATA..tboutpatienthistory.PulseRate"},
+        {txtRespiratory, u"PATIENT_DATA..tboutpatienthistory.RespiratoryRate"},
+        {txtHeight, u"PATIENT_DATA..tboutpatienthistory.Height"},
+        {txtOxygenSat, u"PATIENT_DATA..tboutpatienthistory.OxygenSaturation"},
+        {txtWaist, u"PATIENT_DATA..tboutpatienthistory.Waist"},
+        {txtChiefID[0], u"PATIENT_DATA..tboutpatienthistory.ChiefComplaintID1"},
+        {txtChiefID[1], u"PATIENT_DATA..tboutpatienthistory.ChiefComplaintID2"},
+        {txtChiefID[2], u"PATIENT_DATA..tboutpatienthistory.ChiefComplaintID3"},
+        {txtTrauma[0], u"PATIENT_DATA..tboutpatienthistory.NOI"},
+        {txtTrauma[1], u"PATIENT_DATA..tboutpatienthistory.TOI"},
+        {txtTrauma[2], u"PATIENT_DATA..tboutpatienthistory.POI"},
+        {txtTrauma[3], u"PATIENT_DATA..tboutpatienthistory.DOI"},
         // PATIENT_DATA..tbERMaster
-        {txtBedNumber, 20}, // BedNumber
-        {txtSeafarer, 30},  // SeaFarer
+        {txtBedNumber, u"PATIENT_DATA..tbERMaster.BedNumber"},
+        {txtSeafarer, u"PATIENT_DATA..tbERMaster.SeaFarer"},
     };
     // A box designed to take fewer characters (the vital signs) keeps its own limit.
-    for (const auto& [box, width] : widths)
-        if (box)
-            box->setMaxLength(std::min(box->maxLength(), width));
+    for (const auto& [box, column] : columns)
+        core::LimitToColumn(box, column);
 }
 
 } // namespace registration

@@ -1,5 +1,6 @@
 #include "trauma/frmIncident.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modGlobals.h"
@@ -63,6 +64,10 @@ frmIncident::frmIncident(QWidget* parent) : QDialog(parent)
     addRow(1, lblDOI, txtDOI, "Date of Incident:", "txtDOI");
     addRow(2, lblTOI, txtTOI, "Time of Incident:", "txtTOI");
     addRow(3, lblPOI, txtPOI, "Place of Incident:", "txtPOI");
+    core::LimitToColumn(txtNOI, u"PATIENT_DATA..tbOutPatientHistory.NOI");
+    core::LimitToColumn(txtDOI, u"PATIENT_DATA..tbOutPatientHistory.DOI");
+    core::LimitToColumn(txtTOI, u"PATIENT_DATA..tbOutPatientHistory.TOI");
+    core::LimitToColumn(txtPOI, u"PATIENT_DATA..tbOutPatientHistory.POI");
     rows->setColumnStretch(1, 1);
 
     auto newButton = [&](const char* caption, const char* name) {

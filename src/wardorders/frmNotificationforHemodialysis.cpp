@@ -1,5 +1,6 @@
 #include "wardorders/frmNotificationforHemodialysis.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -134,13 +135,16 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis(QWidget* parent) 
     Picture6->hide();
     txtDiagnosis = ui::New<QPlainTextEdit>(this, QStringLiteral("txtDiagnosis"));
     txtDiagnosis->setTabChangesFocus(true);
+    core::LimitToColumn(txtDiagnosis, u"HEMODIALYSIS..tbHemo_Communication.Diagnosis");
     cboDialyzate = NewList(this, QStringLiteral("cboDialyzate"), {"Bicarb", "Bicarb with incorporation", "Low Calcium"});
     cboHeparin = NewList(this, QStringLiteral("cboHeparin"), {"LMWH/dose", "Regular/dose", "NSS flushing/dose"});
     txtPS = ui::NewBox(this, QStringLiteral("txtPS"), 0, 100);
+    core::LimitToColumn(txtPS, u"HEMODIALYSIS..tbHemo_Communication.ProtamineSulfate");
     cboBFR = NewList(this, QStringLiteral("cboBFR"), {"200", "300", "400"});
     cboDFR = NewList(this, QStringLiteral("cboDFR"), {"0", "100", "300", "500", "700"});
     txtOthers = ui::New<QPlainTextEdit>(this, QStringLiteral("txtOthers"));
     txtOthers->setTabChangesFocus(true);
+    core::LimitToColumn(txtOthers, u"HEMODIALYSIS..tbHemo_Communication.Others");
 
     auto options = [this](QButtonGroup*& group, auto& buttons, const char* name, const QStringList& captions) {
         group = new QButtonGroup(this);

@@ -1,5 +1,6 @@
 #include "wardorders/frmPostDiet.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/OrderBasket.h"
@@ -62,6 +63,8 @@ frmPostDiet::frmPostDiet(QWidget* parent) : QDialog(parent)
     txtRemarks = ui::New<QPlainTextEdit>(this, QStringLiteral("txtRemarks"));
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setTabChangesFocus(true);
+    core::LimitToColumn(txtRemarks, u"STATION..tbNurseDietOrder.Remarks");
+    core::LimitToColumn(txtRemarks, u"PATIENT_DATA..tbPatient2.DietRemarks");
     chkExtraMeal = ui::NewCheck(this, QStringLiteral("chkExtraMeal"), QStringLiteral("E&xtra Meal"));
     static const char* const captions[2] = {"&Save", "&Close"};
     for (int i = 0; i < 2; ++i) {

@@ -251,16 +251,43 @@ TEST_F(Parameters, ReloadFallsBackToDefaults)
 
 TEST_F(Parameters, RadioReasonKeyReplacesTheHospitalSetting)
 {
-    core::HospRequireRadioReason = true;
+    core::AppParams.SetHospitalRadioReason(true);
     Load({{"ERRequireRadioReason", "0"}});
     EXPECT_FALSE(core::HospRequireRadioReason);
     Load({{"ERRequireRadioReason", "1"}});
     EXPECT_TRUE(core::HospRequireRadioReason);
     Load({{"ERRequireRadioReason", "yes"}});
     EXPECT_FALSE(core::HospRequireRadioReason);
-    core::HospRequireRadioReason = true;
     Load({{"errequireradioreason", "0"}});
     EXPECT_TRUE(core::HospRequireRadioReason) << "without its key the hospital setting stays";
+}
+
+// A reload derives every value again: whatever the last load set, a table without the rows gives the defaults and
+// the hospital's own radiology-reason setting, both ways round.
+TEST_F(Parameters, AReloadWithoutTheRowsSetsEveryDerivedValueAgain)
+{
+    static const QList<QByteArray> onByDefault = {"ERRequireChiefComplaint", "ERRequireHowAdmitted",
+                                                  "ERRequireBroughtBy",      "ERRequireServices",
+                                                  "ERRequireDoctors",        "ERCarryParentsInfo"};
+    for (const bool hospital : {false, true}) {
+        SCOPED_TRACE(hospital ? "hospital setting on" : "hospital setting off");
+        core::AppParams.SetHospitalRadioReason(hospital);
+        std::vector<Row> everyKey = {{"RadioPortableAmount", "150"}, {"DefaultDosage", "OD"}, {"ERClinAssessRate", "b"},
+                                     {"ERHeightUnit", "in."}, {"ERRequireRadioReason", hospital ? "0" : "1"}};
+        for (const BooleanProperty& b : Booleans)
+            everyKey.push_back({b.key, onByDefault.contains(b.key) ? "0" : "1"});
+        const clsParameters& moved = Load(everyKey);
+        for (const BooleanProperty& b : Booleans)
+            EXPECT_NE((moved.*b.get)(), onByDefault.contains(b.key)) << b.key << " was not moved off its default";
+        EXPECT_EQ(moved.PortableAmount(), 150);
+        EXPECT_EQ(moved.DefaultDosage(), "OD");
+        EXPECT_EQ(moved.ERClinAssessRate(), "B");
+        EXPECT_EQ(moved.ERHeightUnit(), "in.");
+        EXPECT_EQ(core::HospRequireRadioReason, !hospital);
+
+        ExpectDefaults(Load({}));
+        EXPECT_EQ(core::HospRequireRadioReason, hospital) << "the key's value outlived its row";
+    }
 }
 
 TEST_F(Parameters, QueryFailureShowsTheErrorBoxAndLeavesDefaults)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +103,51 @@ TEST_F(Tool, DemoPasswordFromStandardInputAndGenerateBeforeCreate)
     login::clsCurrentuser demo(Settings());
     demo.setPasswordDeptCode("33");
     EXPECT_EQ(demo.SignIn("NURSE1", "From Input 9"), "");
+}
+
+QByteArray Checksum(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+// The first start (as run.sh makes it) writes the settings with the new database's key; once that file is lost,
+// no command makes another key over the database or adds a user with one.
+TEST_F(Tool, ALostSettingsFileStopsEveryCommandOverTheDatabase)
+{
+    const QString ini = home.filePath("config/Lumira/er-station/er-station.ini");
+    const QString defaultFolder = Run({"folder"}).out.trimmed();
+    EXPECT_FALSE(QFileInfo::exists(ini)) << "printing the folder writes no settings";
+    const Result created = Run({"create", defaultFolder, "--demo", "--demo-password", "Demo-123"});
+    ASSERT_EQ(created.code, 0) << created.err.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(ini)) << "the key is kept with the database";
+    login::SetSettingsFilePath(ini);
+    EXPECT_EQ(login::LoadSettings().embeddedFolder, defaultFolder);
+    login::SetSettingsFilePath({});
+
+    ASSERT_TRUE(QFile::remove(ini));
+    const QByteArray before = Checksum(suitedb::FilePath(defaultFolder));
+    for (const QStringList& args : {QStringList{"folder"}, QStringList{"create", defaultFolder, "--demo"},
+                                    QStringList{"add-user", defaultFolder, "nurse7", "Ramos, Liza"},
+                                    QStringList{"upgrade", defaultFolder}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result r = Run(args, "Pw 7\n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains("er-station.ini") && r.err.contains("cipher") && r.err.contains("backup")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ini)) << "no new key written";
+    }
+    EXPECT_EQ(Checksum(suitedb::FilePath(defaultFolder)), before);
+
+    // A database in another folder: no user is added without its key, and create does not take it over.
+    QDir(defaultFolder).removeRecursively();
+    ASSERT_EQ(Run({"create", folder()}).code, 0);
+    ASSERT_TRUE(QFile::remove(ini));
+    for (const QStringList& args : {QStringList{"add-user", folder(), "nurse7", "Ramos, Liza"}, QStringList{"create", folder()}}) {
+        const Result r = Run(args, "Pw 7\n");
+        EXPECT_EQ(r.code, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QDir::toNativeSeparators(folder())) && r.err.contains("backup")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ini));
+    }
 }
 
 TEST_F(Tool, DamagedSettingsEndEveryCommandWithTheirMessage)

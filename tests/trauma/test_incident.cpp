@@ -148,8 +148,15 @@ TEST_F(IncidentDetails, AFailedSaveWarnsAndKeepsTheOldRowAndTheTypedTexts)
     };
     const Case cases[] = {
         {"refused by the server", true, {"STAB WOUND", "today", "now", "MARKET"}, "incident refused"},
-        {"longer than the column", false, {QString(151, QLatin1Char('N')), "today", "now", "MARKET"}, ""},
     };
+    {
+        // A text longer than its column never reaches the save: the box takes at most the column's width.
+        frmIncident& w = Open(kVisit);
+        Type(w, {QString(151, QLatin1Char('N')), "today", QString(300, QLatin1Char('T')), "MARKET"});
+        EXPECT_EQ(w.txtNOI->text().size(), 150);
+        EXPECT_EQ(w.txtTOI->text().size(), 50);
+        w.close();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompts_.Clear();

@@ -6,7 +6,10 @@
 //   er-suitedb generate DIR --visits N | --patients N
 //   er-suitedb folder        (prints the embedded database folder of the program's settings)
 //
-// The password cipher is the program's own setting (the settings file in the user's configuration folder).
+// The password cipher is the program's own setting (the settings file in the user's configuration folder). Only
+// `create` makes a cipher key, when there is no settings file yet: the key and the database are made together.
+// Without a settings file a database that is already there cannot take a user (its key is lost) and `create`
+// does not write over it.
 
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/Settings.h"
@@ -14,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -80,8 +84,14 @@ int main(int argc, char** argv)
             return Usage();
         const QString command = args[0];
         const QString dir = args[1];
-        const login::ProgramSettings settings = login::LoadSettings();
+        login::ProgramSettings settings = login::LoadSettings();
+        // No settings file and a database in the folder: the key its passwords were stored with is lost.
+        const auto requireCipher = [&] {
+            if (settings.firstStart && suitedb::Exists(dir))
+                throw login::SettingsError(login::LostSettingsMessage(dir));
+        };
         if (command == QLatin1String("create")) {
+            requireCipher();
             suitedb::CreateOptions options;
             options.demo = args.contains(QStringLiteral("--demo"));
             options.demoPassword = Option(args, QStringLiteral("--demo-password"));
@@ -96,8 +106,24 @@ int main(int argc, char** argv)
             }
             if (options.demo && options.demoPassword.isEmpty())
                 options.demoPassword = suitedb::RandomPassword();
+            const bool firstStart = settings.firstStart;
+            if (firstStart) {
+                // A first start: the new key is kept before the database that needs it is made, and taken back
+                // when the database could not be made.
+                settings = login::FirstStartSettings(dir);
+                login::SaveSettings(settings);
+            }
             options.cipher = settings.cipher;
-            suitedb::Create(dir, options);
+            try {
+                suitedb::Create(dir, options);
+            } catch (...) {
+                if (firstStart)
+                    QFile::remove(login::SettingsFilePath());
+                throw;
+            }
+            if (firstStart)
+                std::cout << "Wrote the settings file " << login::SettingsFilePath().toStdString()
+                          << " with the new database's password cipher key; keep a copy of it with the database's backups.\n";
             std::cout << "Created the suite database in " << dir.toStdString() << "\n";
             if (options.demo) {
                 std::cout << "Demo users (department 33 is the ER):\n";
@@ -117,6 +143,7 @@ int main(int argc, char** argv)
         if (command == QLatin1String("add-user")) {
             if (args.size() < 4)
                 return Usage();
+            requireCipher();
             suitedb::DemoUser user;
             user.code = args[2].trimmed().toUpper();
             const QStringList name = args[3].split(u',');

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 
 namespace login {
@@ -72,14 +73,11 @@ public:
         return v.typeId() == QMetaType::QStringList ? v.toStringList().join(u',') : v.toString();
     }
 
-    // A whole number from `low` to `high`; a missing one is `fallback` (none: it must be there).
-    int Number(const QString& name, int low, int high, std::optional<int> fallback) const
+    // A whole number from `low` to `high` that must be there.
+    int Number(const QString& name, int low, int high) const
     {
-        if (!ini_.contains(name)) {
-            if (fallback)
-                return *fallback;
+        if (!ini_.contains(name))
             Fail(QStringLiteral("%1 is missing").arg(name));
-        }
         const QString text = Text(name).trimmed();
         bool ok = false;
         const int v = text.toInt(&ok);
@@ -92,8 +90,9 @@ public:
 
     [[noreturn]] void Fail(const QString& what) const
     {
-        throw SettingsError(QStringLiteral("The settings file %1 cannot be used: %2. The file was left as it is; "
-                                           "please call IT to repair it.")
+        throw SettingsError(QStringLiteral("The settings file %1 cannot be used: %2. Its password cipher settings "
+                                           "are needed to sign in. Restore the file from a backup or copy it from "
+                                           "another station of the suite; the file was left as it is.")
                                 .arg(QDir::toNativeSeparators(path_), what));
     }
 
@@ -132,19 +131,44 @@ ProgramSettings Defaults()
 
 } // namespace
 
+QString LostSettingsMessage(const QString& folder)
+{
+    return QStringLiteral("The settings file %1 is missing, but this station's suite database is in %2. The settings "
+                          "file holds the password cipher settings that are needed to sign in: without them no "
+                          "password matches. Restore the file from a backup, or copy it from another station of the "
+                          "suite, then start the program again. Nothing was changed.")
+        .arg(QDir::toNativeSeparators(SettingsFilePath()), QDir::toNativeSeparators(folder));
+}
+
+QString NotSetUpMessage(const ProgramSettings& settings)
+{
+    return QStringLiteral("This station is not set up: there is no settings file %1 and no suite database in %2. "
+                          "Restore the settings file from a backup or copy it from another station of the suite; "
+                          "for a new embedded database run er-suitedb create (./run.sh does so on a first start).")
+        .arg(QDir::toNativeSeparators(SettingsFilePath()), QDir::toNativeSeparators(settings.embeddedFolder));
+}
+
+ProgramSettings FirstStartSettings(const QString& folder)
+{
+    ProgramSettings s = Defaults();
+    s.embeddedFolder = QFileInfo(folder).absoluteFilePath();
+    auto* rng = QRandomGenerator::system();
+    for (int i = 0; i < 13; ++i)
+        s.cipher.key += QChar(u'A' + int(rng->bounded(26)));
+    s.cipher.start = int(rng->bounded(256));
+    s.cipher.modulus = 256;
+    return s;
+}
+
 ProgramSettings LoadSettings()
 {
     const QString path = SettingsFilePath();
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        // The first start: a new cipher key, kept from now on.
         ProgramSettings s = Defaults();
-        auto* rng = QRandomGenerator::system();
-        for (int i = 0; i < 13; ++i)
-            s.cipher.key += QChar(u'A' + int(rng->bounded(26)));
-        s.cipher.start = int(rng->bounded(256));
-        s.cipher.modulus = 256;
-        SaveSettings(s);
+        if (suitedb::Exists(s.embeddedFolder))
+            throw SettingsError(LostSettingsMessage(s.embeddedFolder));
+        s.firstStart = true;
         return s;
     }
 
@@ -169,8 +193,10 @@ ProgramSettings LoadSettings()
     s.cipher.key = ini.Text(QStringLiteral("Security/PasswordCipherKey")).trimmed();
     if (s.cipher.key.isEmpty())
         ini.Fail(QStringLiteral("Security/PasswordCipherKey is missing or empty"));
-    s.cipher.start = ini.Number(QStringLiteral("Security/PasswordCipherStart"), 0, 255, std::nullopt);
-    s.cipher.modulus = ini.Number(QStringLiteral("Security/PasswordCipherModulus"), 1, 256, 256);
+    if (std::any_of(s.cipher.key.begin(), s.cipher.key.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+        ini.Fail(QStringLiteral("Security/PasswordCipherKey holds control characters (NUL bytes of a damaged file?)"));
+    s.cipher.start = ini.Number(QStringLiteral("Security/PasswordCipherStart"), 0, 255);
+    s.cipher.modulus = ini.Number(QStringLiteral("Security/PasswordCipherModulus"), 1, 256);
     if (!s.cipher.IsValid())
         ini.Fail(QStringLiteral("Security/PasswordCipherKey holds characters outside the Windows-1252 code page"));
     return s;

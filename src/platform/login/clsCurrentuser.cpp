@@ -112,6 +112,9 @@ QString clsCurrentuser::SignIn(const QString& userId, const QString& password)
         connected_ = true;
         return {};
     } catch (const db::Error& e) {
+        // The embedded file's own failures (damaged, not readable or writable, the disk full) in plain words.
+        if (settings_.backend == db::Backend::Embedded)
+            return suitedb::PlainFileError(settings_.embeddedFolder, e).Description();
         return e.Description();
     }
 }

@@ -12,18 +12,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QUrl>
 
 #include <algorithm>
 #include <optional>
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -144,10 +149,10 @@ public:
         d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000;QSQLITE_OPEN_URI"));
         d.setDatabaseName(pathOrUri);
         if (!d.open()) {
-            const QString text = d.lastError().text();
+            const QSqlError e = d.lastError();
             d = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
-            throw db::Error(text);
+            throw db::Error(e.text(), e.nativeErrorCode().toInt());
         }
     }
     ~FileDb()
@@ -175,7 +180,8 @@ public:
             q.addBindValue(v);
         ok = ok && q.exec();
         if (!ok)
-            throw db::Error(q.lastError().databaseText() + QStringLiteral(" [") + sql.left(120) + u']');
+            throw db::Error(q.lastError().databaseText() + QStringLiteral(" [") + sql.left(120) + u']',
+                            q.lastError().nativeErrorCode().toInt());
         return q;
     }
     bool HasTable(const QString& schema, const QString& table)
@@ -579,6 +585,112 @@ void PrepareFolder(const QString& folder)
 
 } // namespace
 
+namespace {
+
+// The statement log (see the database layer): what SQLite said about the file, with the statement, for IT.
+Q_LOGGING_CATEGORY(StatementLog, "er.db.sql", QtWarningMsg)
+
+// What this user of the computer may do with a path: 0, or the errno of the refusal.
+int AccessError(const QString& path, int mode)
+{
+    return ::access(QFile::encodeName(path).constData(), mode) == 0 ? 0 : errno;
+}
+
+constexpr qint64 kNearlyFull = 1 << 20; // bytes left on a disk that fails a write: it is full
+
+} // namespace
+
+const QHash<QString, int>& DeclaredWidths()
+{
+    static const QHash<QString, int> widths = [] {
+        QHash<QString, int> out;
+        FileDb memory(QStringLiteral(":memory:"));
+        memory.Exec(QStringLiteral("BEGIN"));
+        ApplyPendingLocked(memory, Source{}, false);
+        memory.Exec(QStringLiteral("COMMIT"));
+        QHash<QString, QString> databaseOf; // table -> database
+        for (QSqlQuery q = memory.Query(QStringLiteral("SELECT Name, DatabaseName FROM er_schema_object")); q.next();)
+            databaseOf.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
+        // Each declared width is a check named after the server's refusal (see the T-SQL translation).
+        static const QRegularExpression check(
+            QStringLiteral(R"(String or binary data would be truncated in table '([^']*)', column '([^']*)'\."\s+CHECK\s*\(length\("[^"]*"\)\s*<=\s*(\d+)\))"));
+        for (QSqlQuery q = memory.Query(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'table'")); q.next();) {
+            const QString table = q.value(0).toString().toLower();
+            if (!databaseOf.contains(table))
+                continue;
+            for (auto it = check.globalMatch(q.value(1).toString()); it.hasNext();) {
+                const auto m = it.next();
+                out.insert(databaseOf.value(table) + QStringLiteral("..") + table + u'.' + m.captured(2).toLower(),
+                           m.captured(3).toInt());
+            }
+        }
+        return out;
+    }();
+    return widths;
+}
+
+db::Error PlainFileError(const QString& folder, const db::Error& error)
+{
+    const QString file = Native(FilePath(folder));
+    const QString where = Native(QFileInfo(folder).absoluteFilePath());
+    const int code = error.NativeCode() & 0xFF;
+    const QString text = error.Description();
+    const auto said = [&](const char* words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    const auto plain = [&](const QString& message) {
+        qCWarning(StatementLog).noquote() << QStringLiteral("The suite database in %1 failed: %2").arg(where, text);
+        return db::Error(message, error.NativeCode());
+    };
+    if (error.Description().startsWith(QLatin1String("The suite database")) || error.Description().startsWith(QLatin1String("The disk that holds")))
+        return error; // already in plain words
+    const bool fromSqlite = code != 0 || said("disk image is malformed") || said("not a database") || said("unable to open")
+        || said("readonly database") || said("disk I/O error") || said("disk is full");
+    if (!fromSqlite)
+        return error; // the program's own words already (a database lost its tables, separate files missing ...)
+
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || said("disk image is malformed") || said("not a database"))
+        return plain(QStringLiteral("The suite database file %1 is damaged: it cannot be read as a database. Restore it "
+                                    "from a backup or call IT. The program has not changed, repaired or replaced it.")
+                         .arg(file));
+    // Which file or folder this user may not use: the folder, the file, its journal files.
+    if (AccessError(folder, R_OK | X_OK) == EACCES || (QFileInfo::exists(folder) && AccessError(folder, X_OK) != 0))
+        return plain(QStringLiteral("The suite database folder %1 cannot be read by this user of the computer. Ask IT to "
+                                    "give this user read and write access to the folder and its files; nothing was "
+                                    "changed.").arg(where));
+    if (AccessError(FilePath(folder), R_OK) == EACCES)
+        return plain(QStringLiteral("The suite database file %1 cannot be read by this user of the computer. Ask IT to "
+                                    "give this user read and write access to it; nothing was changed.").arg(file));
+    if (AccessError(FilePath(folder), W_OK) == EACCES
+        || ((code == SQLITE_READONLY || said("readonly database")) && AccessError(folder, W_OK) == 0))
+        return plain(QStringLiteral("The suite database file %1 cannot be written by this user of the computer (it is "
+                                    "read-only). Ask IT to give this user write access to it; nothing was changed.")
+                         .arg(file));
+    for (const char* journal : {"-wal", "-shm"}) {
+        const QString path = FilePath(folder) + QLatin1String(journal);
+        if (QFileInfo::exists(path) && AccessError(path, R_OK | W_OK) == EACCES)
+            return plain(QStringLiteral("The suite database's journal file %1 cannot be opened by this user of the "
+                                        "computer. Ask IT to give this user read and write access to it. Do not delete "
+                                        "it: it may hold the latest saves. Nothing was changed.")
+                             .arg(Native(path)));
+    }
+
+    if (AccessError(folder, W_OK) == EACCES)
+        return plain(QStringLiteral("The suite database folder %1 cannot be written by this user of the computer: the "
+                                    "database keeps its journal files there. Ask IT to give this user write access to "
+                                    "the folder; nothing was changed.").arg(where));
+    const QStorageInfo disk(folder);
+    if (code == SQLITE_FULL || said("disk is full")
+        || ((code == SQLITE_IOERR || said("disk I/O error")) && disk.isValid() && disk.bytesAvailable() < kNearlyFull))
+        return plain(QStringLiteral("The disk that holds the suite database %1 is full. Free space on it or call IT, "
+                                    "then sign in again; nothing was changed.").arg(file));
+    if (code == SQLITE_IOERR || said("disk I/O error"))
+        return plain(QStringLiteral("The suite database file %1 could not be read or written: the disk reported a fault. "
+                                    "Call IT to check the disk; nothing was changed.").arg(file));
+    if (code == SQLITE_CANTOPEN || said("unable to open"))
+        return plain(QStringLiteral("The suite database file %1 cannot be opened. Call IT to check the file and its "
+                                    "folder; nothing was changed.").arg(file));
+    return error; // busy, locked ...: the database layer's words
+}
+
 QString FilePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
 
 QString RandomPassword()
@@ -730,10 +842,20 @@ void InstallProcedures(Catalog& catalog, const Source& source)
 
 std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source)
 {
-    // Separate files of an earlier version are joined into the one file; an older file is brought up to date.
-    Upgrade(folder, source);
     auto connection = std::make_unique<db::Connection>(EmbeddedSettings(folder));
-    connection->Open();
+    try {
+        // A folder this user may not search shows as one without a database; say what it is instead.
+        if (QFileInfo(folder).isDir() && AccessError(folder, R_OK | X_OK) != 0)
+            throw db::Error(QStringLiteral("unable to open database file"), SQLITE_CANTOPEN);
+        // Separate files of an earlier version are joined into the one file; an older file is brought up to date.
+        Upgrade(folder, source);
+        // Every save writes the file and the journal files beside it: a station that cannot is told at once.
+        if (AccessError(FilePath(folder), W_OK) == EACCES || AccessError(folder, W_OK) == EACCES)
+            throw db::Error(QStringLiteral("attempt to write a readonly database"), SQLITE_READONLY);
+        connection->Open();
+    } catch (const db::Error& e) {
+        throw PlainFileError(folder, e);
+    }
     auto catalog = std::make_shared<Catalog>(Databases().front().name);
     InstallProcedures(*catalog, source);
     connection->SetProcedureCatalog(catalog);

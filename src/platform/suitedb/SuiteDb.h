@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suitedb/PasswordCipher.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -73,10 +74,21 @@ bool Exists(const QString& folder);
 
 db::ConnectionSettings EmbeddedSettings(const QString& folder);
 
-// Opens the embedded suite database: upgrades it when it is older than the program (see Upgrade; the check reads
+// Opens the embedded suite database (its failures in the words of PlainFileError): upgrades it when it is older than the program (see Upgrade; the check reads
 // without a lock and takes the write lock only when a step is pending) and installs the stored procedures. The sign-in check compares what the suite's cipher sends with
 // the stored hash, so the embedded database never needs the cipher key itself.
 std::unique_ptr<db::Connection> Open(const QString& folder, const Source& source = {});
+
+// The plain words for a failure of the folder's suite database file itself: damaged, not readable or not writable
+// by this user (the folder, the file, its journal files), the disk full or faulty. The message names the file or
+// folder, says what is wrong and what to do; SQLite's own text and the statement go to the statement log
+// ("er.db.sql"). Any other error is returned as it is. Nothing is ever repaired, made again or deleted.
+db::Error PlainFileError(const QString& folder, const db::Error& error);
+
+// The declared width of every text column of the suite's tables with one, as the schema steps declare them (the
+// embedded database refuses a longer value as the server does): "database..table.column" in lower case -> width in
+// characters. Built once, from the compiled-in schema, in a database of its own in memory.
+const QHash<QString, int>& DeclaredWidths();
 
 // Adds (or replaces) a user of the suite with a password and the departments the user may sign in to.
 void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,

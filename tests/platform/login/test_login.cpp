@@ -96,25 +96,6 @@ TEST_F(SignIn, CancelledWindowLeavesItUnconnected)
     EXPECT_THROW(user->sqlconnection(), db::Error);
 }
 
-TEST(ProgramSettings, CipherKeyIsMadeOnceAndKeptPrivate)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("er-station.ini");
-    login::SetSettingsFilePath(path);
-    const login::ProgramSettings first = login::LoadSettings();
-    const login::ProgramSettings second = login::LoadSettings();
-    login::SetSettingsFilePath({});
-    EXPECT_EQ(first.cipher.key.size(), 13);
-    EXPECT_TRUE(first.cipher.IsValid());
-    EXPECT_EQ(first.cipher.key, second.cipher.key);
-    EXPECT_EQ(first.cipher.start, second.cipher.start);
-    EXPECT_EQ(first.backend, db::Backend::Embedded);
-    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(f.readAll().toLower().contains("password="));
-}
-
 TEST(ProgramFiles, DriveLetterPathsMapIntoThePrivateDataFolder)
 {
     QTemporaryDir dir;

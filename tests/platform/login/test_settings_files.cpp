@@ -49,6 +49,12 @@ TEST_F(SettingsFile, DamagedSettingsStopWithTheFileAndTheFaultAndAreKept)
         {"no cipher section", connection, "PasswordCipherKey"},
         {"empty key", connection + "[Security]\nPasswordCipherKey=\nPasswordCipherStart=10\n", "PasswordCipherKey"},
         {"no start", "[Security]\nPasswordCipherKey=QWERTYUIOPASD\n", "PasswordCipherStart"},
+        {"no modulus", "[Security]\nPasswordCipherKey=QWERTYUIOPASD\nPasswordCipherStart=1\n", "PasswordCipherModulus"},
+        {"key of NUL bytes", QByteArray("[Security]\nPasswordCipherKey=") + QByteArray(13, '\0') +
+                                 "\nPasswordCipherStart=1\nPasswordCipherModulus=256\n", "PasswordCipherKey"},
+        {"key of NUL escapes", "[Security]\nPasswordCipherKey=\\0\\0\\0\\0\nPasswordCipherStart=1\nPasswordCipherModulus=256\n",
+         "PasswordCipherKey"},
+        {"a file of NUL bytes", QByteArray(512, '\0'), "PasswordCipherKey"},
         {"start not a number", "[Security]\nPasswordCipherKey=QWERTYUIOPASD\nPasswordCipherStart=5A\n", "PasswordCipherStart"},
         {"start out of range", "[Security]\nPasswordCipherKey=QWERTYUIOPASD\nPasswordCipherStart=256\n", "PasswordCipherStart"},
         {"modulus 0", "[Security]\nPasswordCipherKey=QWERTYUIOPASD\nPasswordCipherStart=1\nPasswordCipherModulus=0\n",
@@ -66,6 +72,7 @@ TEST_F(SettingsFile, DamagedSettingsStopWithTheFileAndTheFaultAndAreKept)
         } catch (const login::SettingsError& e) {
             EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(path))) << c.what << ": " << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains(QLatin1String(c.names))) << c.what << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains("backup") && e.Message().contains("another station")) << c.what << ": says how to restore it";
         }
         EXPECT_EQ(ReadAll(path), c.text) << c.what << ": the file is kept as it was, no new key written";
     }
@@ -80,7 +87,58 @@ TEST_F(SettingsFile, ASettingsPathThatCannotBeReadOrWrittenStops)
     // A first start whose new key cannot be kept would make another key at every start.
     Write(dir.filePath("plain"), "");
     login::SetSettingsFilePath(dir.filePath("plain/er-station.ini"));
-    EXPECT_THROW(login::LoadSettings(), login::SettingsError);
+    EXPECT_THROW(login::SaveSettings(login::FirstStartSettings(dir.filePath("db"))), login::SettingsError);
+}
+
+// No settings file: only a station without a database starts afresh; over a database the settings are lost and
+// nothing is written (a new key would lock every user out).
+TEST_F(SettingsFile, AMissingFileOverADatabaseStopsAndAFirstStartWritesNothing)
+{
+    QTemporaryDir data;
+    login::SetDataFolder(data.path());
+    const QString folder = data.filePath("suitedb");
+
+    const login::ProgramSettings fresh = login::LoadSettings();
+    EXPECT_TRUE(fresh.firstStart);
+    EXPECT_TRUE(fresh.cipher.key.isEmpty()) << "no key before a database is made";
+    EXPECT_EQ(fresh.embeddedFolder, folder);
+    EXPECT_FALSE(QFileInfo::exists(path)) << "reading writes nothing";
+    EXPECT_TRUE(login::NotSetUpMessage(fresh).contains(QDir::toNativeSeparators(path)));
+
+    for (const char* file : {"suite.db", "PATIENT_DATA.db"}) { // the one file, or separate files of an earlier version
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        Write(QDir(folder).filePath(file), "SQLite format 3");
+        try {
+            login::LoadSettings();
+            ADD_FAILURE() << file << ": started with no cipher settings";
+        } catch (const login::SettingsError& e) {
+            const QString m = e.Message();
+            EXPECT_TRUE(m.contains(QDir::toNativeSeparators(path)) && m.contains(QDir::toNativeSeparators(folder))) << m.toStdString();
+            EXPECT_TRUE(m.contains("cipher") && m.contains("sign in")) << m.toStdString();
+            EXPECT_TRUE(m.contains("backup") && m.contains("another station")) << m.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(path)) << file << ": no new key written";
+        EXPECT_EQ(ReadAll(QDir(folder).filePath(file)), "SQLite format 3");
+    }
+    login::SetDataFolder({});
+}
+
+TEST_F(SettingsFile, AFirstStartKeyIsKeptWithItsDatabaseFolder)
+{
+    const login::ProgramSettings made = login::FirstStartSettings(dir.filePath("db"));
+    EXPECT_EQ(made.cipher.key.size(), 13);
+    EXPECT_TRUE(made.cipher.IsValid());
+    EXPECT_NE(made.cipher.key, login::FirstStartSettings(dir.filePath("db")).cipher.key) << "a key of its own";
+    login::SaveSettings(made);
+    const login::ProgramSettings read = login::LoadSettings();
+    EXPECT_FALSE(read.firstStart);
+    EXPECT_EQ(read.cipher.key, made.cipher.key);
+    EXPECT_EQ(read.cipher.start, made.cipher.start);
+    EXPECT_EQ(read.cipher.modulus, 256);
+    EXPECT_EQ(read.embeddedFolder, dir.filePath("db"));
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
+    EXPECT_FALSE(ReadAll(path).toLower().contains("password=")) << "no password is kept";
 }
 
 TEST_F(SettingsFile, AValueWithSemicolonsOrCommasIsReadWhole)
@@ -89,12 +147,12 @@ TEST_F(SettingsFile, AValueWithSemicolonsOrCommasIsReadWhole)
                 "Backend=odbc\n"
                 "OdbcConnection=DRIVER={FreeTDS};SERVER=db1,1433;DATABASE=PATIENT_DATA\n"
                 "EmbeddedFolder=\"/data/er;station\"\n"
-                "[Security]\nPasswordCipherKey=QWERTYUIOPASD\nPasswordCipherStart=90\n");
+                "[Security]\nPasswordCipherKey=QWERTYUIOPASD\nPasswordCipherStart=90\nPasswordCipherModulus=255\n");
     const login::ProgramSettings s = login::LoadSettings();
     EXPECT_EQ(s.odbcConnection, "DRIVER={FreeTDS};SERVER=db1,1433;DATABASE=PATIENT_DATA");
     EXPECT_EQ(s.embeddedFolder, "/data/er;station");
     EXPECT_EQ(s.cipher.start, 90);
-    EXPECT_EQ(s.cipher.modulus, 256) << "a missing modulus keeps its default";
+    EXPECT_EQ(s.cipher.modulus, 255);
 
     login::SaveSettings(s);
     EXPECT_EQ(login::LoadSettings().odbcConnection, s.odbcConnection) << "what the program writes reads back whole";
@@ -155,7 +213,7 @@ TEST(PrivateFiles, FilesAndFoldersTheProgramCreatesArePrivateWhateverTheUmask)
     QTemporaryDir dir;
     const QString path = dir.filePath("config/er-station/er-station.ini");
     login::SetSettingsFilePath(path);
-    login::LoadSettings(); // no file: the first start writes one
+    login::SaveSettings(login::FirstStartSettings(dir.filePath("db"))); // as the first start writes it
     login::SetSettingsFilePath({});
     QFile other(dir.filePath("config/another"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
