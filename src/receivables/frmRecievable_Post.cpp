@@ -207,6 +207,8 @@ void frmRecievable::Save()
                 args[sc::InOutPatient] = kind;
                 args[sc::Arg26] = 0;
                 core::DrugInventory->AppendStockCard(args);
+                // The slip's stock lines are the ER's: its income reports count a slip of stock lines only by this.
+                charging::data::RecordStockSlipStation(c, slip, QStringLiteral("ER"));
             } else {
                 charging::data::ServiceCharge line;
                 line.HospNum = hospNum;

@@ -80,6 +80,9 @@ TEST_F(ReceivablePost, PostingWritesEveryRowUnderOneSlipClearsTheLateChargesAndP
     EXPECT_EQ(card.Text(QStringLiteral("ItemId")), "PH0003");
     EXPECT_EQ(card.Value(QStringLiteral("Quantity")).toDouble(), 2);
     EXPECT_EQ(card.Text(QStringLiteral("InOutPatient")), "I");
+    // The slip's stock lines are recorded as the ER's, so that its income reports count them.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT StationID FROM INVENTORY..tbInvStockcardStation WHERE RefNum = 'C101T'")),
+              "ER");
     // The oxygen log of the tank line.
     const db::Recordset oxygen = session_.Conn().OpenRecordset(
         QStringLiteral("SELECT RefNum, InitialReading, TankNo FROM STATION..tbNurseOxygenMonitoring WHERE IdNum = ?"),
