@@ -1,5 +1,6 @@
 #include "chart/ChiefComplaintEntry.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/SuiteComponents.h"
 #include "core/modGlobals.h"
@@ -41,6 +42,7 @@ ChiefComplaintEntry::ChiefComplaintEntry(frmFinal& chart) : ChartPart(chart)
     for (int i = 0; i < CodeCount; ++i) {
         lblNumber[i] = ui::NewLabel(frame, QStringLiteral("%1.").arg(i + 1), ui::Indexed("lblNumber", i));
         txtChiefID[i] = ui::NewBox(frame, ui::Indexed("txtChiefID", i), 800);
+        core::LimitToColumn(txtChiefID[i], QStringLiteral("PATIENT_DATA..tbOutPatientHistory.ChiefComplaintID%1").arg(i + 1));
         lblNumber[i]->setBuddy(txtChiefID[i]);
         cmdChiefIDSearch[i] = ui::NewLookupButton(frame, ui::Indexed("cmdChiefIDSearch", i));
         // Enter in the box does what the button does, so Tab goes from code box to code box.

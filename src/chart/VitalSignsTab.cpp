@@ -1,6 +1,7 @@
 #include "chart/VitalSignsTab.h"
 
 #include "chart/ChartData.h"
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
@@ -85,6 +86,9 @@ void VitalSignsTab::BuildEntry()
     txtTemperature = ui::NewBox(frame, QStringLiteral("txtTemperature"), 800, 4);
     txtRespiratoryrate = ui::NewBox(frame, QStringLiteral("txtRespiratoryrate"), 700, 3);
     txtPulserate = ui::NewBox(frame, QStringLiteral("txtPulserate"), 700, 3);
+    core::LimitToColumn(txtTemperature, u"STATION..tbNurseVitalSigns.Temperature");
+    core::LimitToColumn(txtRespiratoryrate, u"STATION..tbNurseVitalSigns.RespRate");
+    core::LimitToColumn(txtPulserate, u"STATION..tbNurseVitalSigns.PulseRate");
 
     const std::pair<Box, QLineEdit*> boxes[] = {{Box::Systolic, txtBloodPressure[0]},
                                                 {Box::Diastolic, txtBloodPressure[1]},

@@ -1,5 +1,6 @@
 #include "chart/ZQHistoryControls.h"
 
+#include "core/ColumnWidths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Units.h"
 #include "platform/vb/Conversion.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace chart::zq {
 
@@ -133,6 +135,7 @@ PersonalSocialHistory::PersonalSocialHistory(QWidget* parent) : QWidget(parent)
     auto* lblPackYears = ui::NewLabel(Frame, QStringLiteral("Pack-Years"), QStringLiteral("lblPackYears"));
     txtPackYears = ui::NewBox(Frame, QStringLiteral("txtPackYears"));
     txtPackYears->setMinimumWidth(ui::TwipsToPixelsX(600));
+    core::LimitToColumn(txtPackYears, u"STATION..tbNurseProfile.SmokePackYears");
     lblPackYears->setBuddy(txtPackYears);
 
     auto* lblAlcohol = ui::NewLabel(Frame, QStringLiteral("Alcoholic Beverage Drinker:"), QStringLiteral("lblAlcohol"));
@@ -352,6 +355,15 @@ PhysicalExam::PhysicalExam(QWidget* parent) : QWidget(parent)
     ordinary << lblPain << painBox << lblPainScale << scaleBox;
 
     txtGCS = addRow(QStringLiteral("GCS:"), QStringLiteral("txtGCS"), {}, nullptr);
+    for (auto [box, column] : {std::pair<QLineEdit*, const char16_t*>{txtBP, u"PATIENT_DATA..tbOutPatientHistory.BloodPressure"},
+                               {txtHR, u"PATIENT_DATA..tbOutPatientHistory.PulseRate"},
+                               {txtRR, u"PATIENT_DATA..tbOutPatientHistory.RespiratoryRate"},
+                               {txtTemp, u"PATIENT_DATA..tbOutPatientHistory.Temperature"},
+                               {txtO2, u"PATIENT_DATA..tbOutPatientHistory.OxygenSaturation"},
+                               {txtHeight, u"PATIENT_DATA..tbOutPatientHistory.Height"},
+                               {txtWeight, u"PATIENT_DATA..tbOutPatientHistory.Weight"},
+                               {txtGCS, u"PATIENT_DATA..tbOutPatientHistory.GCS"}})
+        core::LimitToColumn(box, column);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     for (QWidget* control : ordinary)

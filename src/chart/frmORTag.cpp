@@ -1,6 +1,7 @@
 #include "chart/frmORTag.h"
 
 #include "chart/ChartData.h"
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -86,6 +87,7 @@ frmORTag::frmORTag(QWidget* parent) : QDialog(parent)
     lblPxName->setFrameShadow(QFrame::Sunken);
     txtRemarks = ui::New<QPlainTextEdit>(this, QStringLiteral("txtRemarks"));
     txtRemarks->setTabChangesFocus(true);
+    core::LimitToColumn(txtRemarks, u"PATIENT_DATA..TBERFOROR.Remarks");
     ui::SetForeColor(txtRemarks, ui::vbBlue);
     ui::SetBackColor(txtRemarks, ui::vbWhite);
     auto* remarksLabel = ui::NewLabel(this, QStringLiteral("Remarks:"));

@@ -2,6 +2,9 @@
 // boxes and the columns they are saved to, checked against the schema's declared widths. A box saved to two
 // columns takes the narrower.
 #include "assessments/frmAssessmentEntry.h"
+#include "chart/ZQHistoryControls.h"
+#include "chart/frmFinal.h"
+#include "chart/frmORTag.h"
 #include "disposition/frmClearPatient.h"
 #include "disposition/frmUpdateERRecord.h"
 #include "exams/frmCytology.h"
@@ -80,6 +83,9 @@ TEST(BoxWidths, EverySavedBoxTakesAtMostItsColumn)
         {"frmUpdateERRecord", Open<disposition::frmUpdateERRecord>(), "txtFuneral", {"STATION..tbERDeathMaster.FuneralParlor"}},
         {"frmClearPatient", Open<disposition::frmClearPatient>(), "txtClearRemarks",
          {"STATION..tbNurseDepartmentClearance.Remarks"}},
+        {"frmORTag", Open<chart::frmORTag>(), "txtRemarks", {"PATIENT_DATA..TBERFOROR.Remarks"}},
+        {"PersonalSocialHistory", Open<chart::zq::PersonalSocialHistory>(), "txtPackYears",
+         {"STATION..tbNurseProfile.SmokePackYears"}},
     };
     const auto cytology = [] { return std::make_unique<exams::frmCytology>(QStringLiteral("1B"), false, QStringLiteral("NURSE")); };
     const std::pair<const char*, const char*> requestBoxes[] = {
@@ -99,6 +105,29 @@ TEST(BoxWidths, EverySavedBoxTakesAtMostItsColumn)
         {"txtQuestions", "LABORATORY..tbLBSurgicalRequest.Questions"},
     };
     std::vector<SavedBox> all(std::begin(boxes), std::end(boxes));
+    const std::pair<const char*, const char*> examVitals[] = {
+        {"txtBP", "PATIENT_DATA..tbOutPatientHistory.BloodPressure"},
+        {"txtHR", "PATIENT_DATA..tbOutPatientHistory.PulseRate"},
+        {"txtRR", "PATIENT_DATA..tbOutPatientHistory.RespiratoryRate"},
+        {"txtTemp", "PATIENT_DATA..tbOutPatientHistory.Temperature"},
+        {"txtO2", "PATIENT_DATA..tbOutPatientHistory.OxygenSaturation"},
+        {"txtHeight", "PATIENT_DATA..tbOutPatientHistory.Height"},
+        {"txtWeight", "PATIENT_DATA..tbOutPatientHistory.Weight"},
+        {"txtGCS", "PATIENT_DATA..tbOutPatientHistory.GCS"},
+    };
+    const auto chart = [] { return std::make_unique<chart::frmFinal>(false); };
+    const std::pair<const char*, const char*> chartBoxes[] = {
+        {"txtChiefID(0)", "PATIENT_DATA..tbOutPatientHistory.ChiefComplaintID1"},
+        {"txtChiefID(1)", "PATIENT_DATA..tbOutPatientHistory.ChiefComplaintID2"},
+        {"txtChiefID(2)", "PATIENT_DATA..tbOutPatientHistory.ChiefComplaintID3"},
+        {"txtTemperature", "STATION..tbNurseVitalSigns.Temperature"},
+        {"txtRespiratoryrate", "STATION..tbNurseVitalSigns.RespRate"},
+        {"txtPulserate", "STATION..tbNurseVitalSigns.PulseRate"},
+    };
+    for (const auto& [box, column] : chartBoxes)
+        all.push_back({"frmFinal", chart, box, {column}});
+    for (const auto& [box, column] : examVitals)
+        all.push_back({"PhysicalExam", Open<chart::zq::PhysicalExam>(), box, {column}});
     for (const auto& [box, column] : requestBoxes)
         all.push_back({"frmCytology", cytology, box, {column}});
     const auto& declared = suitedb::DeclaredWidths();
