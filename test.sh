@@ -17,6 +17,11 @@ cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DER_SANITIZE=OFF -
 cmake --build "$release" --parallel "$jobs" --target test_registration test_platform_suitedb
 
 export QT_QPA_PLATFORM=offscreen
+# The demo's visits of the day are dated minutes and hours before the database is made, and the tests take them for
+# today's: the run keeps a local time of about noon, whatever hour it starts at, so that none of them falls on the
+# day before.
+utc_hour=$((10#$(date -u +%H)))
+export TZ="LOC$((utc_hour - 12))"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
