@@ -382,7 +382,7 @@ void frmHBPS::Revoke()
         OrderChangedMeanwhile();
         return;
     }
-    core::Notify(QStringLiteral("Discharge order was successfully revoked."), ui::Icon::Exclamation);
+    core::Notify(QStringLiteral("Discharge order was successfully revoked."), ui::Icon::Information);
     close();
 }
 

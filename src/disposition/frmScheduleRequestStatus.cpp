@@ -243,7 +243,7 @@ void frmScheduleRequestStatus::Revoke()
         LoadRequests();
         return;
     }
-    core::Notify(QStringLiteral("OR Schedule request successfully revoked."), ui::Icon::Exclamation);
+    core::Notify(QStringLiteral("OR Schedule request successfully revoked."), ui::Icon::Information);
     LoadRequests();
 }
 

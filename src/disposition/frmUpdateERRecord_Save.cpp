@@ -406,7 +406,7 @@ void frmUpdateERRecord::cmdSave_Click()
                      ui::Icon::Critical);
         return;
     }
-    core::Notify(QStringLiteral("ER record successfully updated."), ui::Icon::Exclamation);
+    core::Notify(QStringLiteral("ER record successfully updated."), ui::Icon::Information);
     core::Guarded([] { core::CloseChartAndRefreshList(); });
     close();
 }

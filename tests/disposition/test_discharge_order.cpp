@@ -176,7 +176,7 @@ TEST_F(DischargeOrder, RevokeAsksSignsInForACancellationAndMarksTheOrder)
     w->cmdRevoke->click();
     EXPECT_EQ(MessageTexts(), (QStringList{"Are you sure you want to revoke the Discharge Order?",
                                            "Discharge order was successfully revoked."}));
-    EXPECT_EQ(Messages()[1].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(Messages()[1].icon, ui::Icon::Information) << "a success says so with the information icon";
     EXPECT_EQ(OrderRow("CONCAT(RECORDSTATUS, '|', RevokeBy, '|', RevokeRemarks)"), "R|NURSE1|WRONG PATIENT");
     EXPECT_FALSE(w->isVisible());
 }

@@ -520,6 +520,7 @@ TEST_F(ERRecordUpdate, UnpaidAssessmentOfAnotherVisitDoesNotStopThisOne)
     auto w = OpenComplete();
     Save(*w);
     EXPECT_EQ(MessageTexts(), (QStringList{"ER record successfully updated."}));
+    EXPECT_EQ(Messages().back().icon, ui::Icon::Information) << "a success says so with the information icon";
 }
 
 TEST_F(ERRecordUpdate, MissingTypeOfDeathIsRefusedBeforeAnythingIsWritten)
@@ -627,7 +628,7 @@ TEST_F(ERRecordUpdate, SaveWritesTheWholeRecordAndTheUpdateLineThenCloses)
     Save(*w);
 
     EXPECT_EQ(MessageTexts(), (QStringList{"ER record successfully updated."}));
-    EXPECT_EQ(Messages()[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(Messages()[0].icon, ui::Icon::Information);
     const QString day = today.toString("yyyy-MM-dd");
     EXPECT_EQ(OutPatient("OPDStatus"), "E");
     EXPECT_EQ(OutPatient("Service2"), "SUR");

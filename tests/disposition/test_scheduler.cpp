@@ -650,6 +650,7 @@ TEST_F(ScheduleRequestStatusTest, ARevokeAfterTheQuestionAndTheSignInWithdrawsTh
     EXPECT_EQ(Texts(), (QStringList{"Are you sure to revoke  this request?",
                                     "Selected schedule was not revoked. \nAre you sure you want to revoke the schedule?",
                                     "OR Schedule request successfully revoked."}));
+    EXPECT_EQ(prompts_.Shown().back().icon, ui::Icon::Information) << "a success says so with the information icon";
     EXPECT_EQ(StatusOf(number), "Revoked");
     EXPECT_EQ(Scalar("SELECT RevokedBy FROM SCHEDULE..tbORScheduleRequest"), "NURSE1");
     EXPECT_EQ(w.mshflexPending->TextMatrix(1, frmScheduleRequestStatus::kColStatus), "Revoked");
