@@ -1,0 +1,97 @@
+#include "platform/ui/IdentityBox.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QObject>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kCharsProperty = "identityChars";
+
+int WidestCharacter(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    return widest;
+}
+
+void ApplyWidth(QLineEdit* box)
+{
+    const int chars = box->property(kCharsProperty).toInt();
+    if (chars > 0)
+        box->setMinimumWidth(IdentityWidth(box, chars));
+}
+
+// Re-measures the box when its font or style changes.
+class WidthKeeper final : public QObject {
+public:
+    explicit WidthKeeper(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+            ApplyWidth(static_cast<QLineEdit*>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ShowFromStart(QLineEdit* box)
+{
+    if (!box || box->property("showFromStart").toBool())
+        return;
+    box->setProperty("showFromStart", true);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    });
+    box->setCursorPosition(0);
+}
+
+int IdentityWidth(const QLineEdit* box, int chars)
+{
+    const QFontMetrics metrics(box->font());
+    const int text = WidestCharacter(metrics) * chars;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    // QLineEdit keeps a small horizontal margin of its own inside the frame (2 px on each side).
+    const QSize content(text + margins.left() + margins.right() + 4, metrics.height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, box).width();
+}
+
+void KeepWidthFor(QLineEdit* box, int chars)
+{
+    if (!box || chars <= 0)
+        return;
+    const bool kept = box->property(kCharsProperty).isValid();
+    box->setProperty(kCharsProperty, chars);
+    if (!kept)
+        new WidthKeeper(box);
+    ApplyWidth(box);
+}
+
+void IdentityBox(QLineEdit* box, int chars)
+{
+    ShowFromStart(box);
+    KeepWidthFor(box, chars);
+}
+
+} // namespace ui
