@@ -28,4 +28,20 @@ TEST(DemoTour, TheDemoERIsToldOfAnAbscondedPatientAndChargesTheERFee)
               0);
 }
 
+TEST(DemoTour, TheClosedMonthOfVisitsStaysOffThePatientList)
+{
+    testsupport::CoreSession session(true);
+    db::Recordset list = session.Conn().OpenProcedure("PATIENT_DATA..sp_Get_ER_PatientList_New",
+                                                      {QStringLiteral("O"), QString(), QString(), QString()});
+    QStringList closed;
+    int shown = 0;
+    for (; !list.IsEOF(); list.MoveNext(), ++shown) {
+        const QString idNum = list.Text("IdNum").trimmed();
+        if (idNum >= QLatin1String("000091001B") && idNum <= QLatin1String("000098003B"))
+            closed << idNum;
+    }
+    EXPECT_GT(shown, 0) << "the open demo visits are listed";
+    EXPECT_TRUE(closed.isEmpty()) << closed.join(' ').toStdString();
+}
+
 } // namespace

@@ -193,7 +193,7 @@ TEST_F(ListPosted, AnUnknownVisitSaysSoAndAnEmptyOneQueriesNothing)
     EXPECT_TRUE(prompts_.Texts().isEmpty());
     EXPECT_EQ(empty->flexMSHList->TextMatrix(0, 3).trimmed(), "Supply Name");
     // A visit with nothing posted keeps the empty layout and blank totals.
-    auto none = Open(false, QStringLiteral("000090002B"));
+    auto none = Open(false, QStringLiteral("000090003B"));
     EXPECT_EQ(none->flexMSHList->Rows(), 2);
     EXPECT_TRUE(none->lblTotalPosted->text().isEmpty());
     none->flexMSHList->setRow(1);

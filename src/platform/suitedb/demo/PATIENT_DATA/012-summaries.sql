@@ -36,6 +36,9 @@ INSERT INTO tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType, BillingDate
  ('000093006B', '00093006', datetime('now', 'localtime', 'start of day', '-20 days', '+13 hours'),
   datetime('now', 'localtime', 'start of day', '-20 days', '+16 hours'), 'N', NULL, '00093006', 'R', 'P',
   '1002', 'MED', NULL, NULL, 'NURSE1');
+-- Closed visits: billed an hour after their discharge, so that they stay off the ER patient list.
+UPDATE tbOutPatient SET BillingDate = datetime(DcrDate, '+1 hours')
+ WHERE IdNum BETWEEN '000093001B' AND '000093006B' AND BillingDate IS NULL;
 
 INSERT INTO tbERMaster (IdNum, HospNum, ERNum, PatientClassification, ERDate, isPWD, isEmergencyCase, ArrivalCondition,
     Dcrdate, UserID) VALUES
