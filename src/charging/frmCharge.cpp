@@ -532,8 +532,8 @@ core::WindowValues ShowChargeWindow(const core::WindowValues& values)
         core::Guarded([w] { w->Form_Load(); });
     }
     core::Guarded([&] { w->TakeValues(values); });
-    w->raise();
-    w->activateWindow();
+    // Open already behind the chart: its sub-window becomes the active one.
+    core::BringToFront(w);
     return {};
 }
 

@@ -1,13 +1,18 @@
 #include "core/WindowHooks.h"
 
+#include "core/Names.h"
 #include "core/ProgramState.h"
+#include "platform/ui/Window.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <QHash>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace core {
@@ -17,6 +22,13 @@ QHash<QString, WindowEntry>& Windows()
 {
     static QHash<QString, WindowEntry> windows;
     return windows;
+}
+
+QMdiArea* WorkArea()
+{
+    if (auto* main = qobject_cast<QMainWindow*>(MainForm.data()))
+        return qobject_cast<QMdiArea*>(main->centralWidget());
+    return nullptr;
 }
 } // namespace
 
@@ -33,7 +45,76 @@ WindowValues ShowWindow(const QString& name, const WindowValues& values)
         throw std::logic_error(("window not available: " + name).toStdString());
     // A copy: the window may register or unregister others while it shows.
     const auto show = it->show;
-    return show(values);
+    const WindowValues answer = show(values);
+    // A window opened again, already open behind others, comes to the front. A question asked of a window is no
+    // opening.
+    if (!values.contains(keys::Query))
+        BringToFront(OpenWindow(name));
+    return answer;
+}
+
+QWidget* OpenWindow(const QString& name)
+{
+    if (QMdiArea* area = WorkArea())
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (QWidget* form = sub->widget(); form && form->objectName() == name && !sub->isHidden())
+                return form;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible() && !top->isModal())
+            return top;
+    return nullptr;
+}
+
+QString VisitOfWindow(const QWidget* form)
+{
+    if (!form)
+        return {};
+    const auto* box = form->findChild<QLineEdit*>(keys::txtId);
+    return box ? box->text().trimmed() : QString();
+}
+
+QWidget* OpenPatientWindow(const QString& idNum)
+{
+    const QString visit = idNum.trimmed();
+    QMdiArea* area = WorkArea();
+    if (!area || visit.isEmpty())
+        return nullptr;
+    // The active child first, then the others from the most recently active.
+    QList<QMdiSubWindow*> subs = area->subWindowList(QMdiArea::StackingOrder);
+    std::reverse(subs.begin(), subs.end());
+    for (QMdiSubWindow* sub : subs)
+        if (QWidget* form = sub->widget(); form && !sub->isHidden() && VisitOfWindow(form) == visit)
+            return form;
+    return nullptr;
+}
+
+QWidget* ActiveChildWindow()
+{
+    QMdiArea* area = WorkArea();
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    return sub ? sub->widget() : nullptr;
+}
+
+void BringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        sub->show();
+        sub->raise();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        window->window()->activateWindow();
+        return;
+    }
+    QWidget* top = window->window();
+    if (top->isMinimized())
+        top->showNormal();
+    top->show();
+    top->raise();
+    top->activateWindow();
 }
 
 void CloseWindow(const QString& name)
@@ -60,9 +141,14 @@ std::function<void()>& ChartLeftHandler()
 
 void ShowAsMdiChild(QWidget* window, bool maximized)
 {
-    QMdiArea* area = nullptr;
-    if (auto* main = qobject_cast<QMainWindow*>(MainForm.data()))
-        area = qobject_cast<QMdiArea*>(main->centralWidget());
+    // The window rules (a closing window returns to its opener) hold for every child shown here.
+    ui::InstallWindowRules();
+    // Shown again: the open child comes to the front.
+    if (qobject_cast<QMdiSubWindow*>(window->parentWidget()) && window->isVisible()) {
+        BringToFront(window);
+        return;
+    }
+    QMdiArea* area = WorkArea();
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (area) {
         QMdiSubWindow* sub = area->addSubWindow(window);

@@ -30,8 +30,23 @@ struct WindowEntry {
 void RegisterWindow(const QString& name, WindowEntry entry);
 void UnregisterWindow(const QString& name); // tests
 bool IsWindowBuilt(const QString& name);
-// Throws std::logic_error when the window is not registered.
+// Throws std::logic_error when the window is not registered. A modeless window that is open afterwards (opened
+// now, or open already behind others) is brought to the front (BringToFront); a question (values with keys::Query)
+// is no opening and brings nothing forward.
 WindowValues ShowWindow(const QString& name, const WindowValues& values = {});
+// The open window of that object name: a child of the main window's work area, or a visible modeless top-level
+// window; nullptr when none is open.
+QWidget* OpenWindow(const QString& name);
+// The patient windows of the work area (the chart, the charge, assessment, receivable and OR schedule windows) show
+// their visit in their header box "txtId". The form of the child that shows that visit (trimmed texts compared),
+// else nullptr; and the visit a child's form shows (empty for a window of no patient).
+QWidget* OpenPatientWindow(const QString& idNum);
+QString VisitOfWindow(const QWidget* form);
+// The main window's active child (its form), else nullptr.
+QWidget* ActiveChildWindow();
+// Brings an open window to the front: an MDI child's sub-window is shown (restored when minimised), raised and made
+// the work area's active one; a top-level window is shown, raised and activated. Nothing for nullptr.
+void BringToFront(QWidget* window);
 // Unloads the window when it is registered and open.
 void CloseWindow(const QString& name);
 
@@ -42,7 +57,9 @@ void SetCloseChartAndRefreshList(std::function<void()> handler);
 void CloseChartAndRefreshList();
 
 // Shows a window as a child of the main window's work area (maximised when asked), or on its own as a top-level
-// window when there is no main window (tests of a window on its own). The window is deleted when it closes.
+// window when there is no main window (tests of a window on its own). The window is deleted when it closes; when it
+// closes it activates again the child that was active when it opened (ui::InstallWindowRules). A window already
+// shown as a child is brought to the front instead.
 void ShowAsMdiChild(QWidget* window, bool maximized = false);
 
 // What the patient list does when the chart is left by "&Back to Patient List": its chart links go off until a row

@@ -3,6 +3,7 @@
 #include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
+#include "core/WindowHooks.h"
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
 #include "core/modValidation.h"
@@ -176,9 +177,29 @@ void frmClearPatient::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!loaded_) {
         loaded_ = true;
-        ui::CenterOnScreen(this);
+        PlaceOverOwnPatient();
         Form_Load();
     }
+}
+
+void frmClearPatient::PlaceOverOwnPatient()
+{
+    // The notice's own patient window comes to the front and the window opens over it. Without one, a window of
+    // another patient in front gives way to the patient list, so that the clearance never stands over another
+    // patient's chart. The window that was in front is active again when this one closes.
+    QWidget* over = core::OpenPatientWindow(IdNum);
+    if (!over) {
+        QWidget* active = core::ActiveChildWindow();
+        if (active && !core::VisitOfWindow(active).isEmpty())
+            over = core::OpenWindow(QStringLiteral("frmSearch"));
+    }
+    if (!over) {
+        ui::CenterOnScreen(this);
+        return;
+    }
+    core::BringToFront(over);
+    ui::CenterOnWindow(this, over);
+    ui::FitToScreen(this);
 }
 
 void frmClearPatient::Form_Load()

@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void PlaceOverOwnPatient();
     bool loaded_ = false;
 };
 

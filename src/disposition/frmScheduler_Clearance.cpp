@@ -117,7 +117,10 @@ frmOthers::frmOthers(ClearanceValues& values, QWidget* parent)
     setTabOrder(txtBlood, cmdExit);
 
     ui::SetSizeTwips(this, 5925, 4260);
-    ui::MoveTwips(this, 180, 4000);
+    // At its designed place inside the schedule request it belongs to (that patient's window), not at a place of
+    // the screen where another window may stand.
+    const QPoint at(ui::TwipsToPixelsX(180), ui::TwipsToPixelsY(4000));
+    move(parent ? parent->mapToGlobal(at) : at);
 }
 
 void frmOthers::cmdExit_Click()

@@ -9,6 +9,7 @@
 #include "disposition/UpdateERRecordData.h"
 #include "platform/components/clsPatientSearch.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/IdentityBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionGroup.h"
@@ -50,13 +51,16 @@ QTimeEdit* NewTimePicker(QWidget* parent, const QString& name)
     return picker;
 }
 
-QLabel* NewValue(QWidget* parent, const QString& name)
+// A display-only value of the header: read from its start; one of a fixed length (`chars`) is never narrower than
+// it, a name is cut at its end when the window is narrow.
+QLineEdit* NewValue(QWidget* parent, const QString& name, int chars = 0)
 {
-    auto* label = ui::NewLabel(parent, QString(), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000000000")));
-    return label;
+    QLineEdit* box = ui::NewShownBox(parent, name);
+    if (chars > 0)
+        ui::IdentityBox(box, chars);
+    else
+        ui::ShowFromStart(box);
+    return box;
 }
 
 QPlainTextEdit* NewMemo(QWidget* parent, const QString& name, int lines = 3)
@@ -170,9 +174,10 @@ void frmUpdateERRecord::BuildHeader()
 
     auto* numbers = ui::NewFrame(frame, QStringLiteral("Frame5"), QString());
     auto* ng = new QGridLayout(numbers);
-    lblHospitalNo = NewValue(numbers, QStringLiteral("lblHospitalNo"));
-    lblAdmissionNo = NewValue(numbers, QStringLiteral("lblAdmissionNo"));
-    lblERNo = NewValue(numbers, QStringLiteral("lblERNo"));
+    lblHospitalNo = NewValue(numbers, QStringLiteral("lblHospitalNo"), core::ColumnWidth(u"PATIENT_DATA..tbMaster.HospNum"));
+    lblAdmissionNo =
+        NewValue(numbers, QStringLiteral("lblAdmissionNo"), core::ColumnWidth(u"PATIENT_DATA..tbOutPatient.IdNum"));
+    lblERNo = NewValue(numbers, QStringLiteral("lblERNo"), core::ColumnWidth(u"PATIENT_DATA..tbERMaster.ERNum"));
     ng->addWidget(ui::NewLabel(numbers, QStringLiteral("Hospital No.")), 0, 0);
     ng->addWidget(lblHospitalNo, 0, 1);
     ng->addWidget(ui::NewLabel(numbers, QStringLiteral("Admission No.")), 1, 0);
@@ -189,8 +194,8 @@ void frmUpdateERRecord::BuildHeader()
         nameGrid->addWidget(ui::NewLabel(name, QString::fromLatin1(parts[i])), 0, i);
         nameGrid->addWidget(lblPatientName[i], 1, i);
     }
-    lblBirthDate[0] = NewValue(name, ui::Indexed("lblBirthDate", 0));
-    lblBirthDate[1] = NewValue(name, ui::Indexed("lblBirthDate", 1));
+    lblBirthDate[0] = NewValue(name, ui::Indexed("lblBirthDate", 0), int(kDateFormat.size()));
+    lblBirthDate[1] = NewValue(name, ui::Indexed("lblBirthDate", 1), 3);
     nameGrid->addWidget(ui::NewLabel(name, QStringLiteral("Birth Date")), 2, 0);
     nameGrid->addWidget(ui::NewLabel(name, QStringLiteral("Age")), 2, 1);
     nameGrid->addWidget(lblBirthDate[0], 3, 0);
@@ -258,6 +263,7 @@ void frmUpdateERRecord::BuildAdmittingTab(QWidget* page)
     }
     for (int i = 0; i < 5; ++i) {
         txtService[i + 5] = ui::NewShownBox(services, ui::Indexed("txtService", i + 5));
+        ui::ShowFromStart(txtService[i + 5]);
         AddCodeRow(sg, i, QStringLiteral("Service ID%1").arg(i + 1), txtService[i], txtService[i + 5], cmdService[i]);
     }
     for (int i = 0; i < 5; ++i) {
@@ -267,6 +273,7 @@ void frmUpdateERRecord::BuildAdmittingTab(QWidget* page)
     }
     for (int i = 0; i < 5; ++i) {
         txtDoctor[i + 5] = ui::NewShownBox(doctors, ui::Indexed("txtDoctor", i + 5));
+        ui::ShowFromStart(txtDoctor[i + 5]);
         AddCodeRow(dg, i, QStringLiteral("Doctor ID%1").arg(i + 1), txtDoctor[i], txtDoctor[i + 5], cmdSearch[i]);
     }
     auto* left = new QVBoxLayout;
@@ -374,6 +381,7 @@ void frmUpdateERRecord::BuildOtherTab(QWidget* page)
     txtDietID->setMaximumWidth(txtDietID->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     cmdSearchDiet = ui::NewLookupButton(diet, QStringLiteral("cmdSearchDiet"));
     txtDietName = ui::NewShownBox(diet, QStringLiteral("txtDietName"));
+    ui::ShowFromStart(txtDietName);
     txtDietName->setMaxLength(100);
     txtDietRemarks = ui::NewBox(diet, QStringLiteral("txtDietRemarks"));
     dg->addWidget(txtDietID, 0, 0);
@@ -390,6 +398,7 @@ void frmUpdateERRecord::BuildOtherTab(QWidget* page)
     }
     for (int i = 0; i < 5; ++i) {
         txtICDCode[i + 5] = ui::NewShownBox(icd, ui::Indexed("txtICDCode", i + 5));
+        ui::ShowFromStart(txtICDCode[i + 5]);
         AddCodeRow(ig, i, QStringLiteral("%1.").arg(i + 1), txtICDCode[i], txtICDCode[i + 5], cmdICD[i]);
     }
 
@@ -494,9 +503,9 @@ void frmUpdateERRecord::LayOutBySite()
 
 void frmUpdateERRecord::ClearHeader()
 {
-    for (QLabel* label : {lblAdmissionNo, lblBirthDate[0], lblBirthDate[1], lblERNo, lblHospitalNo, lblPatientName[0],
-                          lblPatientName[1], lblPatientName[2]})
-        label->clear();
+    for (QLineEdit* value : {lblAdmissionNo, lblBirthDate[0], lblBirthDate[1], lblERNo, lblHospitalNo,
+                             lblPatientName[0], lblPatientName[1], lblPatientName[2]})
+        value->clear();
     for (int i = 0; i < 5; ++i) {
         txtDoctor[i]->clear();
         txtDoctor[i]->setEnabled(true);

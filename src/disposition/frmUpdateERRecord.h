@@ -41,14 +41,15 @@ class frmUpdateERRecord : public QDialog {
 public:
     explicit frmUpdateERRecord(QWidget* parent = nullptr);
 
-    // Header.
-    QLabel* lblHospitalNo = nullptr;
-    QLabel* lblAdmissionNo = nullptr;
-    QLabel* lblERNo = nullptr;
-    QLabel* lblPatientName[3] = {}; // last, first, middle
+    // Header: display-only boxes that show the patient's identity, read from their start; the numbers and the birth
+    // date are never narrower than their value.
+    QLineEdit* lblHospitalNo = nullptr;
+    QLineEdit* lblAdmissionNo = nullptr;
+    QLineEdit* lblERNo = nullptr;
+    QLineEdit* lblPatientName[3] = {}; // last, first, middle
     QGroupBox* fraSex = nullptr;
     QRadioButton* optSex[2] = {};
-    QLabel* lblBirthDate[2] = {}; // 0 birth date, 1 age
+    QLineEdit* lblBirthDate[2] = {}; // 0 birth date, 1 age
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdExit = nullptr;
     QTabWidget* tabERRecord = nullptr;

@@ -19,6 +19,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -321,6 +324,55 @@ TEST_F(DischargeNotices, FailedOrAbandonedClearanceLeavesNothingAndTheWindowAsTy
                                                   .arg(session_.Conn().SchemaName("STATION"), event));
         }
     }
+}
+
+TEST_F(DischargeNotices, ClearanceOpensOverItsOwnPatientsChartNeverOverAnothers)
+{
+    Notice("000070001", "F", kNoticeTime);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    main.show();
+    core::MainForm = &main;
+    auto open = [&](const char* name, const QString& idNum) {
+        auto* form = new QWidget;
+        form->setObjectName(name);
+        auto* txtId = new QLineEdit(idNum, form);
+        txtId->setObjectName(core::keys::txtId);
+        core::ShowAsMdiChild(form, true);
+        return form;
+    };
+    auto active = [&] { return area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr; };
+    QWidget* list = open("frmSearch", {});
+    QWidget* otherChart = open("frmFinal", "000070002B");
+    QApplication::setActiveWindow(&main);
+    EXPECT_EQ(active(), otherChart);
+
+    // Another patient's chart in front: the clearance opens over the patient list.
+    QWidget* under = nullptr;
+    OnClearance([&](disposition::frmClearPatient& w) {
+        under = active();
+        w.cmdIgnore->click();
+    });
+    core::ShowWindow(core::windows::frmClearPatient, {{core::keys::IdNum, "000070001"}});
+    EXPECT_EQ(under, list);
+    QApplication::processEvents();
+    EXPECT_EQ(active(), otherChart) << "the chart that was in front is in front again";
+
+    // Its own patient's window open behind: that one comes to the front, the clearance over its middle.
+    QWidget* ownCharge = open("frmCharge", "000070001");
+    core::BringToFront(otherChart);
+    QPoint centre;
+    OnClearance([&](disposition::frmClearPatient& w) {
+        under = active();
+        centre = w.frameGeometry().center();
+        w.cmdIgnore->click();
+    });
+    core::ShowWindow(core::windows::frmClearPatient, {{core::keys::IdNum, "000070001"}});
+    EXPECT_EQ(under, ownCharge);
+    EXPECT_LE((centre - QRect(ownCharge->mapToGlobal(QPoint(0, 0)), ownCharge->size()).center()).manhattanLength(), 4);
+    core::MainForm = nullptr;
 }
 
 TEST_F(DischargeNotices, VisitWithoutANoticeOpensEmptyAndCannotBeCleared)

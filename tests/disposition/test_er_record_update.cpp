@@ -9,7 +9,9 @@
 #include "disposition/DispositionState.h"
 #include "disposition/UpdateERRecordData.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/IdentityBox.h"
 #include "platform/ui/OptionGroup.h"
+#include "platform/ui/Window.h"
 #include "support/SmallScreen.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -836,6 +840,54 @@ TEST(ERRecordUpdateScreenFit, WindowFitsASmallScreen)
     EXPECT_TRUE(area.contains(window.frameGeometry()))
         << window.frameGeometry().width() << "x" << window.frameGeometry().height();
     EXPECT_TRUE(window.cmdSave->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using testsupport::InView;
+
+TEST_F(ERRecordUpdate, OnASmallScreenItOpensAtItsTopWithThePatientAndSaveInView)
+{
+    if (testsupport::RanOnSmallScreen("ERRecordUpdate.OnASmallScreenItOpensAtItsTopWithThePatientAndSaveInView"))
+        return;
+    Exec("UPDATE PATIENT_DATA..tbMaster SET LastName = 'DELA CRUZ-MAGSAYSAY SANTIAGO', "
+         "FirstName = 'MARIA ESPERANZA CONCEPCION' WHERE HospNum = '00005001'");
+    Exec("UPDATE BUILD_FILE..tbCoDoctor SET LastName = 'VILLANUEVA-BUENAVENTURA', FirstName = 'JUAN CARLOS "
+         "MIGUEL' WHERE DoctorID = '1001'");
+    ui::FitWindowsToScreen();
+    auto w = Open();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()));
+    if (QScrollArea* scroll = ui::FittedScrollArea(w.get()))
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), 0) << "opens at its top";
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->lblHospitalNo, w->lblAdmissionNo, w->lblPatientName[0],
+                                                          w->cmdSave, w->cmdExit}) {
+        SCOPED_TRACE(shown->objectName().toStdString());
+        EXPECT_TRUE(InView(*shown));
+    }
+    // The numbers read whole; a long name reads from its start.
+    for (QLineEdit* number : {w->lblHospitalNo, w->lblAdmissionNo, w->lblERNo, w->lblBirthDate[0]}) {
+        SCOPED_TRACE(number->objectName().toStdString());
+        EXPECT_GE(number->width(), ui::IdentityWidth(number, int(number->text().size())));
+    }
+    EXPECT_EQ(w->lblPatientName[0]->text(), "DELA CRUZ-MAGSAYSAY SANTIAGO");
+    for (QLineEdit* text : {w->lblPatientName[0], w->lblPatientName[1], w->txtDoctor[5]}) {
+        SCOPED_TRACE(text->objectName().toStdString());
+        EXPECT_EQ(text->cursorPosition(), 0);
+    }
+    // The last field of a tab scrolled into view leaves Save in view.
+    w->tabERRecord->setCurrentIndex(1);
+    w->txtMedications->setFocus();
+    QApplication::processEvents();
+    QScrollArea* scroll = ui::FittedScrollArea(w.get());
+    ASSERT_TRUE(scroll) << "the window is taller than the small screen";
+    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    EXPECT_TRUE(viewport.intersects(QRect(w->txtMedications->mapToGlobal(QPoint(0, 0)), w->txtMedications->size())));
+    EXPECT_TRUE(InView(*w->cmdSave));
 }
 
 } // namespace

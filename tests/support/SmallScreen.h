@@ -4,10 +4,16 @@
 // scale factor 1.5, so the available area is 911 x 512) and gives its exit code and output. A test begins with
 // `if (testsupport::RanOnSmallScreen("Suite.Name*")) return;`: its body then runs on the small screen only.
 
+#include "platform/ui/Window.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,18 @@ inline bool RanOnSmallScreen(const char* test)
     const auto [code, output] = RunOnSmallScreen(test);
     EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    return true;
+}
+
+// True when the widget is shown whole on the screen's available area and, inside a window that scrolls
+// (ui::FitToScreen), not scrolled out of its view.
+inline bool InView(const QWidget& widget)
+{
+    const QRect onScreen(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    if (!widget.isVisible() || !QGuiApplication::primaryScreen()->availableGeometry().contains(onScreen))
+        return false;
+    if (QScrollArea* scroll = ui::FittedScrollArea(widget.window()); scroll && scroll->widget()->isAncestorOf(&widget))
+        return QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size()).contains(onScreen);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -410,6 +411,74 @@ void EnterAsTab::OnKeyDown(KeyStroke& key)
         return;
     }
     FocusNext(key.receiver);
+}
+
+// ---- Enter on a button ----
+
+namespace {
+
+// Presses a watched push button on Enter while it has the focus. Installed on each button, so that it sees the key
+// as the button gets it, after the key interceptors of the window have had their say.
+class ButtonEnter : public QObject {
+public:
+    using QObject::QObject;
+
+    void Watch(QPushButton* button)
+    {
+        if (!button->property("ui.enterPresses").toBool()) {
+            button->setProperty("ui.enterPresses", true);
+            button->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!button || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        // A default or auto-default button presses itself.
+        if (button->autoDefault() || button->isDefault() || !button->isEnabled() || !button->isVisible())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+// Gives every push button to the ButtonEnter as it is polished (before it is first shown).
+class ButtonWatcher : public QObject {
+public:
+    ButtonWatcher(QObject* parent, ButtonEnter& rule) : QObject(parent), rule_(rule) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* button = qobject_cast<QPushButton*>(watched))
+                rule_.Watch(button);
+        return false;
+    }
+
+private:
+    ButtonEnter& rule_;
+};
+
+} // namespace
+
+void PressFocusedButtonOnEnter()
+{
+    static QPointer<ButtonEnter> rule;
+    if (rule || !qApp)
+        return;
+    rule = new ButtonEnter(qApp);
+    qApp->installEventFilter(new ButtonWatcher(rule, *rule));
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            rule->Watch(button);
 }
 
 // ---- Focus ----

@@ -138,6 +138,11 @@ private:
     QList<QPointer<QWidget>> excluded_;
 };
 
+// Installs, once for the program, the rule that Enter (Return or the keypad's Enter, without Ctrl or Alt) on a
+// focused, enabled push button presses it, in every window, whether the button answers Enter by itself or not (a
+// button that is not its dialog's default). A dialog's default button keeps answering Enter from the other controls.
+void PressFocusedButtonOnEnter();
+
 // ---- Focus ----
 
 // The form a widget belongs to: its window, or the form inside an MDI sub-window.

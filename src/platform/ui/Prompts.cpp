@@ -3,17 +3,24 @@
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace ui {
@@ -213,7 +220,86 @@ QWidget* OwnerWindow()
     return largest;
 }
 
-// A message box that opens over the middle of its window, once it knows its own size, and stays on the screen.
+// The part of the form a box opened now speaks of: the form is the owner, or the active child of its work area.
+QWidget* ActiveForm(QWidget* owner)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(owner))
+        if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget()))
+            if (QMdiSubWindow* sub = area->activeSubWindow())
+                return sub;
+    return owner;
+}
+
+// The lines of the item grid the form shows (its largest list or grid in view), on the screen: the grid from its top
+// to the last filled row in view, or the whole of a list that is not a table. Empty when the form shows none.
+QRect ItemGridLines(QWidget* owner)
+{
+    QWidget* form = ActiveForm(owner);
+    if (!form)
+        return {};
+    QAbstractItemView* grid = nullptr;
+    for (QAbstractItemView* view : form->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || view->window() != form->window() || view->visibleRegion().isEmpty())
+            continue;
+        if (!grid || view->width() * view->height() > grid->width() * grid->height())
+            grid = view;
+    }
+    if (!grid)
+        return {};
+    QRect lines(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+    auto* table = qobject_cast<QTableView*>(grid);
+    const QAbstractItemModel* model = table ? table->model() : nullptr;
+    if (!model)
+        return lines;
+    const QWidget* viewport = table->viewport();
+    const int first = std::max(0, table->rowAt(0));
+    int last = table->rowAt(viewport->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    int filled = -1;
+    for (int row = first; row <= last; ++row)
+        for (int column = 0; column < model->columnCount() && filled < row; ++column)
+            if (!model->index(row, column).data(Qt::DisplayRole).toString().trimmed().isEmpty())
+                filled = row;
+    int bottom = viewport->mapTo(table, QPoint(0, 0)).y(); // below the column headings
+    if (filled >= 0)
+        bottom += std::clamp(table->rowViewportPosition(filled) + table->rowHeight(filled), 0, viewport->height());
+    lines.setHeight(std::min(lines.height(), bottom + 2));
+    return lines;
+}
+
+// Moves a box that covers the lines it speaks of beside them (below, above, right or left, whichever is nearest its
+// place and fits on the screen); a box that covers nothing, or finds no room, stays where it is.
+void PlaceBesideLines(QWidget* box, const QRect& lines)
+{
+    const QRect place = box->frameGeometry();
+    if (lines.isEmpty() || !place.intersects(lines))
+        return;
+    const QRect area = AvailableArea(box);
+    constexpr int gap = 8;
+    const QSize size = place.size();
+    auto clampX = [&](int x) { return std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())); };
+    auto clampY = [&](int y) { return std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())); };
+    const std::array<QPoint, 4> candidates = {
+        QPoint(clampX(place.x()), lines.bottom() + 1 + gap),
+        QPoint(clampX(place.x()), lines.top() - gap - size.height()),
+        QPoint(lines.right() + 1 + gap, clampY(place.y())),
+        QPoint(lines.left() - gap - size.width(), clampY(place.y())),
+    };
+    std::optional<QPoint> best;
+    for (const QPoint& at : candidates) {
+        const QRect rect(at, size);
+        if (!area.contains(rect) || rect.intersects(lines))
+            continue;
+        if (!best || (at - place.topLeft()).manhattanLength() < (*best - place.topLeft()).manhattanLength())
+            best = at;
+    }
+    if (best)
+        box->move(box->pos() + (*best - place.topLeft()));
+}
+
+// A message box that opens over the middle of its window, once it knows its own size, and stays on the screen;
+// beside the lines of the window's item grid rather than over them, where the screen has room.
 class CenteredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -222,8 +308,11 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        CenterOnWindow(this, OwnerWindow());
+        QWidget* owner = OwnerWindow();
+        CenterOnWindow(this, owner);
         FitToScreen(this);
+        if (owner && owner != this)
+            PlaceBesideLines(this, ItemGridLines(owner));
     }
 };
 

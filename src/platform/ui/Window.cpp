@@ -1,17 +1,25 @@
 #include "platform/ui/Window.h"
 
+#include "platform/ui/Keys.h"
 #include "platform/ui/Units.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -80,7 +88,8 @@ bool IsQtClass(const QWidget* window)
     return false;
 }
 
-bool IsFittable(const QWidget* window)
+// One of the program's own windows: not a pop-up, a tip, a splash or a tool window (the agent's character).
+bool IsOrdinaryWindow(const QWidget* window)
 {
     if (!window || !window->isWindow())
         return false;
@@ -90,17 +99,155 @@ bool IsFittable(const QWidget* window)
     case Qt::SplashScreen:
     case Qt::Desktop:
     case Qt::Tool:
-    case Qt::SubWindow:
         return false;
     default:
-        break;
+        return true;
     }
+}
+
+bool IsFittable(const QWidget* window)
+{
+    if (!IsOrdinaryWindow(window) || window->windowType() == Qt::SubWindow)
+        return false;
     return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+const char* const FitButtonsProperty = "ui.fitButtons";
+
+// The strip below the scroll area that holds the command buttons of a fitted window, when it has one.
+QWidget* ButtonStripOf(const QWidget* window)
+{
+    return window ? qobject_cast<QWidget*>(window->property(FitButtonsProperty).value<QObject*>()) : nullptr;
+}
+
+bool IsCommandButton(const QWidget* widget)
+{
+    return qobject_cast<const QPushButton*>(widget) || qobject_cast<const QDialogButtonBox*>(widget);
+}
+
+// A row of command buttons: a push button or a button box, or a layout that holds only those and spacing.
+bool IsButtonRow(QLayoutItem* item)
+{
+    if (QWidget* widget = item->widget())
+        return IsCommandButton(widget);
+    QLayout* layout = item->layout();
+    if (!layout)
+        return false;
+    bool anyButton = false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* inner = layout->itemAt(i);
+        if (inner->spacerItem())
+            continue;
+        if (!inner->widget() || !IsCommandButton(inner->widget()))
+            return false;
+        anyButton = true;
+    }
+    return anyButton;
+}
+
+// Takes the row of command buttons out of the bottom of a top-to-bottom layout (or of its last nested one).
+QLayoutItem* TakeTrailingButtonRow(QLayout* layout)
+{
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (!box || box->direction() != QBoxLayout::TopToBottom)
+        return nullptr;
+    for (int i = box->count() - 1; i >= 0; --i) {
+        QLayoutItem* item = box->itemAt(i);
+        if (item->spacerItem())
+            continue;
+        if (IsButtonRow(item))
+            return box->takeAt(i);
+        return item->layout() ? TakeTrailingButtonRow(item->layout()) : nullptr;
+    }
+    return nullptr;
+}
+
+void CollectWidgets(QLayoutItem* item, QList<QWidget*>& widgets)
+{
+    if (QWidget* widget = item->widget()) {
+        widgets << widget;
+        return;
+    }
+    if (QLayout* layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            CollectWidgets(layout->itemAt(i), widgets);
+}
+
+// The command buttons of a placed window that lie below every other control, moved onto a strip of their own that
+// keeps their places; the strip shifts them left when the window is narrower than designed, so that the rightmost
+// stays in view.
+class ButtonStrip : public QWidget {
+public:
+    ButtonStrip(QWidget* parent, int designedWidth) : QWidget(parent), designedWidth_(designedWidth)
+    {
+        setObjectName(QStringLiteral("screenFitButtons"));
+    }
+    void Add(QWidget* button, const QPoint& at)
+    {
+        const bool hidden = button->isHidden();
+        button->setParent(this);
+        button->move(at);
+        button->setVisible(!hidden);
+        placed_.append({button, at});
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        int leftmost = designedWidth_;
+        for (const auto& [button, at] : placed_)
+            if (button)
+                leftmost = std::min(leftmost, at.x());
+        const int shift = std::clamp(designedWidth_ - width(), 0, std::max(0, leftmost));
+        for (const auto& [button, at] : placed_)
+            if (button)
+                button->move(at.x() - shift, at.y());
+    }
+
+private:
+    int designedWidth_;
+    QList<std::pair<QPointer<QWidget>, QPoint>> placed_;
+};
+
+// The bottom band of command buttons of a placed window, on a strip of their own; nullptr when the window has no
+// such band (or a band too tall to be one).
+ButtonStrip* TakeBottomButtons(QWidget* window, const QSize& designed, const QList<QWidget*>& children)
+{
+    int othersBottom = 0;
+    QList<QWidget*> buttons;
+    for (QWidget* child : children) {
+        if (child->isWindow() || child->isHidden())
+            continue;
+        if (IsCommandButton(child))
+            buttons << child;
+        else
+            othersBottom = std::max(othersBottom, child->geometry().bottom() + 1);
+    }
+    int top = designed.height();
+    int bottom = 0;
+    QList<QWidget*> band;
+    for (QWidget* button : buttons) {
+        if (button->y() < othersBottom)
+            continue;
+        band << button;
+        top = std::min(top, button->y());
+        bottom = std::max(bottom, button->geometry().bottom() + 1);
+    }
+    if (band.isEmpty() || bottom - top > designed.height() / 3)
+        return nullptr;
+    const int margin = std::clamp(top - othersBottom, 0, 8);
+    auto* strip = new ButtonStrip(window, designed.width());
+    strip->setFixedHeight(bottom - top + 2 * margin);
+    for (QWidget* button : band)
+        strip->Add(button, QPoint(button->x(), button->y() - top + margin));
+    return strip;
 }
 
 // Puts the window's controls into a scroll area that fills it: its layout when it has one, else its child widgets
 // at their places on a surface of the window's own size. The widgets stay in the same window, so their focus
-// order does not change.
+// order does not change. The command buttons at the window's bottom (the last row of its layout, or the buttons
+// below every other control of a placed window) stay outside the scroll area, below it, always in view.
 QScrollArea* WrapInScrollArea(QWidget* window)
 {
     if (QScrollArea* existing = ScrollAreaOf(window))
@@ -118,14 +265,21 @@ QScrollArea* WrapInScrollArea(QWidget* window)
     scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("screenFitContent"));
+    QLayoutItem* buttonRow = nullptr;
+    ButtonStrip* strip = nullptr;
+    QList<QWidget*> kept; // the command buttons that stay in the window
     if (QLayout* layout = window->layout()) {
+        buttonRow = TakeTrailingButtonRow(layout);
+        if (buttonRow)
+            CollectWidgets(buttonRow, kept);
         content->setLayout(layout); // takes the layout and the widgets it manages
         scroll->setWidgetResizable(true);
     } else {
-        content->setFixedSize(designed);
+        strip = TakeBottomButtons(window, designed, children);
+        content->setFixedSize(designed.width(), designed.height() - (strip ? strip->height() : 0));
     }
     for (QWidget* child : children) {
-        if (child->isWindow() || child->parentWidget() != window)
+        if (child->isWindow() || child->parentWidget() != window || kept.contains(child))
             continue;
         const bool hidden = child->isHidden();
         const QRect geometry = child->geometry();
@@ -133,17 +287,46 @@ QScrollArea* WrapInScrollArea(QWidget* window)
         child->setGeometry(geometry);
         child->setVisible(!hidden);
     }
+    QWidget* buttons = strip;
+    if (buttonRow) {
+        auto* row = new QWidget(window);
+        row->setObjectName(QStringLiteral("screenFitButtons"));
+        auto* rowLayout = new QVBoxLayout(row);
+        rowLayout->setContentsMargins(6, 2, 6, 6);
+        for (QWidget* button : kept) {
+            const bool hidden = button->isHidden();
+            button->setParent(row);
+            button->setVisible(!hidden);
+        }
+        if (QLayout* inner = buttonRow->layout())
+            rowLayout->addLayout(inner);
+        else
+            rowLayout->addItem(buttonRow);
+        buttons = row;
+    }
     scroll->setWidget(content);
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         if (focusOrder[i - 1] && focusOrder[i])
             QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
     auto* fill = new QVBoxLayout(window);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
     fill->setSizeConstraint(QLayout::SetNoConstraint);
-    fill->addWidget(scroll);
+    fill->addWidget(scroll, 1);
+    if (buttons) {
+        fill->addWidget(buttons);
+        buttons->show();
+        window->setProperty(FitButtonsProperty, QVariant::fromValue<QObject*>(buttons));
+    }
     scroll->show();
     window->setProperty(FitScrollProperty, QVariant::fromValue<QObject*>(scroll));
     return scroll;
+}
+
+void ScrollToTop(QScrollArea* scroll)
+{
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->minimum());
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->minimum());
 }
 
 // Gives a window the size it asked for, bounded by the available area; a fixed window stays fixed.
@@ -167,10 +350,112 @@ void MoveOntoArea(QWidget* window, const QRect& area, const QSize& frame)
         window->move(x, y);
 }
 
-// Fits each top-level window as it is shown, and keeps the focused control of a fitted window in view.
-class ScreenFitFilter : public QObject {
+const char* const OpenerProperty = "ui.opener";
+const char* const OpenerSubWindowProperty = "ui.openerSubWindow";
+
+QMdiArea* MdiAreaOf(const QWidget* window)
+{
+    if (const auto* main = qobject_cast<const QMainWindow*>(window))
+        return qobject_cast<QMdiArea*>(main->centralWidget());
+    return nullptr;
+}
+
+// The sub-window a widget is the form of (the widget itself when it is one), else nullptr.
+QMdiSubWindow* SubWindowOf(QWidget* widget)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget))
+        return sub;
+    return widget ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+}
+
+template <class T>
+QPointer<T> PropertyPointer(const QObject* object, const char* name)
+{
+    return QPointer<T>(qobject_cast<T*>(object->property(name).value<QObject*>()));
+}
+
+const char* const LastActiveProperty = "ui.lastActiveSubWindow";
+
+// An MDI child that becomes active for the first time (it opens) remembers the child that was active before it.
+void WatchWorkArea(QMdiArea* area)
+{
+    if (area->property(LastActiveProperty).isValid())
+        return;
+    area->setProperty(LastActiveProperty, QVariant::fromValue<QObject*>(area->activeSubWindow()));
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* now) {
+        if (!now)
+            return; // the main window lost the activation; its child stays the same
+        const QPointer<QMdiSubWindow> last = PropertyPointer<QMdiSubWindow>(area, LastActiveProperty);
+        if (!now->property(OpenerProperty).isValid())
+            now->setProperty(OpenerProperty, QVariant::fromValue<QObject*>(last != now ? last.data() : nullptr));
+        area->setProperty(LastActiveProperty, QVariant::fromValue<QObject*>(now));
+    });
+}
+
+// A top-level window that opens remembers the window that was active then (and, when that is the main window, its
+// active child).
+void RememberOpener(QWidget* widget)
+{
+    if (!IsOrdinaryWindow(widget))
+        return;
+    QWidget* active = QApplication::activeWindow();
+    if (!IsOrdinaryWindow(active) || active == widget) {
+        widget->setProperty(OpenerProperty, QVariant());
+        return;
+    }
+    widget->setProperty(OpenerProperty, QVariant::fromValue<QObject*>(active));
+    const QMdiArea* area = MdiAreaOf(active);
+    widget->setProperty(OpenerSubWindowProperty,
+                        QVariant::fromValue<QObject*>(area ? area->activeSubWindow() : nullptr));
+}
+
+// A window that closes while it is active gives the activation back to its opener, once the closing is done and
+// when the opener is still open. A closing that the window refuses changes nothing.
+void ReturnToOpener(QWidget* widget)
+{
+    if (QMdiSubWindow* sub = SubWindowOf(widget)) {
+        QMdiArea* area = sub->mdiArea();
+        const QPointer<QMdiSubWindow> opener = PropertyPointer<QMdiSubWindow>(sub, OpenerProperty);
+        if (!area || !opener || area->activeSubWindow() != sub)
+            return;
+        const QPointer<QMdiSubWindow> closing(sub);
+        QTimer::singleShot(0, area, [area, opener, closing] {
+            if ((closing && closing->isVisible()) || !opener || opener->mdiArea() != area || opener->isHidden()
+                || QApplication::activeModalWidget())
+                return;
+            area->setActiveSubWindow(opener);
+        });
+        return;
+    }
+    if (!IsOrdinaryWindow(widget))
+        return;
+    const QPointer<QWidget> opener = PropertyPointer<QWidget>(widget, OpenerProperty);
+    const QPointer<QMdiSubWindow> openerSub = PropertyPointer<QMdiSubWindow>(widget, OpenerSubWindowProperty);
+    // The nurse went on in a third window meanwhile: that one stays active.
+    QWidget* active = QApplication::activeWindow();
+    if (!opener || (active && active != widget && active != opener))
+        return;
+    const QPointer<QWidget> closing(widget);
+    QTimer::singleShot(0, opener, [opener, openerSub, closing] {
+        if ((closing && closing->isVisible()) || !opener || !opener->isVisible())
+            return;
+        // A window opened since (the next question of the same action) keeps the activation.
+        QWidget* now = QApplication::activeWindow();
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((now && now != opener && now != closing) || (modal && modal != opener))
+            return;
+        opener->activateWindow();
+        if (QMdiArea* area = MdiAreaOf(opener); area && openerSub && openerSub->mdiArea() == area
+                                                 && !openerSub->isHidden())
+            area->setActiveSubWindow(openerSub);
+    });
+}
+
+// The rules every window follows as it opens and closes: it fits the screen (and a fitted one keeps the focused
+// control in view), and it returns the activation to the window that opened it.
+class WindowRules : public QObject {
 public:
-    explicit ScreenFitFilter(QObject* parent) : QObject(parent)
+    explicit WindowRules(QObject* parent) : QObject(parent)
     {
         connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
             if (!now)
@@ -184,10 +469,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow())
+        if (!watched->isWidgetType() || event->spontaneous())
+            return QObject::eventFilter(watched, event);
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Polish:
+            if (auto* area = qobject_cast<QMdiArea*>(widget))
+                WatchWorkArea(area);
+            break;
+        case QEvent::Show:
+            if (widget->isWindow()) {
+                RememberOpener(widget);
                 FitToScreen(widget);
+            }
+            break;
+        case QEvent::Close:
+            if (widget->isWindow() || SubWindowOf(widget))
+                ReturnToOpener(widget);
+            break;
+        case QEvent::Hide:
+            // A modal dialog ends by hiding, without a close event.
+            if (widget->isWindow())
+                ReturnToOpener(widget);
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -216,17 +522,28 @@ void FitToScreen(QWidget* window)
         WrapInScrollArea(window);
     if (tooLarge || ScrollAreaOf(window))
         ApplyBoundedSize(window, wanted, limit);
+    // A window that scrolls opens at its top: the patient and the first fields in view.
+    if (QScrollArea* scroll = ScrollAreaOf(window))
+        ScrollToTop(scroll);
     MoveOntoArea(window, area, frame);
 }
 
-void FitWindowsToScreen()
+void InstallWindowRules()
 {
-    static QPointer<ScreenFitFilter> filter;
-    if (filter || !qApp)
+    static QPointer<WindowRules> rules;
+    if (rules || !qApp)
         return;
-    filter = new ScreenFitFilter(qApp);
-    qApp->installEventFilter(filter);
+    rules = new WindowRules(qApp);
+    qApp->installEventFilter(rules);
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* area = qobject_cast<QMdiArea*>(widget))
+            WatchWorkArea(area);
+    PressFocusedButtonOnEnter();
 }
+
+void FitWindowsToScreen() { InstallWindowRules(); }
+
+QWidget* FittedButtons(const QWidget* window) { return ButtonStripOf(window); }
 
 void CenterOnScreen(QWidget* window)
 {
@@ -283,8 +600,10 @@ void Resize(QWidget* widget, const QSize& size)
 {
     // A window fitted to the screen: the size is its surface's; the window stays within the screen.
     if (QScrollArea* scroll = ScrollAreaOf(widget)) {
-        if (!scroll->widgetResizable())
-            scroll->widget()->setFixedSize(size);
+        if (!scroll->widgetResizable()) {
+            const QWidget* strip = ButtonStripOf(widget);
+            scroll->widget()->setFixedSize(size.width(), size.height() - (strip ? strip->height() : 0));
+        }
         ApplyBoundedSize(widget, size, ScreenArea(widget).size() - ExpectedFrame(widget));
         return;
     }
