@@ -202,12 +202,10 @@ protected:
         auto w = Open();
         w->txtName[0]->setFocus();
         QApplication::processEvents();
-        TypeEnter(QStringLiteral("MAGSAYSAY"));   // the search: nobody of that name
-        EXPECT_EQ(Focused(), w->txtName[0]) << FocusedName().toStdString();
+        TypeEnter(QStringLiteral("MAGSAYSAY"));   // the search: nobody of that name, the first name is next
+        EXPECT_EQ(Focused(), w->txtName[1]) << FocusedName().toStdString();
         EXPECT_TRUE(w->optType[1]->isChecked());
         EXPECT_FALSE(w->RegSearchPending);
-        Enter();
-        EXPECT_EQ(Focused(), w->txtName[1]) << FocusedName().toStdString();
         TypeEnter(QStringLiteral("ana"));
         EXPECT_EQ(w->txtName[1]->text(), "ANA");
         TypeEnter(QStringLiteral("ramos"));
