@@ -44,23 +44,10 @@ void KeyTo(QWidget* target, int key, const QString& text)
     QApplication::processEvents();
 }
 
-// A key on the box that has the focus.
-void Key(int key, const QString& text) { KeyTo(Focused(), key, text); }
-
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        Key(c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode()), QString(c));
-}
-
-void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
-
-// Types into the box with the focus and presses Enter; the focus then is where Enter took it.
-void TypeEnter(const QString& text)
-{
-    Type(text);
-    Enter();
-}
+// Keys go to the box that has the focus; Enter's move is delivered before the next key.
+using testsupport::keyboard::Enter;
+using testsupport::keyboard::Type;
+using testsupport::keyboard::TypeEnter;
 
 void ClickToolbar(frmRegister& w, const char* key)
 {

@@ -26,54 +26,10 @@ namespace {
 
 using registration::frmRegister;
 
-// The registration window of the walk: when a dialog it opened has closed, the window manager gives it the
-// activation back.
-QPointer<QWidget> walkedWindow;
+using namespace testsupport::keyboard;
 
-// Where the next key goes: the open dialog's focus, else the focus of the active window.
-QWidget* KeyTarget()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal->focusWidget() ? modal->focusWidget() : modal;
-    if (!QApplication::activeWindow() && walkedWindow && walkedWindow->isVisible()) {
-        QApplication::setActiveWindow(walkedWindow);
-        QApplication::processEvents();
-    }
-    return QApplication::focusWidget();
-}
-
-QString FocusName()
-{
-    QWidget* at = KeyTarget();
-    return at ? at->objectName() : QStringLiteral("-");
-}
-
-void Key(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QPointer<QWidget> target = KeyTarget();
-    ASSERT_TRUE(target) << "no widget has the focus";
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    if (target) {
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &release);
-    }
-    QApplication::processEvents();
-}
-
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        Key(c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode()), QString(c));
-}
-
-void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
-
-void TypeEnter(const QString& text)
-{
-    Type(text);
-    Enter();
-}
+QWidget* KeyTarget() { return Target(); }
+QString FocusName() { return TargetName(); }
 
 // The dialogs that open while the walk waits, each answered by its script as soon as it is the modal window.
 class ModalAnswers : public QObject {
@@ -145,7 +101,7 @@ TEST_F(RegisterKeyWalk, ANewPatientIsRegisteredByKeysAlone)
     ModalAnswers answers;
 
     auto w = OpenWindow();
-    walkedWindow = w.get();
+    SetWindow(w.get());
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     ASSERT_EQ(FocusName(), "txtName(0)") << "the window opens at the last name";
