@@ -185,7 +185,7 @@ void frmPSIReading::Load_TankReading()
     txtInitialReading->setFocus();
 }
 
-bool frmPSIReading::Check_InitialReading()
+bool frmPSIReading::Check_InitialReading(bool againstLastReading)
 {
     const double initial = vb::Val(txtInitialReading->text());
     const double last = vb::Val(txtLastReading->text());
@@ -194,7 +194,7 @@ bool frmPSIReading::Check_InitialReading()
         txtInitialReading->setFocus();
         return false;
     }
-    if (last > initial) {
+    if (againstLastReading && last > initial) {
         Warn(QStringLiteral("INVALID Initial Reading! It should be > Last Reading"));
         txtInitialReading->setFocus();
         txtInitialReading->selectAll();
@@ -227,7 +227,7 @@ void frmPSIReading::Save_Click()
 {
     if (!Check_TankNumber())
         return;
-    if (!Check_InitialReading()) {
+    if (!Check_InitialReading(false)) {
         txtInitialReading->selectAll();
         txtInitialReading->setFocus();
         return;

@@ -51,7 +51,10 @@ public:
 
     void Form_Load();
     void Load_TankReading();
-    bool Check_InitialReading();
+    // The initial reading must be above 0 and, when `againstLastReading`, not below the last reading. Save leaves
+    // that comparison to the last reading's check: the initial reading of a tank in use cannot be edited, so the
+    // message names the box the nurse can correct.
+    bool Check_InitialReading(bool againstLastReading = true);
     bool Check_LastReading();
     // The tank number is digits only (the oxygen log keeps it as a whole number); otherwise it is refused.
     bool Check_TankNumber();

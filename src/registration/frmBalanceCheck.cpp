@@ -76,13 +76,16 @@ frmBalanceCheck::frmBalanceCheck(QWidget* parent) : QDialog(parent)
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
         b->setFont(ui::NewFont(QStringLiteral("Verdana"), 12, false));
-        b->setAutoDefault(false);
         ui::SetGeometryTwips(b, left, 2040, 2055, 495);
         return b;
     };
     Command3 = button(QStringLiteral("Command3"), QStringLiteral("&Print Balance"), 480);
     Command1 = button(QStringLiteral("Command1"), QStringLiteral("&Yes"), 3525);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("&No"), 6570);
+    // Enter presses the button that has the focus: "Yes" when the window opens, which still asks and asks for a
+    // sign-in.
+    Command1->setDefault(true);
+    Command1->setFocus();
 
     ui::SetSizeTwips(this, 9105, 2790);
     ui::SetFixedSingleNoTitle(this);

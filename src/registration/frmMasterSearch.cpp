@@ -370,8 +370,15 @@ void frmMasterSearch::Form_KeyPress(int& keyAscii)
         QWidget* focused = QApplication::focusWidget();
         const bool onPictureButton = focused == cmdClose || focused == vkCommand2 || focused == vkCommand3 ||
                                      std::find(vkCommand1.begin(), vkCommand1.end(), focused) != vkCommand1.end();
-        if (!onPictureButton)
+        if (!onPictureButton) {
             core::ShellSendKeys(QStringLiteral("{TAB}"));
+            return;
+        }
+        // Enter on a picture command button presses it, as a click does.
+        if (focused && focused->isEnabled()) {
+            keyAscii = 0;
+            static_cast<QAbstractButton*>(focused)->click();
+        }
         return;
     }
     if (keyAscii == 39) {

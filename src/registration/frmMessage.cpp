@@ -67,8 +67,8 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     cmdCancel = new QPushButton(QStringLiteral("&Exit"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     ui::SetGeometryTwips(cmdCancel, 4260, 1440, 1500, 420);
-    for (QPushButton* button : {cmdEdit, cmdRevoke, cmdCancel})
-        button->setAutoDefault(false);
+    // Enter presses the button that has the focus, else "Edit Record", which changes nothing by itself.
+    cmdEdit->setDefault(true);
     connect(cmdEdit, &QPushButton::clicked, this, &frmMessage::cmdEdit_Click);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmMessage::cmdRevoke_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMessage::cmdCancel_Click);

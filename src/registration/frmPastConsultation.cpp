@@ -53,11 +53,11 @@ frmPastConsultation::frmPastConsultation(QWidget* parent, const QString& hospNum
     for (int i = 0; i < 2; ++i) {
         cmdOption[std::size_t(i)] = new QPushButton(QString::fromLatin1(captions[i]), this);
         cmdOption[std::size_t(i)]->setObjectName(QStringLiteral("cmdOption(%1)").arg(i));
-        cmdOption[std::size_t(i)]->setAutoDefault(false);
         ui::SetGeometryTwips(cmdOption[std::size_t(i)], 7800 + i * 1740, 4620, 1620, 450);
         connect(cmdOption[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     }
 
+    cmdOption[0]->setDefault(true); // Enter takes the current row, as both buttons do
     ui::SetSizeTwips(this, 11295, 5265);
     ui::SetFixedSingleNoTitle(this);
 

@@ -38,6 +38,7 @@ frmRegConfirm::frmRegConfirm(QWidget* parent) : QDialog(parent)
     cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
     cmdContinue->setFont(ui::NewFont(QStringLiteral("MS Sans Serif"), 12, true));
     ui::SetGeometryTwips(cmdContinue, 3120, 2160, 2055, 495);
+    cmdContinue->setDefault(true); // Enter continues; the focused button takes Enter before it
 
     cmdIgnore = new QPushButton(QStringLiteral("C&ancel"), this);
     cmdIgnore->setObjectName(QStringLiteral("cmdIgnore"));

@@ -175,18 +175,22 @@ void BuildHeader(frmRegister& w, QVBoxLayout* main)
     w.Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     w.Toolbar1->setMovable(false);
     w.Toolbar1->setFloatable(false);
+    // Each button also answers Alt with the underlined letter of its caption, so that the window is worked from
+    // the keyboard alone; the letters are the window's own and differ from one another.
     const struct {
         const char* key;
         const char* caption;
+        const char* mnemonic; // the caption with its underlined letter marked
         QStyle::StandardPixmap picture;
     } buttons[] = {
-        {"Registered", "Registered ER Patient", QStyle::SP_FileDialogDetailedView},
-        {"Search", "Search Patient", QStyle::SP_FileDialogContentsView},
-        {"Save", "Save", QStyle::SP_DialogSaveButton},
-        {"Ignore", "Ignore Entries", QStyle::SP_DialogResetButton},
+        {"Registered", "Registered ER Patient", "&Registered ER Patient", QStyle::SP_FileDialogDetailedView},
+        {"Search", "Search Patient", "Search &Patient", QStyle::SP_FileDialogContentsView},
+        {"Save", "Save", "&Save", QStyle::SP_DialogSaveButton},
+        {"Ignore", "Ignore Entries", "&Ignore Entries", QStyle::SP_DialogResetButton},
     };
     for (const auto& b : buttons) {
         QAction* action = w.Toolbar1->addAction(w.style()->standardIcon(b.picture), QString::fromLatin1(b.caption));
+        action->setIconText(QString::fromLatin1(b.mnemonic));
         const QString key = QString::fromLatin1(b.key);
         action->setObjectName(key);
         action->setData(key);
@@ -1127,9 +1131,7 @@ void frmRegister::Form_Load()
     if (core::CodeSearch)
         core::CodeSearch->setSearchMode(true);
 
-    dtpDateRegister[0]->setMaximumDate(today);
-    dtpDateRegister[0]->setDate(today);
-    dtpDateRegister[1]->setTime(core::ServerNow.time());
+    ShowRegistrationTime(core::ServerNow);
 
     ResetDependentsGrid();
 
@@ -1274,9 +1276,7 @@ void frmRegister::Form_Initialize()
     // 7
     empty({txtBP, txtTemperature, txtPulse, txtRespiratory, txtBirth, txtHospital[0], txtHospital[2], txtHospital[3]});
     // 8
-    dtpDateRegister[0]->setMaximumDate(today);
-    dtpDateRegister[0]->setDate(today);
-    dtpDateRegister[1]->setTime(core::ServerNow.time());
+    ShowRegistrationTime(core::ServerNow);
     // 9
     grpType->setValue(1, true);
     grpType->setValue(0, false);
@@ -1479,9 +1479,17 @@ void frmRegister::optPWDCard_Click(int index)
     }
 }
 
+void frmRegister::ShowRegistrationTime(const QDateTime& at)
+{
+    dtpDateRegister[0]->setMaximumDate(at.date());
+    dtpDateRegister[0]->setDate(at.date());
+    dtpDateRegister[1]->setTime(at.time());
+    RegistrationTimeShown = QDateTime(dtpDateRegister[0]->date(), dtpDateRegister[1]->time());
+}
+
 void frmRegister::optSex_Click(int)
 {
-    if (mskBirthDate->isEnabled())
+    if (!SexChosenByKey && mskBirthDate->isEnabled())
         mskBirthDate->setFocus();
 }
 

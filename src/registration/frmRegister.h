@@ -21,10 +21,12 @@
 // Controls are public members named as the window names them (objectName set to the same name, with the index in
 // brackets for control arrays: "txtName(0)"). An index that a control array does not use is nullptr.
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -345,6 +347,12 @@ public:
     // pickers; set by the constructor
     void SetTabOrder();
     void InstallOptionKeys();
+    // Enter's move from a box or an option of the entry order: to the next control of that order that can take the
+    // focus, showing its page when it lies on another page of the tabs (an option group is one stop: its chosen
+    // option, else its first). A control outside that order moves on in the window's tab order.
+    void MoveOnFrom(QWidget* from);
+    // Enter in a box: the key is dropped and the focus moves on from the box.
+    void MoveOn(QWidget* box, int& keyAscii);
     // frmRegister_Widths.cpp: each box saved to a column takes at most that column's width; set by the constructor
     void LimitBoxesToColumnWidths();
     // frmRegister_Lookups.cpp: the code boxes' Enter and their "..." buttons; installed by the constructor
@@ -433,6 +441,15 @@ public:
     // The supervisor who let a blocklisted patient in during the last search; empty when none (the save logs
     // the supervisor's release only then).
     QString BlocklistSupervisorID;
+    // Puts the server's date and time into the "Date Registered" and "Time Registered" pickers, as the set-up and
+    // the reset do, and notes it: a new visit whose pickers still show what the window put there registers at the
+    // save's own server time, not at the time the window was set up.
+    void ShowRegistrationTime(const QDateTime& at);
+    QDateTime RegistrationTimeShown;
+    // The boxes and option groups in the order Enter follows (set by SetTabOrder).
+    std::vector<QWidget*> EnterOrder;
+    // The sex is being chosen with an arrow key: the choice stays on the sex options instead of going on.
+    bool SexChosenByKey = false;
     // Runs between the read of the charge-slip counter and its update (nothing here; a test stands in for another
     // station that raises the counter at that moment).
     virtual void ChargeSlipCounterRead();

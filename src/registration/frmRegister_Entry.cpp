@@ -43,13 +43,6 @@ int NumberKey(int keyAscii)
     return kept ? keyAscii : 0;
 }
 
-// Enter moves on: the key is dropped and the focus goes to the next box of the tab order.
-void MoveOn(int& keyAscii)
-{
-    keyAscii = 0;
-    core::MoveOn();
-}
-
 // Month/day/year of a birth-date text as a calendar date (the separators of the mask, blanks around the parts
 // ignored); std::nullopt when the parts do not form one.
 std::optional<QDate> MaskedDate(const QString& text)
@@ -105,23 +98,40 @@ bool IsMembershipLapsed(const QDate& disembarked, const QDate& today)
 
 } // namespace
 
+// Enter moves on: the key is dropped and the focus goes from the box to the next one of the entry order. The move is
+// made from the box itself, not from wherever the focus is: a box asked or a pick list that has just closed may
+// not have given the window its focus back yet.
+void frmRegister::MoveOn(QWidget* box, int& keyAscii)
+{
+    keyAscii = 0;
+    MoveOnFrom(box);
+}
+
 void frmRegister::InstallFieldEntry()
 {
+    // Each key handler receives its box, so that Enter moves on from it.
     auto onKeyPress = [this](QWidget* box, auto handler) {
         if (box)
-            connect(ui::KeyHook::OnWidget(box), &ui::KeyHook::KeyPress, this, handler);
+            connect(ui::KeyHook::OnWidget(box), &ui::KeyHook::KeyPress, this,
+                    [box, handler](int& keyAscii) { handler(box, keyAscii); });
     };
-    auto upperCase = [](int& keyAscii) {
+    auto upperCase = [this](QWidget* box, int& keyAscii) {
         if (keyAscii == 13)
-            MoveOn(keyAscii);
+            MoveOn(box, keyAscii);
         else
             keyAscii = AllUppers(keyAscii);
     };
-    auto plain = [](int& keyAscii) {
+    auto plain = [this](QWidget* box, int& keyAscii) {
         if (keyAscii == 13)
-            MoveOn(keyAscii);
+            MoveOn(box, keyAscii);
     };
-    auto number = [](int& keyAscii) { keyAscii = NumberKey(keyAscii); };
+    // The number boxes take Enter before their filter, so that the Enter chain goes on through them.
+    auto number = [this](QWidget* box, int& keyAscii) {
+        if (keyAscii == 13)
+            MoveOn(box, keyAscii);
+        else
+            keyAscii = NumberKey(keyAscii);
+    };
 
     for (QWidget* box : std::initializer_list<QWidget*>{
              txtBirthPlace, txtOccupation, txtStreet, txtBarangay, txtEducAttainment, txtEmergencyName,
@@ -134,19 +144,17 @@ void frmRegister::InstallFieldEntry()
     for (QWidget* box : std::initializer_list<QWidget*>{
              txtTelNo, txtMobile, txtEmail, txtEmergencyTelNo, txtSpouseTelNo, txtSpouseEmail, txtSpouseEmployerTelNo,
              txtSpouseEmployerFax, txtFatherTelNo, txtMotherTelNo, txtBP, txtOxygenSat, txtPulse, txtRespiratory,
-             txtHeight, txtWaist, txtLOANum, txtEmployerTelNo, txtEmployerFax, txtEmployerEmail})
+             txtHeight, txtWaist, txtLOANum, txtEmployerTelNo, txtEmployerFax, txtEmployerEmail,
+             // the boxes without key rules of their own: Enter goes on through them too, the read-only hospital
+             // numbers included, so that the chain never stops in the middle of the window
+             txtBirth, txtInformantContact, txtHospital[0], txtHospital[2], txtHospital[3], txtApprovalNo,
+             txtPosition, txtHMOInsurance, txtPHIC, txtSCcard, txtPWDCard})
         onKeyPress(box, plain);
-    for (QWidget* box : std::initializer_list<QWidget*>{txtActionSlipNo, dtpEmbarkment})
+    for (QWidget* box : std::initializer_list<QWidget*>{txtHousehold, txtActionSlipNo, dtpEmbarkment})
         onKeyPress(box, number);
-    onKeyPress(txtHousehold, [](int& keyAscii) {
-        if (keyAscii == 13)
-            MoveOn(keyAscii);
-        else
-            keyAscii = NumberKey(keyAscii);
-    });
-    onKeyPress(txtTemperature, [this](int& keyAscii) { txtTemperature_KeyPress(keyAscii); });
+    onKeyPress(txtTemperature, [this](QWidget*, int& keyAscii) { txtTemperature_KeyPress(keyAscii); });
     for (int i = 0; i < int(txtName.size()); ++i)
-        onKeyPress(txtName[i], [this, i](int& keyAscii) { txtName_KeyPress(i, keyAscii); });
+        onKeyPress(txtName[i], [this, i](QWidget*, int& keyAscii) { txtName_KeyPress(i, keyAscii); });
 
     // The birth date acts on the key-down of Enter; the Enter itself types nothing into the box.
     if (mskBirthDate) {
@@ -194,7 +202,7 @@ void frmRegister::txtName_KeyPress(int index, int& keyAscii)
         Guarded([this] { cmdSearch_Click(); });
         return;
     }
-    MoveOn(keyAscii);
+    MoveOn(txtName[index], keyAscii);
 }
 
 void frmRegister::txtTemperature_KeyPress(int& keyAscii)
@@ -217,12 +225,11 @@ void frmRegister::txtTemperature_KeyPress(int& keyAscii)
             txtTemperature->setFocus();
             return;
         }
-        // Yes: the entry stands and the nurse goes on. The box asked has just closed and the window may not have
-        // the focus back yet, so the move is made from this box rather than from wherever the focus is.
-        ui::FocusNext(txtTemperature, true);
+        // Yes: the entry stands and the nurse goes on.
+        MoveOnFrom(txtTemperature);
         return;
     }
-    MoveOn(keyAscii);
+    MoveOn(txtTemperature, keyAscii);
 }
 
 bool frmRegister::IsValidBirthDate()
@@ -260,7 +267,7 @@ void frmRegister::mskBirthDate_KeyDown(int& keyCode, int)
             // No date typed: the age is typed instead.
             txtBirth->setEnabled(true);
             txtBirth->setReadOnly(false);
-            MoveOn(moveOn);
+            MoveOn(mskBirthDate, moveOn);
             return;
         }
         QString typed = BirthDateText();
@@ -275,7 +282,7 @@ void frmRegister::mskBirthDate_KeyDown(int& keyCode, int)
         txtBirth->setEnabled(false);
         txtBirth->setReadOnly(true);
         grpSenior->setValue(age > 59 ? 0 : 1, true);
-        MoveOn(moveOn);
+        MoveOn(mskBirthDate, moveOn);
     });
 }
 

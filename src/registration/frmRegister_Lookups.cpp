@@ -1,7 +1,8 @@
 // The code boxes of the registration window: Enter (or the "..." button beside a box) looks the typed code up in
 // the suite's code look-up or, for the admission type and the vessel, in the registration's own picker. A code
-// found is written into the box with its description beside it and the focus moves on; a code not found leaves
-// the typed text and the focus where they are.
+// found (typed, or chosen from the pick list) is written into the box with its description beside it and the focus
+// moves on from the box, so that the next keys typed go to the next box; a code not found leaves the typed text and
+// the focus where they are.
 
 #include "registration/frmRegister.h"
 #include "core/Handlers.h"
@@ -32,7 +33,6 @@ namespace registration {
 namespace {
 
 using core::AllUppers;
-using core::MoveOn;
 using core::Notify;
 
 using components::clsCodeSearch;
@@ -150,7 +150,7 @@ void frmRegister::txtTown_KeyPress(int& keyAscii)
         const components::AddressEntry& found = search.AddressRecord();
         txtTown->setText(found.ResultCode);
         lblTown->setText(found.Town.trimmed() + QStringLiteral(", ") + found.Province.trimmed());
-        MoveOn();
+        MoveOnFrom(txtTown);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -169,7 +169,7 @@ void frmRegister::txtReligion_KeyPress(int& keyAscii)
         }
         txtReligion->setText(search.ReligionRecord().ResultCode);
         lblReligion->setText(search.ReligionRecord().religion);
-        MoveOn();
+        MoveOnFrom(txtReligion);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -188,7 +188,7 @@ void frmRegister::txtNationality_KeyPress(int& keyAscii)
         }
         txtNationality->setText(search.NationalityRecord().ResultCode);
         lblNationality->setText(search.NationalityRecord().Nationality);
-        MoveOn();
+        MoveOnFrom(txtNationality);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -214,7 +214,7 @@ void frmRegister::txtCivil_KeyPress(int& keyAscii)
         for (int i : {19, 20})
             if (lblpersonal[i])
                 ui::SetForeColor(lblpersonal[i], married ? kRed : kBlack);
-        MoveOn();
+        MoveOnFrom(txtCivil);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -240,7 +240,7 @@ void frmRegister::txtAccount_KeyPress(int& keyAscii)
         }
         txtAccount->setText(found.AccountNumber);
         lblAccount->setText(found.CompanyName);
-        MoveOn();
+        MoveOnFrom(txtAccount);
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
     }
@@ -263,7 +263,7 @@ void frmRegister::txtDoctor_KeyPress(int index, int& keyAscii)
         txtDoctor[index]->setText(found.ResultCode);
         if (txtDoctor[index + 5])
             txtDoctor[index + 5]->setText(found.LastName.trimmed() + QStringLiteral(", ") + found.FirstName.trimmed());
-        MoveOn();
+        MoveOnFrom(txtDoctor[index]);
     } catch (const std::exception& e) {
         ui::MsgBox(HandlerError(e, "txtDoctor_KeyPress"), ui::Buttons::Ok, ui::Icon::Critical,
                    QStringLiteral("Warning"));
@@ -302,7 +302,7 @@ void frmRegister::txtService_KeyPress(int index, int& keyAscii)
             return;
         }
         lblServiceDesc[index]->setText(found.Service);
-        MoveOn();
+        MoveOnFrom(txtService[index]);
     } catch (const std::exception& e) {
         ui::MsgBox(HandlerError(e, "txtService_KeyPress"), ui::Buttons::Ok, ui::Icon::None, QString());
     }
@@ -332,7 +332,7 @@ void frmRegister::txtChiefID_KeyPress(int index, int& keyAscii)
         }
         txtChiefID[index]->setText(search.OtherRevenueRecord().ResultCode);
         lblChiefID[index]->setText(u' ' + search.OtherRevenueRecord().OtherRevenue);
-        MoveOn();
+        MoveOnFrom(txtChiefID[index]);
     } catch (const std::exception& e) {
         ui::MsgBox(HandlerError(e, "txtChiefID_KeyPress"), ui::Buttons::Ok, ui::Icon::Critical,
                    QStringLiteral("Warning"));
@@ -371,8 +371,7 @@ void frmRegister::cmdSearchAdmissionType_Click()
         txtAdmissionType[0]->clear();
         txtAdmissionType[1]->clear();
     }
-    txtAdmissionType[0]->setFocus();
-    core::ShellSendKeys(QStringLiteral("{tab}"));
+    MoveOnFrom(txtAdmissionType[0]);
 }
 
 bool frmRegister::txtAdmissionType_Validate()
@@ -395,14 +394,20 @@ void frmRegister::txtVesselName_KeyPress(int& keyAscii)
         keyAscii = AllUppers(keyAscii);
         return;
     }
-    // The vessel box keeps the focus after its look-up.
+    // A vessel found, or an empty box, goes on to the next box, as every code box does; a name not found keeps the
+    // focus.
     keyAscii = 0;
     if (!txtVesselName->text().trimmed().isEmpty() || RegPickerButtonPressed) {
         QString name = txtVesselName->text();
-        if (AdmTypeSearcher().SearchVessel(name))
+        if (AdmTypeSearcher().SearchVessel(name)) {
             txtVesselName->setText(AdmTypeSearcher().Description());
+            RegPickerButtonPressed = false;
+            MoveOnFrom(txtVesselName);
+            return;
+        }
     } else {
         txtVesselName->clear();
+        MoveOnFrom(txtVesselName);
     }
     RegPickerButtonPressed = false;
 }

@@ -270,6 +270,13 @@ void frmRegister::cmdSave_Click()
             erClass = Checked(optClass[0]) ? QStringLiteral("W") : Checked(optClass[1]) ? QStringLiteral("P")
                                                                                          : QStringLiteral("C");
         }
+        // A new visit is registered when it is saved, unless the nurse set another date or time in the pickers;
+        // a visit loaded for editing keeps the time the pickers were given from it.
+        if (newVisit &&
+            QDateTime(dtpDateRegister[0]->date(), dtpDateRegister[1]->time()) == RegistrationTimeShown) {
+            core::RefreshServerDate();
+            ShowRegistrationTime(core::ServerNow);
+        }
         const QString registered = ShortDateText(dtpDateRegister[0]->date()) + u' ' +
                                    LongTimeText(dtpDateRegister[1]->time());
         const db::Args visit = {

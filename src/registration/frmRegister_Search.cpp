@@ -291,8 +291,15 @@ void FillFromMaster(frmRegister& w, components::PatientMaster& master)
 
     // A visit loaded for editing keeps the hospital plan, classification, LOA and approval numbers the edit load
     // read from it: choosing "Personal" again here would replace them with those of a new walk-in visit.
-    if (RegMessageAnswer == QLatin1String("E"))
+    // The name boxes of a patient on file are locked: the nurse goes on from the birthplace, whatever the account.
+    const auto focusBirthPlace = [&w] {
+        if (w.txtBirthPlace->isEnabled())
+            w.txtBirthPlace->setFocus();
+    };
+    if (RegMessageAnswer == QLatin1String("E")) {
+        focusBirthPlace();
         return;
+    }
     // The account: personal when it is empty or the patient's own hospital number, otherwise a company's.
     const QString account = master.Account.AccountNumber;
     if (account.trimmed().isEmpty() || account == w.txtHospital[0]->text()) {
@@ -301,6 +308,7 @@ void FillFromMaster(frmRegister& w, components::PatientMaster& master)
         w.lblAccount->clear();
         w.txtAccount->setEnabled(false);
         w.lblAccount->setEnabled(false);
+        focusBirthPlace();
         return;
     }
     w.txtAccount->setEnabled(true);
@@ -309,8 +317,7 @@ void FillFromMaster(frmRegister& w, components::PatientMaster& master)
     w.optSex[1]->setEnabled(true);
     w.txtBirth->setReadOnly(false);
     SetLocked({w.txtName[0], w.txtName[1], w.txtName[2], w.txtHospital[0], w.txtHospital[2], w.txtHospital[3]}, true);
-    if (w.txtBirthPlace->isEnabled())
-        w.txtBirthPlace->setFocus();
+    focusBirthPlace();
 }
 
 } // namespace
@@ -371,7 +378,8 @@ void frmRegister::cmdSearch_Click()
             optType[0]->setEnabled(false);
             optType[1]->setEnabled(false);
             SetLocked({txtHospital[0], txtHospital[2], txtHospital[3]}, true);
-            txtName[0]->setFocus();
+            // The last name is typed: the nurse goes on with the first name.
+            MoveOnFrom(txtName[0]);
             return;
         }
 

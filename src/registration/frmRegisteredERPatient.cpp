@@ -1,4 +1,5 @@
 #include "registration/frmRegisteredERPatient.h"
+#include "registration/DialogKeys.h"
 
 #include "platform/components/ComponentObjects.h"
 #include "core/CurrentPatient.h"
@@ -145,8 +146,9 @@ void frmRegisteredERPatient::Form_KeyPress(int& keyAscii)
 
 void frmRegisteredERPatient::keyPressEvent(QKeyEvent* event)
 {
-    // Enter belongs to the boxes and the list; it never presses a button of the window.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter belongs to the boxes and the list, and presses the button that has the focus.
+    if (IsEnterKey(*event)) {
+        PressFocusedButton(*this);
         event->accept();
         return;
     }

@@ -1,4 +1,5 @@
 #include "registration/frmSearcher.h"
+#include "registration/DialogKeys.h"
 
 #include "core/ProgramState.h"
 #include "core/UserPicker.h"
@@ -205,6 +206,7 @@ frmSearcher::frmSearcher(QWidget* parent)
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setFont(ui::NewFont(QStringLiteral("Arial"), 8.25, true));
     cmdSelect->setAutoDefault(false);
+    cmdSelect->setDefault(true);
     ui::SetGeometryTwips(cmdSelect, 6630, 1365, 1575, 495);
 
     cmdCancel = new QPushButton(QStringLiteral("CANCEL"), this);
@@ -375,8 +377,14 @@ void frmSearcher::changeEvent(QEvent* event)
 
 void frmSearcher::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does not close the picker, and Enter presses no default button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Esc does not close the picker. Enter presses the focused button; in the search box and the list it takes
+    // the row (their own keys), elsewhere it does nothing.
+    if (IsEnterKey(*event)) {
+        PressFocusedButton(*this);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

@@ -80,7 +80,7 @@ TEST_F(ChargeDialogs, InvalidReadingsKeepTheDialogOpenAndWriteNothing)
     };
     const Case cases[] = {
         {"", "", "INVALID Initial Reading! It should be > 0"}, // Save before the tank was looked up
-        {"1000", "1200", "INVALID Initial Reading! It should be > Last Reading"},
+        {"1000", "1200", "INVALID Last Reading! It should be <= Initial Reading"},
         {"1000", "-5", "INVALID Last Reading! It should be >= 0"},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,8 @@ TEST_F(ChargeDialogs, InvalidReadingsKeepTheDialogOpenAndWriteNothing)
         EXPECT_EQ(core::PsiConsumedQty, 0);
     }
 
-    // Enter in the last reading refuses one above the initial reading before Save is reached.
+    // A tank in use: the initial reading is locked, so Enter in the last reading and Save both name the last
+    // reading, and Save leaves the focus there for the correction.
     prompts.Clear();
     ShowPsi([&](QDialog& d) {
         auto* tank = Find<QLineEdit>(d, "txtTank");
@@ -111,7 +112,14 @@ TEST_F(ChargeDialogs, InvalidReadingsKeepTheDialogOpenAndWriteNothing)
         Enter(last);
         EXPECT_EQ(prompts.LastText(), "INVALID Last Reading! It should be <= Initial Reading");
         EXPECT_TRUE(Find<QLineEdit>(d, "txtQtyConsumed")->text().isEmpty());
+
+        prompts.Clear();
+        Find<QPushButton>(d, "lblExit(1)")->click();
+        EXPECT_EQ(prompts.Texts(), QStringList{"INVALID Last Reading! It should be <= Initial Reading"});
+        EXPECT_EQ(d.focusWidget(), last);
+        EXPECT_TRUE(d.isVisible());
     });
+    EXPECT_EQ(Readings(), (QStringList{"1", "", "", ""}));
 }
 
 // The oxygen log keeps the tank as a whole number: "12/3" or "12.5" is refused in the box (never logged as tank 12),

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,64 @@ void Focus(registration::frmRegister& w, QWidget* box)
 }
 
 QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "-"; }
+
+namespace keyboard {
+
+namespace {
+QPointer<QWidget>& Window()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+} // namespace
+
+void SetWindow(QWidget* window) { Window() = window; }
+
+QWidget* Target()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal->focusWidget() ? modal->focusWidget() : modal;
+    if (!QApplication::activeWindow() && Window() && Window()->isVisible()) {
+        QApplication::setActiveWindow(Window());
+        QApplication::processEvents();
+    }
+    return QApplication::focusWidget();
+}
+
+QString TargetName()
+{
+    QWidget* at = Target();
+    return at ? at->objectName() : QStringLiteral("-");
+}
+
+void Key(int key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QPointer<QWidget> target = Target();
+    ASSERT_TRUE(target) << "no widget has the focus";
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    if (target) {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(target, &release);
+    }
+    QApplication::processEvents();
+}
+
+void Type(const QString& text)
+{
+    for (const QChar c : text)
+        Key(c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode()), QString(c));
+}
+
+void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
+
+void TypeEnter(const QString& text)
+{
+    Type(text);
+    Enter();
+}
+
+} // namespace keyboard
 
 void QueueSignIn(ui::ScriptedPrompts& prompts, const QString& user, const QString& password)
 {

@@ -29,6 +29,21 @@ void Focus(registration::frmRegister& w, QWidget* box);
 // The name of the widget with the focus ("-": none).
 QString Focused();
 
+// The keyboard as the nurse uses it: each key goes where the focus is (the open modal dialog's, else the active
+// window's) and whatever it posted is delivered before the next.
+namespace keyboard {
+// The window that gets the activation back when a dialog it opened has closed and nothing is active (what the
+// window manager does); none by default.
+void SetWindow(QWidget* window);
+// Where the next key goes; nullptr when nothing has the focus.
+QWidget* Target();
+QString TargetName();
+void Key(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void Type(const QString& text);
+void Enter();
+void TypeEnter(const QString& text);
+} // namespace keyboard
+
 // Signs in the transaction dialog when the next modal window the prompts show asks for it.
 void QueueSignIn(ui::ScriptedPrompts& prompts, const QString& user = QStringLiteral("NURSE1"),
                  const QString& password = QStringLiteral("nurse"));

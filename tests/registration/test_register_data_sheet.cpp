@@ -19,13 +19,14 @@ protected:
     ~RegisterDataSheetTest() override { core::CurrentReport.reset(); }
 };
 
-TEST_F(RegisterDataSheetTest, ANewPatientsReligionAndCodedComplaintsArePrinted)
+TEST_F(RegisterDataSheetTest, ANewPatientsReligionMobileNumberAndCodedComplaintsArePrinted)
 {
     auto w = OpenWindow();
     testsupport::FillNewPatient(*w, QStringLiteral("ESPIRITU"), QStringLiteral("ROSA"));
     w->txtReligion->setText("2");
     w->txtChiefID[0]->setText("007");
     w->txtChiefID[1]->setText("008");
+    w->txtMobile->setText("0917-555-0101");
     QueueSignIn();
     w->cmdSave_Click();
     const QString idNum = w->txtHospital[2]->text();
@@ -34,7 +35,8 @@ TEST_F(RegisterDataSheetTest, ANewPatientsReligionAndCodedComplaintsArePrinted)
     core::PrepareReport(login::ReportsFolder() + "/DataSheet.RPT", {idNum});
     ASSERT_TRUE(core::CurrentReport);
     const QStringList texts = core::CurrentReport->Render().AllTexts();
-    for (const char* expected : {"Religion: ISLAM", "DIZZINESS, VOMITING", "FEVER SINCE YESTERDAY"})
+    for (const char* expected : {"Religion: ISLAM", "Mobile No.: 0917-555-0101", "DIZZINESS, VOMITING",
+                                  "FEVER SINCE YESTERDAY"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected << "\n"
                                                                     << texts.join('|').toStdString();
 }

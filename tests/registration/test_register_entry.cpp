@@ -97,11 +97,11 @@ TEST_F(RegisterEntry, EnterMovesAlongTheTabOrder)
     EXPECT_NE(Focused(), "txtChief");
     EXPECT_EQ(w_->txtChief->toPlainText(), "AB");
 
-    // The action-slip number and the embarkment date keep the focus.
+    // The number boxes without a rule of their own, the action-slip number and the embarkment date, move on too.
     for (QWidget* box : std::initializer_list<QWidget*>{w_->txtActionSlipNo, w_->dtpEmbarkment}) {
         Focus(box);
         Enter(box);
-        EXPECT_EQ(Focused(), box->objectName());
+        EXPECT_NE(Focused(), box->objectName());
     }
     EXPECT_TRUE(prompts_.Shown().empty());
 }
@@ -123,9 +123,10 @@ TEST_F(RegisterEntry, EnterInTheLastNameSearchesOnlyWhileArmed)
     Enter(w_->txtName[0]);
     EXPECT_FALSE(w_->RegSearchPending);
     EXPECT_TRUE(w_->optType[1]->isChecked());
-    EXPECT_EQ(Focused(), "txtName(0)");
+    EXPECT_EQ(Focused(), "txtName(1)") << "nobody found: the first name is typed next";
 
-    // Once searched, Enter moves on.
+    // Once searched, Enter in the last name moves on.
+    Focus(w_->txtName[0]);
     Enter(w_->txtName[0]);
     EXPECT_EQ(Focused(), "txtName(1)");
     EXPECT_EQ(w_->txtName[0]->text(), "ZZZNOBODY");

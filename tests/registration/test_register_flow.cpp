@@ -44,23 +44,10 @@ void KeyTo(QWidget* target, int key, const QString& text)
     QApplication::processEvents();
 }
 
-// A key on the box that has the focus.
-void Key(int key, const QString& text) { KeyTo(Focused(), key, text); }
-
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        Key(c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode()), QString(c));
-}
-
-void Enter() { Key(Qt::Key_Return, QStringLiteral("\r")); }
-
-// Types into the box with the focus and presses Enter; the focus then is where Enter took it.
-void TypeEnter(const QString& text)
-{
-    Type(text);
-    Enter();
-}
+// Keys go to the box that has the focus; Enter's move is delivered before the next key.
+using testsupport::keyboard::Enter;
+using testsupport::keyboard::Type;
+using testsupport::keyboard::TypeEnter;
 
 void ClickToolbar(frmRegister& w, const char* key)
 {
@@ -202,12 +189,10 @@ protected:
         auto w = Open();
         w->txtName[0]->setFocus();
         QApplication::processEvents();
-        TypeEnter(QStringLiteral("MAGSAYSAY"));   // the search: nobody of that name
-        EXPECT_EQ(Focused(), w->txtName[0]) << FocusedName().toStdString();
+        TypeEnter(QStringLiteral("MAGSAYSAY"));   // the search: nobody of that name, the first name is next
+        EXPECT_EQ(Focused(), w->txtName[1]) << FocusedName().toStdString();
         EXPECT_TRUE(w->optType[1]->isChecked());
         EXPECT_FALSE(w->RegSearchPending);
-        Enter();
-        EXPECT_EQ(Focused(), w->txtName[1]) << FocusedName().toStdString();
         TypeEnter(QStringLiteral("ana"));
         EXPECT_EQ(w->txtName[1]->text(), "ANA");
         TypeEnter(QStringLiteral("ramos"));

@@ -257,21 +257,24 @@ TEST_F(RegisterLookups, AdmissionTypeByEnterButtonAndLeave)
     EXPECT_EQ(prompts_.Texts(), QStringList{"Invalid code."});
 }
 
-TEST_F(RegisterLookups, VesselLookUpKeepsTheFocus)
+// A vessel found, or a box left empty, goes on to the next box as every code box does; a name not found keeps the
+// focus for the correction.
+TEST_F(RegisterLookups, VesselLookUpMovesOnUnlessNothingIsFound)
 {
     // Blanks only: emptied without a look-up.
     LookUp(w_->txtVesselName, QStringLiteral("   "));
     EXPECT_EQ(w_->txtVesselName->text(), "");
     EXPECT_TRUE(prompts_.Shown().empty());
-    EXPECT_EQ(Focused(), "txtVesselName");
+    EXPECT_NE(Focused(), "txtVesselName");
 
     LookUp(w_->txtVesselName, QStringLiteral("MV SUN"));
     EXPECT_EQ(w_->txtVesselName->text(), "MV SUNRISE");
-    EXPECT_EQ(Focused(), "txtVesselName");
+    EXPECT_NE(Focused(), "txtVesselName");
 
     LookUp(w_->txtVesselName, QStringLiteral("XYZ"));
     EXPECT_EQ(prompts_.Texts(), QStringList{"Invalid code."});
     EXPECT_EQ(w_->txtVesselName->text(), "XYZ");
+    EXPECT_EQ(Focused(), "txtVesselName");
 
     // The button with an empty box lists every vessel.
     w_->txtVesselName->clear();

@@ -4,13 +4,16 @@
 #include "RegisterFixture.h"
 
 #include "core/CurrentPatient.h"
+#include "platform/components/ComponentObjects.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
+#include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
 #include "registration/RegistrationState.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionGroup.h"
+#include "platform/vb/DateTime.h"
 #include "support/TestHelpers.h"
 
 #include <QCheckBox>
@@ -394,6 +397,59 @@ TEST_F(RegisterSaveTest, EditKeepsTheNumbersAndPostsNoFee)
     }
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ArrivalCondition FROM PATIENT_DATA..tbERMaster WHERE IdNum = '000090001B'")),
               "1");
+}
+
+// The window was set up minutes before the save: a new visit is registered at the save's time, a time the nurse set
+// stands, and the vital signs taken at arrival are the visit's first reading, corrected by an edit of the
+// registration rather than doubled.
+TEST_F(RegisterSaveTest, ANewVisitIsRegisteredAtTheSaveWithItsArrivalVitalSignsAsTheFirstReading)
+{
+    SetNursingSwitch("ERAllowEditAdmTime", 1);
+    auto admitted = [this](const QString& idnum) {
+        return db::ParseDateText(
+            Scalar(QStringLiteral("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"), {idnum}));
+    };
+    auto readings = [this](const QString& idnum) {
+        QStringList rows;
+        for (db::Recordset rs = components::VitalSignReadings(session_.Conn(), idnum); !rs.IsEOF(); rs.MoveNext())
+            rows << QStringList{rs.Text(0), rs.Text(1), rs.Text(2), rs.Text(3), rs.Text(4)}.join(u'|');
+        return rows;
+    };
+
+    auto w = NewPatient();
+    core::RefreshServerDate();
+    const QDateTime saveTime = core::ServerNow.addSecs(-1);
+    w->ShowRegistrationTime(saveTime.addSecs(-240)); // the window was set up four minutes ago
+    SaveSignedIn(*w);
+    const QString idnum = w->txtHospital[2]->text();
+    ASSERT_FALSE(idnum.isEmpty()) << prompts_.LastText().toStdString();
+    const QDateTime registered = admitted(idnum);
+    EXPECT_GE(registered, saveTime) << registered.toString(Qt::ISODate).toStdString();
+    EXPECT_LE(registered, saveTime.addSecs(60));
+    EXPECT_EQ(readings(idnum),
+              QStringList{vb::DateTimeText(registered) + QStringLiteral("|120/80|38.5|20|90")});
+
+    // The nurse set the time of arrival herself: it stands.
+    auto set = NewPatient(QStringLiteral("SALCEDO"), QStringLiteral("NORA"));
+    const QDateTime arrival(core::ServerNow.date(), QTime(7, 5, 0));
+    set->dtpDateRegister[1]->setTime(arrival.time());
+    SaveSignedIn(*set);
+    const QString setIdnum = set->txtHospital[2]->text();
+    ASSERT_FALSE(setIdnum.isEmpty()) << prompts_.LastText().toStdString();
+    EXPECT_EQ(admitted(setIdnum), arrival);
+
+    // An edit corrects the arrival reading.
+    auto edit = ReturningPatient(w->txtHospital[0]->text());
+    registration::RegMessageAnswer = QStringLiteral("E");
+    core::SelectedIdNum = idnum;
+    edit->txtHospital[2]->setText(idnum);
+    edit->txtHospital[3]->setText(w->txtHospital[3]->text());
+    edit->dtpDateRegister[0]->setDate(registered.date());
+    edit->dtpDateRegister[1]->setTime(registered.time());
+    edit->txtBP->setText(QStringLiteral("150/100"));
+    SaveSignedIn(*edit);
+    EXPECT_EQ(readings(idnum),
+              QStringList{vb::DateTimeText(registered) + QStringLiteral("|150/100|38.5|20|90")});
 }
 
 TEST_F(RegisterSaveTest, CancelledSignInWritesNothingAndKeepsTheEntries)

@@ -113,8 +113,8 @@ NativeProcedure NewNumber(const NumberKind& kind, const QString& column)
 
 // ---- the ER visit -------------------------------------------------------------------------------------------------
 
-// sp_ER_UpdateMaster: creates the ER visit's rows (out-patient visit, ER registration, visit history) for a new
-// visit and updates them for one already on file. The 37 arguments in order: hospital number, visit number, ER
+// sp_ER_UpdateMaster: creates the ER visit's rows (out-patient visit, ER registration, visit history, and the vital
+// signs taken at arrival as its first vital-signs reading) for a new visit and updates them for one already on file. The 37 arguments in order: hospital number, visit number, ER
 // number, registration date and time, account number, visit status of a new visit, type of patient ("O"/"N"),
 // hospital plan ("C"/"P"), services 1-5, blood pressure, temperature, weight, chief complaint, how admitted,
 // brought by, ER classification, user, doctors 1-5, chief complaint codes 1-3, pulse rate, respiratory rate,
@@ -127,11 +127,12 @@ db::Recordset UpdateErMaster(db::Connection& c, std::vector<QVariant>& a)
         throw db::Error(QStringLiteral("sp_ER_UpdateMaster: the hospital number and the visit number are required."));
     if (!Exists(c, QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {hosp}))
         throw db::Error(QStringLiteral("sp_ER_UpdateMaster: patient %1 is not on file.").arg(hosp));
-    db::Recordset visit =
-        c.OpenRecordset(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"), {idnum});
+    db::Recordset visit = c.OpenRecordset(
+        QStringLiteral("SELECT HospNum, AdmDate FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?"), {idnum});
     if (!visit.IsEOF() && visit.Text(0).trimmed().compare(hosp, Qt::CaseInsensitive) != 0)
         throw db::Error(QStringLiteral("sp_ER_UpdateMaster: visit %1 belongs to another patient.").arg(idnum));
     const bool isNew = visit.IsEOF();
+    const QVariant registeredBefore = isNew ? QVariant() : visit.Value(1);
     const db::Arg registered = DateTimeOrNow(c, a, 3, "sp_ER_UpdateMaster");
     const QString ernum = Trimmed(a, 2);
     const db::Arg user = Text(a, 20);
@@ -188,6 +189,30 @@ db::Recordset UpdateErMaster(db::Connection& c, std::vector<QVariant>& a)
                                  "ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3, PulseRate, RespiratoryRate, "
                                  "Height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   args);
+    }
+
+    // The vital signs taken at arrival are the visit's first reading, at the registration's time and by the user who
+    // registered it; an edit of the registration corrects that reading (found at the registration time it had).
+    const db::Args reading = {Text(a, 13), Text(a, 14), Text(a, 29), Text(a, 30)};
+    const bool anyTaken = !Trimmed(a, 13).isEmpty() || !Trimmed(a, 14).isEmpty() || !Trimmed(a, 29).isEmpty() ||
+                          !Trimmed(a, 30).isEmpty();
+    db::Recordset arrival;
+    if (!isNew && !db::IsNull(registeredBefore))
+        arrival = c.OpenRecordset(QStringLiteral("SELECT TOP 1 VitalSignID FROM STATION..tbNurseVitalSigns "
+                                                 "WHERE IDNum = ? AND TransDate = ? ORDER BY VitalSignID"),
+                                  {idnum, registeredBefore});
+    if (!isNew && !db::IsNull(registeredBefore) && !arrival.IsEOF()) {
+        const QVariant id = arrival.Value(0);
+        if (anyTaken)
+            c.Execute(QStringLiteral("UPDATE STATION..tbNurseVitalSigns SET TransDate = ?, BP = ?, Temperature = ?, "
+                                     "PulseRate = ?, RespRate = ? WHERE VitalSignID = ?"),
+                      {registered, reading[0], reading[1], reading[2], reading[3], id});
+        else
+            c.Execute(QStringLiteral("DELETE FROM STATION..tbNurseVitalSigns WHERE VitalSignID = ?"), {id});
+    } else if (anyTaken) {
+        c.Execute(QStringLiteral("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, "
+                                 "RespRate, UserID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {idnum, registered, reading[0], reading[1], reading[2], reading[3], TrimmedOrNull(a, 20)});
     }
     return {};
 }
