@@ -22,7 +22,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 #include "platform/vb/Conversion.h"
-#include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 
 #include <QLineEdit>

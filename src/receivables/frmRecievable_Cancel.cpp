@@ -11,7 +11,6 @@
 #include "charging/frmCharge.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
-#include "core/SuiteComponents.h"
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
 #include "core/modPatientLookups.h"
@@ -19,8 +18,6 @@
 #include "core/modRights.h"
 #include "core/modServices.h"
 #include "core/modValidation.h"
-#include "platform/components/ComponentObjects.h"
-#include "platform/components/PatientClass.h"
 #include "platform/db/Connection.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/clsCurrentuser.h"
@@ -29,7 +26,6 @@
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 #include "platform/vb/Conversion.h"
-#include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 
 #include <QLabel>
