@@ -46,56 +46,79 @@ const char* const kBlankData = "Can't save a blank data! Please enter charges fi
 const char* const kVerify = "Please verify that the item(s) entered are true and correct. Especially the Department "
                             "Code and the Item Code of the Procedure/Item.";
 
-// One row per window, in ChargeWindow's order: Charge, CashAssessment, ClinicalAssessment, WalkInAssessment,
-// Receivable. A column that does not apply to a window holds its neutral value.
+// One row per window, in ChargeWindow's order; a column that does not apply to a window holds its neutral value.
 const std::array<PostRules, kChargeWindows> kRules = {{
     // ---- the charge window
-    {BlankGrid::OneRow, kBlankData, kBlankData, true, true, DuplicateRows::AfterIncompleteRows,
-     Question::ImportantMessage, "\n\r", "Do you want to proceed in saving these charge(s)?",
-     UG::ChargeSave, Doctor::ForERLineOutsideBALQ, false, true,
-     true,
-     nullptr, true, true, true,
-     true, "ER/OPD", true,
-     nullptr, nullptr, nullptr},
+    {.blank = BlankGrid::OneRow, .blankGrid = kBlankData,
+     .noDescription = kBlankData,
+     .quantities = true, .incompleteRows = true, .duplicates = DuplicateRows::AfterIncompleteRows,
+     .question = Question::ImportantMessage, .questionBreak = "\n\r",
+     .proceed = "Do you want to proceed in saving these charge(s)?",
+     .signIn = UG::ChargeSave, .doctor = Doctor::ForERLineOutsideBALQ,
+     .doctorBeforeSignIn = false, .doctorEmptied = true, .stockAskedAgain = true,
+     .station = nullptr, .doctorOnLines = true, .packageOnStockCard = true,
+     .markUpLeadingDigits = true, .creditDatedNow = true,
+     .outPatientRoom = "ER/OPD", .billAdjustNeedsSupervisor = true,
+     .alreadyRevoked = nullptr,
+     .alreadyProcessed = nullptr,
+     .noLongerOnFile = nullptr},
     // ---- the cash assessment
-    {BlankGrid::OneRowWithoutDepartment, "Can't save a blank charge! Please enter a charge first.",
-     "Can't save a blank data. Please enter charges first.", true, true, DuplicateRows::NotChecked,
-     Question::Confirmation, "\n\r\r\n", "Do you want to proceed in saving these charge(s)?",
-     UG::CashAssessmentSave, Doctor::ForERLineOutsideBALQ, false, false,
-     true,
-     nullptr, false, false, false,
-     true, nullptr, false,
-     "Can't revoke %1! It is already been REVOKED.", "Can't revoke %1! It is already been PROCESSED BY the CASHIER.",
-     "Can't revoke %1! It is no longer on file."},
+    {.blank = BlankGrid::OneRowWithoutDepartment,
+     .blankGrid = "Can't save a blank charge! Please enter a charge first.",
+     .noDescription = "Can't save a blank data. Please enter charges first.",
+     .quantities = true, .incompleteRows = true, .duplicates = DuplicateRows::NotChecked,
+     .question = Question::Confirmation, .questionBreak = "\n\r\r\n",
+     .proceed = "Do you want to proceed in saving these charge(s)?",
+     .signIn = UG::CashAssessmentSave, .doctor = Doctor::ForERLineOutsideBALQ,
+     .doctorBeforeSignIn = false, .doctorEmptied = false, .stockAskedAgain = true,
+     .station = nullptr, .doctorOnLines = false, .packageOnStockCard = false,
+     .markUpLeadingDigits = false, .creditDatedNow = true,
+     .outPatientRoom = nullptr, .billAdjustNeedsSupervisor = false,
+     .alreadyRevoked = "Can't revoke %1! It is already been REVOKED.",
+     .alreadyProcessed = "Can't revoke %1! It is already been PROCESSED BY the CASHIER.",
+     .noLongerOnFile = "Can't revoke %1! It is no longer on file."},
     // ---- the clinical assessment
-    {BlankGrid::OneRowWithoutDepartment, kBlankData, kBlankData, true, true, DuplicateRows::BeforeIncompleteRows,
-     Question::None, nullptr, nullptr,
-     UG::AssessmentClinicalSave, Doctor::WhenDiagnosisRequired, true, true,
-     true,
-     nullptr, false, false, false,
-     true, nullptr, false,
-     "Can't revoke this asssessment! It is already been REVOKED.",
-     "Can't revoke this assessment! It is already been PROCESSED BY the CASHIER.",
-     "Can't revoke this assessment! It is no longer on file."},
+    {.blank = BlankGrid::OneRowWithoutDepartment, .blankGrid = kBlankData,
+     .noDescription = kBlankData,
+     .quantities = true, .incompleteRows = true, .duplicates = DuplicateRows::BeforeIncompleteRows,
+     .question = Question::None, .questionBreak = nullptr,
+     .proceed = nullptr,
+     .signIn = UG::AssessmentClinicalSave, .doctor = Doctor::WhenDiagnosisRequired,
+     .doctorBeforeSignIn = true, .doctorEmptied = true, .stockAskedAgain = true,
+     .station = nullptr, .doctorOnLines = false, .packageOnStockCard = false,
+     .markUpLeadingDigits = false, .creditDatedNow = true,
+     .outPatientRoom = nullptr, .billAdjustNeedsSupervisor = false,
+     .alreadyRevoked = "Can't revoke this asssessment! It is already been REVOKED.",
+     .alreadyProcessed = "Can't revoke this assessment! It is already been PROCESSED BY the CASHIER.",
+     .noLongerOnFile = "Can't revoke this assessment! It is no longer on file."},
     // ---- the walk-in assessment
-    {BlankGrid::NoCompleteRow, "Can't save a blank charge! Please enter charges first.", nullptr, false, false,
-     DuplicateRows::NotChecked,
-     Question::None, nullptr, nullptr,
-     UG::AssessmentEntrySave, Doctor::ForERLine, false, true,
-     false,
-     nullptr, false, false, false,
-     true, nullptr, false,
-     "Can't revoke this Assessment! It is already been REVOKED.",
-     "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.",
-     "Can't revoke this Assessment! It is no longer on file."},
+    {.blank = BlankGrid::NoCompleteRow, .blankGrid = "Can't save a blank charge! Please enter charges first.",
+     .noDescription = nullptr,
+     .quantities = false, .incompleteRows = false, .duplicates = DuplicateRows::NotChecked,
+     .question = Question::None, .questionBreak = nullptr,
+     .proceed = nullptr,
+     .signIn = UG::AssessmentEntrySave, .doctor = Doctor::ForERLine,
+     .doctorBeforeSignIn = false, .doctorEmptied = true, .stockAskedAgain = false,
+     .station = nullptr, .doctorOnLines = false, .packageOnStockCard = false,
+     .markUpLeadingDigits = false, .creditDatedNow = true,
+     .outPatientRoom = nullptr, .billAdjustNeedsSupervisor = false,
+     .alreadyRevoked = "Can't revoke this Assessment! It is already been REVOKED.",
+     .alreadyProcessed = "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.",
+     .noLongerOnFile = "Can't revoke this Assessment! It is no longer on file."},
     // ---- the receivable update
-    {BlankGrid::AtMostOneRowWithoutDepartment, kBlankData, kBlankData, true, true, DuplicateRows::AfterIncompleteRows,
-     Question::ImportantMessage, "\n\r", "Do you want to proceed in saving this charge(s)?",
-     UG::RecievableSave, Doctor::NotAsked, false, false,
-     true,
-     "ER", false, false, false,
-     false, "OPD/ER", false,
-     nullptr, nullptr, nullptr},
+    {.blank = BlankGrid::AtMostOneRowWithoutDepartment, .blankGrid = kBlankData,
+     .noDescription = kBlankData,
+     .quantities = true, .incompleteRows = true, .duplicates = DuplicateRows::AfterIncompleteRows,
+     .question = Question::ImportantMessage, .questionBreak = "\n\r",
+     .proceed = "Do you want to proceed in saving this charge(s)?",
+     .signIn = UG::RecievableSave, .doctor = Doctor::NotAsked,
+     .doctorBeforeSignIn = false, .doctorEmptied = false, .stockAskedAgain = true,
+     .station = "ER", .doctorOnLines = false, .packageOnStockCard = false,
+     .markUpLeadingDigits = false, .creditDatedNow = false,
+     .outPatientRoom = "OPD/ER", .billAdjustNeedsSupervisor = false,
+     .alreadyRevoked = nullptr,
+     .alreadyProcessed = nullptr,
+     .noLongerOnFile = nullptr},
 }};
 
 QString Text(const char* text) { return QString::fromLatin1(text); }
@@ -268,7 +291,8 @@ bool GridReadyToPost(ChargeWindow window, const ChargeEntryGrid& grid, QLineEdit
         for (int row = 1; row < g->Rows(); ++row) {
             const QString description = g->TextMatrix(row, cg::Description);
             if (r.quantities && !description.isEmpty() && g->TextMatrix(row, cg::Quantity).isEmpty()) {
-                core::Notify(QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
+                core::Notify(QStringLiteral("Please enter quantity to request for ") + description +
+                             QStringLiteral("."));
                 if (editor) {
                     editor->hide();
                     editor->clear();
@@ -313,8 +337,8 @@ void AskStockAgain(db::Connection& c, const ui::FlexGrid& g, const std::vector<i
         const QString location = g.TextMatrix(row, cg::InvLocationID).trimmed();
         if (location.isEmpty())
             continue;
-        const QString refusal = core::StockRefusal(vb::Val(g.TextMatrix(row, cg::Quantity)),
-                                                   data::LockedStockOnHand(c, location, g.TextMatrix(row, cg::ItemCode)));
+        const double onHand = data::LockedStockOnHand(c, location, g.TextMatrix(row, cg::ItemCode));
+        const QString refusal = core::StockRefusal(vb::Val(g.TextMatrix(row, cg::Quantity)), onHand);
         if (!refusal.isEmpty())
             throw ChangedMeanwhile{g.TextMatrix(row, cg::Description).trimmed() + QStringLiteral(": ") + refusal};
     }
@@ -437,7 +461,8 @@ void PostChargeRow(db::Connection& c, ChargeWindow window, const ui::FlexGrid& g
         line.ARCode = cell(cg::ARCode);
         line.DoctorName = r.doctorOnLines ? core::RequestingDoctorName : QString();
         line.PackageID = package;
-        line.MarkUp = r.markUpLeadingDigits ? LeadingNumber(cell(cg::MarkUpText)) : vb::Val(cell(cg::MarkUpText).trimmed());
+        line.MarkUp = r.markUpLeadingDigits ? LeadingNumber(cell(cg::MarkUpText))
+                                            : vb::Val(cell(cg::MarkUpText).trimmed());
         data::AppendCharging(c, line);
     }
     SaveOxygenRow(c, g, row, visit.IdNum, posting);
@@ -546,7 +571,10 @@ QString PostedByNow()
     return QStringLiteral("(") + core::ValidatedUserID.trimmed() + QStringLiteral(") ") + core::ValidatedUserName;
 }
 
-QString DateText(const QDateTime& when) { return vb::Format(QVariant(when), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")); }
+QString DateText(const QDateTime& when)
+{
+    return vb::Format(QVariant(when), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+}
 
 QString ListedDateText(const QString& text, const QString& format)
 {
