@@ -4,6 +4,7 @@
 // members carry the columns' names. The statement texts and the argument orders live in the AssessmentsData_*.cpp
 // files, one per concern; the handlers fill the rows, call, and show the outcome.
 
+#include "charging/ChargeKit_Post.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -54,20 +55,8 @@ bool RevokeAssessmentLine(db::Connection& c, const QString& idNum, const QString
 // What an assessment line is now, read inside the revoke's transaction with the line's row held until the
 // transaction ends, so that the cashier cannot process it (nor another station revoke it) between this read and
 // the revoke. Missing: the visit has no such line.
-enum class LineState { Waiting, Processed, Revoked, Missing };
+using LineState = charging::kit::LineState;
 LineState HeldAssessmentLineState(db::Connection& c, const QString& idNum, const QString& lineKey);
-
-// A stock line of a save, for the stock test under the lock.
-struct StockLine {
-    QString ItemID, LocationID, Description;
-    double Quantity = 0;
-};
-// Inside a save's transaction: for the first line whose quantity is more than its item's stock on hand now (read
-// with the stock rows held to the end of the transaction), "<description>: " and the stock message; empty when
-// the stock covers every line.
-QString ShortStockUnderLock(db::Connection& c, const std::vector<StockLine>& lines);
-// The stock lines (those with a stock location) among these rows of an assessment grid.
-std::vector<StockLine> GridStockLines(const ui::FlexGrid& grid, const std::vector<int>& rows);
 
 // The patient an assessment was saved for, from its own lines.
 struct AssessedPatient {

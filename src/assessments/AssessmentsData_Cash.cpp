@@ -107,30 +107,6 @@ LineState HeldAssessmentLineState(db::Connection& c, const QString& idNum, const
     return LineState::Waiting;
 }
 
-std::vector<StockLine> GridStockLines(const ui::FlexGrid& grid, const std::vector<int>& rows)
-{
-    namespace cg = charging::cg;
-    std::vector<StockLine> lines;
-    for (int row : rows) {
-        const QString location = grid.TextMatrix(row, cg::InvLocationID).trimmed();
-        if (!location.isEmpty())
-            lines.push_back({grid.TextMatrix(row, cg::ItemCode), location, grid.TextMatrix(row, cg::Description),
-                             vb::Val(grid.TextMatrix(row, cg::Quantity))});
-    }
-    return lines;
-}
-
-QString ShortStockUnderLock(db::Connection& c, const std::vector<StockLine>& lines)
-{
-    for (const StockLine& line : lines) {
-        const QString refusal =
-            core::StockRefusal(line.Quantity, charging::data::LockedStockOnHand(c, line.LocationID, line.ItemID));
-        if (!refusal.isEmpty())
-            return line.Description.trimmed() + QStringLiteral(": ") + refusal;
-    }
-    return {};
-}
-
 bool RevokeAssessmentLine(db::Connection& c, const QString& idNum, const QString& lineKey, const QString& userId,
                           const QString& remarks)
 {

@@ -3,6 +3,7 @@
 #include "assessments/frmAssessmentEntry.h"
 
 #include "assessments/AssessmentsData.h"
+#include "charging/ChargeKit_Post.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -24,20 +25,13 @@
 
 namespace assessments {
 
+namespace kit = charging::kit;
+
 namespace {
 
 const QString kCash = QStringLiteral("CASH");
 
 QString Formatted(const QString& pattern) { return vb::Format(QVariant(core::ServerNow), pattern); }
-
-// SlipNumberDrawn goes back to False however the save ends, so that the next save draws its own number.
-class SlipNumberScope {
-public:
-    SlipNumberScope() { core::SlipNumberDrawn = false; }
-    ~SlipNumberScope() { core::SlipNumberDrawn = false; }
-    SlipNumberScope(const SlipNumberScope&) = delete;
-    SlipNumberScope& operator=(const SlipNumberScope&) = delete;
-};
 
 } // namespace
 
@@ -46,69 +40,46 @@ void frmAssessmentEntry::Save()
     ui::FlexGrid* g = mshflexEntry;
     QLineEdit* editor = grid_->Entry().txtEntry();
     db::Connection& c = core::Conn();
+    const QString name = txtName->text();
 
-    if (txtName->text().trimmed().isEmpty()) {
+    kit::PostSteps steps;
+    steps.window = kit::ChargeWindow::WalkInAssessment;
+    steps.grid = grid_.get();
+    steps.editor = editor;
+    steps.firstChecks = [&] {
+        if (!name.trimmed().isEmpty())
+            return true;
         core::Notify(QStringLiteral("Please enter the patient`s name."), ui::Icon::Exclamation);
         txtName->setFocus();
-        return;
-    }
-    // A grid without a complete line holds nothing to save; one complete line is enough.
-    const std::vector<int> rows = grid_->CompleteRows();
-    if (rows.empty()) {
-        core::Notify(QStringLiteral("Can't save a blank charge! Please enter charges first."), ui::Icon::Exclamation);
-        if (!editor->isHidden())
-            editor->setFocus();
-        return;
-    }
+        return false;
+    };
     // A doctor's fee without a price would be saved as a charge of nothing.
-    if (const int row = grid_->UnpricedDoctorRow(); row > 0) {
+    steps.lastChecks = [&] {
+        const int row = grid_->UnpricedDoctorRow();
+        if (row <= 0)
+            return true;
         core::Notify(grid_->DoctorFeeMessage(row), ui::Icon::Exclamation);
-        return;
-    }
-    if (!core::RequireUserValidation(core::UserGiveUp::AssessmentEntrySave))
-        return;
-    core::RequestingDoctorCode.clear();
-    core::RequestingDoctorName.clear();
-    if (core::GridHasERDepartment(*g))
-        core::ShowWindow(core::windows::frmRequestingDoctor);
-    core::RefreshServerDate();
-
-    // ---- The number, the lines and the print lines, in one transaction.
-    const QString name = txtName->text();
-    const QString when = Formatted(QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-    QString number;
-    {
-        SlipNumberScope drawn;
-        try {
-            db::Transaction transaction(c);
-            for (int row : rows) {
-                if (!core::SlipNumberDrawn) {
-                    number = core::DrawChargeSlipNumber();
-                    core::SlipNumberDrawn = true;
-                }
-                const auto cell = [&](int col) { return g->TextMatrix(row, col); };
-                data::SaveWalkInAssessmentLine(
-                    c, {kCash, kCash, name, when, cell(wg::ItemCode), cell(wg::Quantity), number, cell(wg::Amount),
-                        core::ValidatedUserID, cell(wg::DeptCode), core::RequestingDoctorCode,
-                        core::RequestingDoctorName});
-            }
-            data::PrintAssessment(c, number);
-            transaction.Commit();
-        } catch (const std::exception& e) {
-            // Nothing of the save stays: the grid keeps every line as typed.
-            core::ShowErrorBox(e);
-            return;
-        }
-    }
-    lastNumber_ = number;
-
-    // ---- After the commit: the window loaded again, then the slip.
-    core::Guarded([&] {
-        Form_Load();
-        if (!editor->isHidden())
-            editor->setFocus();
-    });
-    core::Guarded([&] { ShowSlip(number, QStringLiteral("Print Assessment Slip")); });
+        return false;
+    };
+    steps.drawNumber = [](db::Connection&) { return core::DrawChargeSlipNumber(); };
+    steps.writeRow = [&](db::Connection& c, kit::Posting& posting, int row) {
+        const auto cell = [&](int col) { return g->TextMatrix(row, col); };
+        data::SaveWalkInAssessmentLine(c, {kCash, kCash, name, posting.now, cell(wg::ItemCode), cell(wg::Quantity),
+                                           posting.number, cell(wg::Amount), posting.user, cell(wg::DeptCode),
+                                           core::RequestingDoctorCode, core::RequestingDoctorName});
+    };
+    steps.afterRows = [](db::Connection& c, const kit::Posting& posting) { data::PrintAssessment(c, posting.number); };
+    steps.committed = [&](const kit::Posting& posting) { lastNumber_ = posting.number; };
+    // The window loaded again, then the slip.
+    steps.afterCommit = {[&](const kit::Posting&) {
+                             Form_Load();
+                             if (!editor->isHidden())
+                                 editor->setFocus();
+                         },
+                         [&](const kit::Posting& posting) {
+                             ShowSlip(posting.number, QStringLiteral("Print Assessment Slip"));
+                         }};
+    kit::Post(c, steps);
 }
 
 void frmAssessmentEntry::ShowSlip(const QString& number, const QString& caption)
@@ -157,17 +128,7 @@ void frmAssessmentEntry::Revoke()
     if (!l->isEnabled() || row < 1 || row >= l->Rows())
         return;
     const auto refusal = [](data::LineState state) {
-        switch (state) {
-        case data::LineState::Revoked:
-            return QStringLiteral("Can't revoke this Assessment! It is already been REVOKED.");
-        case data::LineState::Processed:
-            return QStringLiteral("Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.");
-        case data::LineState::Missing:
-            return QStringLiteral("Can't revoke this Assessment! It is no longer on file.");
-        case data::LineState::Waiting:
-            break;
-        }
-        return QString();
+        return kit::RevokeRefusal(kit::ChargeWindow::WalkInAssessment, state);
     };
     const QString status = l->TextMatrix(row, wl::Status).trimmed();
     if (status == QLatin1String("Given") || status == QLatin1String("REVOKED")) {
@@ -179,19 +140,14 @@ void frmAssessmentEntry::Revoke()
     if (!core::RequireUserValidation(core::SignInFor::Cancellation))
         return;
     db::Connection& c = core::Conn();
-    data::LineState state = data::LineState::Missing;
-    {
-        db::Transaction transaction(c);
-        // The cashier may have processed the line, or another station revoked it, during the sign-in.
-        state = data::HeldAssessmentLineState(c, kCash, lineKey);
-        if (state == data::LineState::Waiting) {
+    // The cashier may have processed the line, or another station revoked it, during the sign-in.
+    const data::LineState state =
+        kit::RevokeUnderLock(c, [&] { return data::HeldAssessmentLineState(c, kCash, lineKey); }, [&] {
             const std::optional<int> revoked =
                 data::RevokeWalkInAssessment(c, kCash, lineKey, core::ValidatedUserID, core::ValidationRemarks);
             if (revoked && *revoked == 0)
                 throw db::Error(QStringLiteral("The assessment line was not revoked."));
-            transaction.Commit();
-        }
-    }
+        });
     cmdOption[1]->setEnabled(false);
     if (state == data::LineState::Waiting)
         core::Notify(QStringLiteral("Request was successfully revoked."));

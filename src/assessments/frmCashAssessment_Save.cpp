@@ -5,6 +5,7 @@
 #include "assessments/frmCashAssessment.h"
 
 #include "assessments/AssessmentsData.h"
+#include "charging/ChargeKit_Post.h"
 #include "charging/ChargingData.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 #include "platform/vb/Conversion.h"
-#include "platform/vb/DateTime.h"
 #include "platform/vb/Format.h"
 
 #include <QLabel>
@@ -31,165 +31,60 @@
 namespace assessments {
 
 namespace cg = charging::cg;
-
-namespace {
-
-const QString kDateFormat = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
-
-QString DateText(const QDateTime& when) { return vb::Format(QVariant(when), kDateFormat); }
-
-// A list date as the slip prints it; a text that is no date as it stands.
-QString ListDateText(const QString& text)
-{
-    const std::optional<QDateTime> at = vb::TryCDate(text.trimmed());
-    return at ? DateText(*at) : text.trimmed();
-}
-
-// A check that guards the save gave another answer inside the transaction (the stock taken meanwhile): thrown
-// inside the transaction, so that everything rolls back, and shown once the transaction is gone.
-struct ChangedMeanwhile {
-    QString message;
-};
-
-// SlipNumberDrawn goes back to False however the save ends.
-struct NumberDrawnReset {
-    NumberDrawnReset() { core::SlipNumberDrawn = false; }
-    ~NumberDrawnReset() { core::SlipNumberDrawn = false; }
-};
-
-} // namespace
+namespace kit = charging::kit;
 
 void frmCashAssessment::Save()
 {
-    ui::FlexGrid* g = mshflexEntry;
     QLineEdit* editor = grid_->Entry().txtEntry();
     db::Connection& c = core::Conn();
-    const NumberDrawnReset numberDrawn;
+    QList<QVariant> slip;
 
-    // ---- Checks before anything is written.
-    if (g->TextMatrix(1, cg::DeptCode).trimmed().isEmpty() && g->Rows() == 2) {
-        core::Notify(QStringLiteral("Can't save a blank charge! Please enter a charge first."), ui::Icon::Exclamation);
-        g->setFocus();
-        return;
-    }
-    QString descriptions;
-    for (int row = 1; row < g->Rows(); ++row) {
-        const QString description = g->TextMatrix(row, cg::Description);
-        if (!description.isEmpty() && g->TextMatrix(row, cg::Quantity).isEmpty()) {
-            core::Notify(QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
-            editor->hide();
-            editor->clear();
-            return;
-        }
-        descriptions += description;
-    }
-    if (descriptions.trimmed().isEmpty()) {
-        core::Notify(QStringLiteral("Can't save a blank data. Please enter charges first."), ui::Icon::Exclamation);
-        g->setFocus();
-        return;
-    }
-    // A row that holds data but is not complete would be left out and lost: it is named and nothing is saved.
-    for (int row = 1; row < g->Rows(); ++row) {
-        if (grid_->QualifiedRow(row) && !grid_->CompleteRow(row)) {
-            QString what = g->TextMatrix(row, cg::Description).trimmed();
-            if (what.isEmpty())
-                what = (g->TextMatrix(row, cg::DeptCode).trimmed() + QLatin1Char(' ') +
-                        g->TextMatrix(row, cg::ItemCode).trimmed()).trimmed();
-            core::Notify(QStringLiteral("Row ") + QString::number(row) + QStringLiteral(" (") + what +
-                         QStringLiteral(") is not complete. Please complete or delete it before saving."));
-            return;
-        }
-    }
-    if (!core::Confirm(QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
-                                      "Department Code and the Item Code of the Procedure/Item.") +
-                       QStringLiteral("\n\r\r\n") + QStringLiteral("Do you want to proceed in saving these charge(s)?")))
-        return;
-
-    // ---- Sign-in and requesting doctor.
-    if (!core::RequireUserValidation(core::UserGiveUp::CashAssessmentSave))
-        return;
-    if (!core::AtSite(u"BALQ") && core::GridHasERDepartment(*g))
-        core::ShowWindow(core::windows::frmRequestingDoctor);
-
-    // ---- The lines, in one transaction with the number, the oxygen log and the print buffer.
-    const std::vector<int> rows = grid_->CompleteRows();
-    const QString user = core::ValidatedUserID;
-    QString number;
-    try {
-        core::RefreshServerDate();
-        const QString now = DateText(core::ServerNow);
-        db::Transaction transaction(c);
-        // The stock may have been taken by another station while the questions and the sign-in were open.
-        if (core::StockOnHandCheck)
-            if (const QString refusal = data::ShortStockUnderLock(c, data::GridStockLines(*g, rows)); !refusal.isEmpty())
-                throw ChangedMeanwhile{refusal};
-        for (int row : rows) {
-            const auto cell = [&](int col) { return g->TextMatrix(row, col); };
-            if (!core::SlipNumberDrawn) {
-                number = data::DrawAssessmentNumber(c);
-                core::SlipNumberDrawn = true;
-            }
-            data::SaveAssessmentLine(c, {visit_.HospNum, visit_.IdNum, visit_.PatientName, now, cell(cg::ItemCode),
-                                         cell(cg::Quantity), number, cell(cg::Amount), user, cell(cg::DeptCode),
-                                         core::RequestingDoctorCode, core::RequestingDoctorName});
-            if (vb::Val(cell(cg::PSIFlag).trimmed()) > 0 && cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
-                charging::data::SaveOxygenMonitoring(
-                    c, {visit_.IdNum.trimmed(), number, cell(cg::ItemCode).trimmed(),
-                        vb::Val(cell(cg::PSIInitialReading)), vb::Val(cell(cg::PSILastReading)),
-                        cell(cg::Quantity).trimmed(), cell(cg::Amount).trimmed(),
-                        cell(cg::PSITankNo).trimmed(), user, QStringLiteral("ER")});
-        }
-        if (number.isEmpty())
+    kit::PostSteps steps;
+    steps.window = kit::ChargeWindow::CashAssessment;
+    steps.grid = grid_.get();
+    steps.editor = editor;
+    steps.drawNumber = [](db::Connection& c) { return data::DrawAssessmentNumber(c); };
+    steps.writeRow = [&](db::Connection& c, kit::Posting& posting, int row) {
+        const auto cell = [&](int col) { return mshflexEntry->TextMatrix(row, col); };
+        data::SaveAssessmentLine(c, {visit_.HospNum, visit_.IdNum, visit_.PatientName, posting.now, cell(cg::ItemCode),
+                                     cell(cg::Quantity), posting.number, cell(cg::Amount), posting.user,
+                                     cell(cg::DeptCode), core::RequestingDoctorCode, core::RequestingDoctorName});
+        kit::SaveOxygenRow(c, *mshflexEntry, row, visit_.IdNum, posting);
+    };
+    steps.afterRows = [](db::Connection& c, const kit::Posting& posting) {
+        if (posting.number.isEmpty())
             throw db::Error(QStringLiteral("No assessment number was drawn. Nothing was saved."));
         if (core::HospPrintChargeSlip)
-            data::PrintAssessment(c, number);
-        transaction.Commit();
-    } catch (const ChangedMeanwhile& changed) {
-        core::Notify(changed.message, ui::Icon::Exclamation);
-        return;
-    } catch (const std::exception& e) {
-        // Nothing of the save stays: the grid keeps every row as typed and the next save draws again.
-        core::ShowErrorBox(e);
-        return;
-    }
-    lastNumber_ = number;
-    const QList<QVariant> slip =
-        SlipParameters(number, visit_.PatientName, visit_.HospNum, visit_.IdNum, DateText(core::ServerNow),
-                       QStringLiteral("(") + user.trimmed() + QStringLiteral(") ") + core::ValidatedUserName,
-                       core::ValidatedUserName, QStringLiteral("ORIGINAL COPY"));
-
-    // ---- After the commit: an error here never makes the save a failed one.
-    core::Guarded([&] {
-        Form_Load();
-        if (!editor->isHidden())
-            editor->setFocus();
-    });
-    if (core::HospPrintChargeSlip)
-        core::Guarded([&] { ShowSlip(slip, QStringLiteral("Print Assessment Slip")); });
-    core::Guarded([&] { Get_Assessments(); });
+            data::PrintAssessment(c, posting.number);
+    };
+    steps.committed = [&](const kit::Posting& posting) {
+        lastNumber_ = posting.number;
+        slip = SlipParameters(posting.number, visit_.PatientName, visit_.HospNum, visit_.IdNum, posting.now,
+                              kit::PostedByNow(), core::ValidatedUserName, QStringLiteral("ORIGINAL COPY"));
+    };
+    steps.afterCommit = {[&](const kit::Posting&) {
+                             Form_Load();
+                             if (!editor->isHidden())
+                                 editor->setFocus();
+                         },
+                         [&](const kit::Posting&) {
+                             if (core::HospPrintChargeSlip)
+                                 ShowSlip(slip, QStringLiteral("Print Assessment Slip"));
+                         },
+                         [&](const kit::Posting&) { Get_Assessments(); }};
+    kit::Post(c, steps);
 }
 
 QList<QVariant> frmCashAssessment::SlipParameters(const QString& number, const QString& patient, const QString& hospNum,
                                                   const QString& idNum, const QString& when, const QString& postedBy,
                                                   const QString& postedByName, const QString& copy) const
 {
-    return {number,
-            patient,
-            hospNum,
-            txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
-            visit_.Membership,
-            visit_.Guarantor,
-            txtRoom->text(),
-            idNum,
-            when,
-            when,
-            txtDoctor2->text(),
-            visit_.AdmissionType,
-            core::ValidatedUserName,
-            postedBy,
-            postedByName,
-            copy,
-            QString()};
+    kit::SlipPatient p = kit::SlipPatientOf(*this);
+    p.Patient = patient;
+    p.HospNum = hospNum;
+    p.IdNum = idNum;
+    return kit::SlipParameters(p, number, when, core::ValidatedUserName, postedBy, postedByName, copy,
+                               kit::SlipTail::Remarks);
 }
 
 void frmCashAssessment::ShowSlip(const QList<QVariant>& parameters, const QString& caption)
@@ -263,17 +158,7 @@ void frmCashAssessment::Revoke()
     const QString lineKey = l->TextMatrix(row, sl::LineKey);
     const QString idNum = visit_.IdNum;
     const auto refusal = [&](data::LineState state) {
-        switch (state) {
-        case data::LineState::Revoked:
-            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been REVOKED.");
-        case data::LineState::Processed:
-            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is already been PROCESSED BY the CASHIER.");
-        case data::LineState::Missing:
-            return QStringLiteral("Can't revoke ") + what + QStringLiteral("! It is no longer on file.");
-        case data::LineState::Waiting:
-            break;
-        }
-        return QString();
+        return kit::RevokeRefusal(kit::ChargeWindow::CashAssessment, state, what);
     };
     if (status == QLatin1String("REVOKED") || status == QLatin1String("GIVEN")) {
         core::Notify(refusal(status == QLatin1String("GIVEN") ? data::LineState::Processed : data::LineState::Revoked),
@@ -285,14 +170,11 @@ void frmCashAssessment::Revoke()
     db::Connection& c = core::Conn();
     data::LineState state = data::LineState::Missing;
     try {
-        db::Transaction transaction(c);
         // The cashier may have processed the line, or another station revoked it, during the sign-in.
-        state = data::HeldAssessmentLineState(c, idNum, lineKey);
-        if (state == data::LineState::Waiting) {
+        state = kit::RevokeUnderLock(c, [&] { return data::HeldAssessmentLineState(c, idNum, lineKey); }, [&] {
             if (!data::RevokeAssessmentLine(c, idNum, lineKey, core::ValidatedUserID, core::ValidationRemarks))
                 throw db::Error(QStringLiteral("The assessment line was not revoked."));
-            transaction.Commit();
-        }
+        });
     } catch (const std::exception& e) {
         core::ShowErrorBox(e);
         return;
@@ -311,7 +193,7 @@ void frmCashAssessment::Reprint()
     if (!l->isEnabled() || row < 1 || row >= l->Rows())
         return;
     const QString number = l->TextMatrix(row, sl::AssessNum).trimmed();
-    const QString when = ListDateText(l->TextMatrix(row, sl::TransDate));
+    const QString when = kit::ListedDateText(l->TextMatrix(row, sl::TransDate));
     const QString postedBy = l->TextMatrix(row, sl::User).trimmed();
     if (!core::RequireUserValidation(core::UserGiveUp::CashAssessmentReprint))
         return;

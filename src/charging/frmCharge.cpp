@@ -463,26 +463,8 @@ QList<QVariant> frmCharge::SlipParameters(const QString& slip, const QString& wh
                                           const QString& postedByName, const QString& signer, const QString& copy,
                                           int count) const
 {
-    QList<QVariant> p = {slip,
-                         txtPatient->text(),
-                         txtPno->text(),
-                         txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
-                         visit_.Membership,
-                         visit_.Guarantor,
-                         txtRoom->text(),
-                         txtId->text(),
-                         when,
-                         when,
-                         txtDoctor2->text(),
-                         visit_.AdmissionType,
-                         signer,
-                         postedBy,
-                         postedByName,
-                         copy};
-    if (count > 16) {
-        p << QString() << core::GetPatientClassText(txtId->text()) << core::GetOldHospitalNumber(txtPno->text());
-    }
-    return p;
+    return kit::SlipParameters(kit::SlipPatientOf(*this), slip, when, signer, postedBy, postedByName, copy,
+                               count > 16 ? kit::SlipTail::BlankForm : kit::SlipTail::None);
 }
 
 void frmCharge::Reprint()

@@ -2,6 +2,8 @@
 
 // What the charge window's files share and nobody else reads.
 
+#include "charging/ChargeKit_Post.h"
+
 #include <QString>
 
 namespace db {
@@ -17,11 +19,7 @@ bool RefuseClosedAccount(db::Connection& c, const QString& idNum);
 // What RefuseClosedAccount tells the user.
 QString ClosedAccountMessage();
 
-// A check that guards a write answered otherwise inside the write's transaction than when it was first asked (the
-// account closed, the line revoked, the stock taken meanwhile by another station): thrown inside the transaction,
-// so that everything rolls back, and shown with the check's own message once the transaction is gone.
-struct ChangedMeanwhile {
-    QString message;
-};
+// A check that guards a write answered otherwise inside the write's transaction (the kit's).
+using ChangedMeanwhile = kit::ChangedMeanwhile;
 
 } // namespace charging

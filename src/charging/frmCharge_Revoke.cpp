@@ -8,13 +8,11 @@
 #include "charging/frmCharge_Internal.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
-#include "core/SuiteComponents.h"
 #include "core/clsParameters.h"
 #include "core/modCharging.h"
 #include "core/modGlobals.h"
 #include "core/modRights.h"
 #include "core/modValidation.h"
-#include "platform/components/ComponentObjects.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TickCell.h"
 #include "platform/ui/Units.h"
@@ -31,11 +29,7 @@ namespace charging {
 
 namespace {
 
-const QString kListFormat =
-    QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
 constexpr quint32 kRevokeColor = 0xFF; // red, as the grid's colours are written (&HBBGGRR)
-
-QString DateText(const QDateTime& when, const QString& format) { return vb::Format(QVariant(when), format); }
 
 } // namespace
 
@@ -46,19 +40,8 @@ void frmCharge::Get_Charges()
     ui::FlexGrid* l = mshflexList;
     const bool tick = TickMode();
     l->setRedraw(false);
-    l->Clear();
-    l->setRows(2);
-    l->setCols(10);
-    l->setFormatString(kListFormat);
-    const int w = ui::WidthTwips(l);
+    kit::LayOutPostedList(*l, 10);
     l->setColWidth(pl::Tick, tick ? 300 : 0);
-    l->setColWidth(pl::DeptCode, w / 15);
-    l->setColWidth(pl::ItemCode, w / 13);
-    l->setColWidth(pl::Description, int(std::lround(l->ColWidth(pl::DeptCode) * 7.5)));
-    l->setColWidth(pl::Quantity, w / 20);
-    l->setColWidth(pl::Amount, core::HospShowAmount ? 2 * l->ColWidth(pl::DeptCode) + 60 : 0);
-    l->setColWidth(pl::ChargeSlip, 2 * l->ColWidth(pl::DeptCode) + 160);
-    l->setColWidth(pl::TransDate, 2000);
     l->setColWidth(pl::User, 3000);
     l->setColWidth(pl::LocationID, 0);
 
@@ -174,71 +157,12 @@ bool frmCharge::Check_ZeroAmount(const QString& idNum, const QString& itemCode, 
 void frmCharge::CreditStockLine(int row, const QString& arCode)
 {
     Q_UNUSED(arCode);
-    const ui::FlexGrid* l = mshflexList;
-    const auto cell = [&](int col) { return l->TextMatrix(row, col); };
-    if (!core::DrugInventory)
-        throw db::Error(QStringLiteral("The item library is not ready."));
-    db::Connection& c = core::Conn();
-    namespace sc = components::stockcard;
-    const QString location = cell(pl::LocationID);
-    const QString kind =
-        core::GetInventoryType(location) == QLatin1String("C") ? QStringLiteral("CS") : QStringLiteral("PH");
-    const double quantity = vb::Val(cell(pl::Quantity));
-    const double amount = vb::Val(cell(pl::Amount));
-    components::StockCardArgs args;
-    args[sc::HospNum] = visit_.HospNum;
-    args[sc::IdNum] = visit_.IdNum;
-    args[sc::ItemId] = cell(pl::ItemCode);
-    args[sc::TransDate] = DateText(core::ServerNow, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-    args[sc::RefNum] = cell(pl::ChargeSlip);
-    args[sc::Quantity] = -quantity;
-    args[sc::Arg7] = 0;
-    args[sc::Amount] = -amount;
-    args[sc::UserID] = core::ValidatedUserID;
-    args[sc::Arg10] = QString();
-    args[sc::Arg11] = QString();
-    args[sc::LocationID] = location;
-    args[sc::Arg13] = QString();
-    args[sc::RoomID] = visit_.Room;
-    args[sc::Arg15] = 1;
-    args[sc::RevenueID] = kind;
-    args[sc::RevenueID2] = kind;
-    args[sc::CreditFlag] = QStringLiteral("D");
-    args[sc::InOutPatient] = visit_.PatientKind;
-    args[sc::Arg26] = 0;
-    core::DrugInventory->AppendStockCard(args);
-    // The bill adjustment records the supervisor who allowed the credit; without one there is nobody to record.
-    if (!core::SupervisorID.trimmed().isEmpty())
-        data::AppendBillAdjustInfo(c, {visit_.IdNum, kind, cell(pl::ItemCode), -amount, core::SupervisorID, -quantity,
-                                       cell(pl::ChargeSlip), core::ValidationRemarks});
-    const QString package = cell(pl::PackageID).trimmed();
-    if (l->Cols() > pl::PackageID && !package.isEmpty()) {
-        if (const auto seq = data::UnpackagedStockCardRow(c, visit_.IdNum, cell(pl::ItemCode), cell(pl::ChargeSlip));
-            seq && *seq != 0)
-            data::SetStockCardPackage(c, *seq, package);
-    }
+    kit::CreditStockLine(core::Conn(), kit::ChargeWindow::Charge, *mshflexList, row, visit_);
 }
 
 void frmCharge::CreditServiceLine(int row, const QString& arCode, const QString& dateFormat)
 {
-    const ui::FlexGrid* l = mshflexList;
-    const auto cell = [&](int col) { return l->TextMatrix(row, col); };
-    data::ServiceCredit line;
-    line.HospNum = visit_.HospNum;
-    line.IdNum = visit_.IdNum;
-    line.ItemID = cell(pl::ItemCode);
-    line.Amount = cell(pl::Amount);
-    line.Quantity = cell(pl::Quantity);
-    line.TransDate = DateText(core::ServerNow, dateFormat);
-    line.RevenueID = cell(pl::DeptCode);
-    line.UserID = core::ValidatedUserID;
-    line.InOutPatient = visit_.PatientKind;
-    line.RoomID = visit_.PatientKind == QLatin1String("I") ? visit_.Room : QStringLiteral("ER/OPD");
-    line.RefNum = cell(pl::ChargeSlip);
-    line.ARCode = arCode;
-    line.SupervisorID = core::SupervisorID;
-    line.Remarks = core::ValidationRemarks;
-    data::UpdateCharging(core::Conn(), line);
+    kit::CreditServiceLine(core::Conn(), kit::ChargeWindow::Charge, *mshflexList, row, visit_, arCode, dateFormat);
 }
 
 // The first step inside a revoke's transaction: the account still open and the line not revoked meanwhile (by

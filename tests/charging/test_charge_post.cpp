@@ -297,45 +297,6 @@ TEST_F(ChargePost, ThePrintedSlipHoldsEveryPostedLineAndTheReprintTheSame)
     EXPECT_EQ(printLines(), posted);
 }
 
-// What can change while the questions and the sign-in are open is asked again inside the post's transaction: a
-// changed answer posts nothing, names the check, and the grid stays as typed.
-TEST_F(ChargePost, AnAccountClosedOrStockTakenMeanwhileIsCaughtInsideThePost)
-{
-    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
-    struct Case {
-        const char* name;
-        const char* meanwhile;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"account closed", "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = ?",
-         "The patient's account has already been closed. "},
-        {"stock taken", "UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'S100' AND ? <> ''",
-         "SYRINGE 5CC: Stock is not enough for the quantity entered. Remaining stock is: 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = NULL WHERE IdNum = ?"), {kVisit});
-        Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'S100'"));
-        Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'S100', 5)"));
-        prompts_.Clear();
-        frmCharge& w = OpenWindow();
-        Line(w, 1, {"ER", "5914", "ER FEE", "1", "500", "500"});
-        Line(w, 2, {"CS", "S100", "SYRINGE 5CC", "2", "15", "30", "21"});
-        const QStringList typed = Cells(w);
-        prompts_.Answer(ui::Answer::Yes);
-        QueueSignInAfter([&](db::Connection& other) { other.Execute(QString::fromLatin1(c.meanwhile), {kVisit}); });
-        w.Command1[0]->click();
-        EXPECT_TRUE(prompts_.LastText().startsWith(QString::fromLatin1(c.message))) << prompts_.LastText().toStdString();
-        EXPECT_EQ(BillLines(), 0);
-        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ?"), {kVisit}), 0);
-        EXPECT_EQ(Counter(), "100");
-        EXPECT_EQ(Cells(w), typed);
-        EXPECT_TRUE(w.Command1[0]->isEnabled());
-        delete &w;
-    }
-}
-
 TEST_F(ChargePost, WithoutACounterRowNothingIsPosted)
 {
     Exec(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargeSlip"));

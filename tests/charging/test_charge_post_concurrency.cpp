@@ -4,6 +4,7 @@
 // test below, which does nothing unless the environment names the shared database folder.
 
 #include "../registration/RegisterFixture.cpp"
+#include "ChargeStation.h"
 
 #include "charging/ChargingState.h"
 #include "charging/frmCharge.h"
@@ -23,30 +24,6 @@ constexpr int kEach = 5;
 const QString kLastName = QStringLiteral("SLIPRACE");
 const QString kVisit = QStringLiteral("000090001B");
 
-void PostOneSlip(ui::ScriptedPrompts& prompts, int station, int slip)
-{
-    namespace cg = charging::cg;
-    core::ShowWindow(core::windows::frmCharge,
-                     {{QStringLiteral("txtId"), kVisit},
-                      {QStringLiteral("txtPno"), QStringLiteral("00001001")},
-                      {QStringLiteral("txtPatient"), QStringLiteral("RACE, PATIENT")},
-                      {core::keys::Departments, QVariantList{QStringList{"LB", "LABORATORY"}}},
-                      {core::keys::lblDeptCode, QStringLiteral("ER")}});
-    charging::frmCharge* w = charging::OpenChargeWindow();
-    ASSERT_NE(w, nullptr);
-    ui::FlexGrid* g = w->mshflexEntry;
-    g->setRows(3);
-    const QString item = QStringLiteral("S%1-%2").arg(station).arg(slip);
-    const std::pair<int, QString> cells[] = {{cg::DeptCode, "LB"},   {cg::ItemCode, item}, {cg::Description, item},
-                                             {cg::Quantity, "1"},    {cg::UnitPrice, "350"}, {cg::Amount, "350"}};
-    for (const auto& [col, text] : cells)
-        g->setTextMatrix(1, col, text);
-    prompts.Answer(ui::Answer::Yes);
-    testsupport::QueueSignIn(prompts);
-    w->Command1[0]->click();
-    EXPECT_FALSE(w->LastSlipNumber().isEmpty()) << prompts.Texts().join(" | ").toStdString();
-}
-
 TEST(ChargeConcurrency, StationPostsOrRegisters)
 {
     const QString folder = testsupport::StationFolder();
@@ -62,7 +39,7 @@ TEST(ChargeConcurrency, StationPostsOrRegisters)
     for (int i = 0; i < kEach; ++i) {
         prompts.Clear();
         if (station % 2 == 0) {
-            PostOneSlip(prompts, station, i);
+            testsupport::PostStationChargeSlip(prompts, station, i);
             continue;
         }
         registration::ResetRegistrationValues();

@@ -180,48 +180,6 @@ TEST_F(ReceivablePost, ThePrintedSlipAndItsReprintHoldThePostedLinesAndTotal)
     EXPECT_EQ(printed(), posted);
 }
 
-// What can change while the questions and the sign-in are open is asked again inside the posting's transaction:
-// billing invoicing the account, another station taking the stock. A changed answer posts nothing, names the
-// check, and the grid stays as typed.
-TEST_F(ReceivablePost, AnAccountInvoicedOrStockTakenMeanwhileIsCaughtInsideThePosting)
-{
-    Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});
-    struct Case {
-        const char* name;
-        const char* meanwhile;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"invoiced", "INSERT INTO BILLING..tbARInvoice (IdNum, InvoiceNum) VALUES (?, 'AR-9')",
-         "Record indicates that the Patient's Account was already been invoiced ! \r\n Please contact Accounts "
-         "Receivable Section."},
-        {"stock taken", "UPDATE INVENTORY..tbInvOnHand SET OnHand = 1 WHERE ItemID = 'PH0003' AND ? <> ''",
-         "PARACETAMOL 500MG: Stock is not enough for the quantity entered. Remaining stock is: 1"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        Exec(QStringLiteral("DELETE FROM BILLING..tbARInvoice WHERE IdNum = ?"), {kLateAdmission});
-        Exec(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = 'PH0003'"));
-        Exec(QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'PH0003', 5)"));
-        frmRecievable& w = OpenFor(kLateAdmissionHosp, kLateAdmission);
-        Line(w, 1, {"LB", "LB001", "COMPLETE BLOOD COUNT", "1", "350", "350"});
-        Line(w, 2, {"PH", "PH0003", "PARACETAMOL 500MG", "2", "15", "30", "21"});
-        const QStringList typed = Cells(w);
-        prompts_.Clear();
-        prompts_.Answer(ui::Answer::Yes);
-        QueueSignInAfter([&](db::Connection& other) { other.Execute(QString::fromLatin1(k.meanwhile), {kLateAdmission}); });
-        w.Command1[0]->click();
-        EXPECT_EQ(prompts_.LastText(), QString::fromLatin1(k.message));
-        EXPECT_TRUE(w.LastSlipNumber().isEmpty());
-        EXPECT_EQ(Cells(w), typed);
-        EXPECT_EQ(Counter(), "100");
-        EXPECT_EQ(SlipRows(kLateAdmission), 0);
-        EXPECT_EQ(LateCharges(kLateAdmission), 1);
-        EXPECT_FALSE(core::SlipNumberDrawn);
-        delete &w;
-    }
-}
-
 // The receivable window keeps the visit its own search picked: the patient list moving to another patient (its
 // current visit, its look-up, its room class and guarantor) changes nothing of what the posting writes or prints.
 TEST_F(ReceivablePost, APostingAfterThePatientListMovedGoesToTheWindowsOwnVisit)

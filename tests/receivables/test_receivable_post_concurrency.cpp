@@ -5,6 +5,7 @@
 // database folder.
 
 #include "../registration/RegisterFixture.cpp"
+#include "../charging/ChargeStation.h"
 
 #include "charging/ChargeEntryGrid.h"
 #include "charging/ChargingState.h"
@@ -30,15 +31,6 @@ const QString kLastName = QStringLiteral("LATERACE");
 const QString kAdmission = QStringLiteral("000070011"); // a discharged admission of the demo
 const QString kVisit = QStringLiteral("000090001B");
 
-void TypeLine(ui::FlexGrid* g, const QString& item)
-{
-    g->setRows(3);
-    const std::pair<int, QString> cells[] = {{cg::DeptCode, "LB"}, {cg::ItemCode, item}, {cg::Description, item},
-                                             {cg::Quantity, "1"},  {cg::UnitPrice, "350"}, {cg::Amount, "350"}};
-    for (const auto& [col, text] : cells)
-        g->setTextMatrix(1, col, text);
-}
-
 void PostLateCharge(ui::ScriptedPrompts& prompts, int station, int slip)
 {
     core::ShowWindow(core::windows::frmRecievable);
@@ -47,29 +39,12 @@ void PostLateCharge(ui::ScriptedPrompts& prompts, int station, int slip)
     if (w->txtId->text().isEmpty())
         w->Command1[3]->click();
     ASSERT_EQ(w->txtId->text(), kAdmission);
-    TypeLine(w->mshflexEntry, QStringLiteral("R%1-%2").arg(station).arg(slip));
+    testsupport::TypeStationLine(w->mshflexEntry, QStringLiteral("R%1-%2").arg(station).arg(slip));
     prompts.Answer(ui::Answer::Yes);
     testsupport::QueueSignIn(prompts);
     const QString before = w->LastSlipNumber();
     w->Command1[0]->click();
     EXPECT_NE(w->LastSlipNumber(), before) << prompts.Texts().join(" | ").toStdString();
-}
-
-void PostChargeSlip(ui::ScriptedPrompts& prompts, int station, int slip)
-{
-    core::ShowWindow(core::windows::frmCharge,
-                     {{QStringLiteral("txtId"), kVisit},
-                      {QStringLiteral("txtPno"), QStringLiteral("00001001")},
-                      {QStringLiteral("txtPatient"), QStringLiteral("RACE, PATIENT")},
-                      {core::keys::Departments, QVariantList{QStringList{"LB", "LABORATORY"}}},
-                      {core::keys::lblDeptCode, QStringLiteral("ER")}});
-    charging::frmCharge* w = charging::OpenChargeWindow();
-    ASSERT_NE(w, nullptr);
-    TypeLine(w->mshflexEntry, QStringLiteral("S%1-%2").arg(station).arg(slip));
-    prompts.Answer(ui::Answer::Yes);
-    testsupport::QueueSignIn(prompts);
-    w->Command1[0]->click();
-    EXPECT_FALSE(w->LastSlipNumber().isEmpty()) << prompts.Texts().join(" | ").toStdString();
 }
 
 TEST(ReceivableConcurrency, StationPostsChargesOrRegisters)
@@ -100,7 +75,7 @@ TEST(ReceivableConcurrency, StationPostsChargesOrRegisters)
             PostLateCharge(prompts, station, i);
             break;
         case 1:
-            PostChargeSlip(prompts, station, i);
+            testsupport::PostStationChargeSlip(prompts, station, i);
             break;
         default: {
             registration::ResetRegistrationValues();
