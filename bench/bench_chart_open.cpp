@@ -205,6 +205,9 @@ void BM_OpenChartWith200Requests(benchmark::State& state)
 {
     const Visit v = EnsureDatabase();
     Session session;
+    // One opening first: the program's first chart also reads the schema's declared widths once, which no later
+    // opening repeats.
+    OpenChart(v);
     CloseChart();
     ResetPhases();
     const qsizetype messages = session.prompts.Texts().size();
