@@ -131,11 +131,19 @@ struct Session : bench::ChartSession {
     Session() : ChartSession(Settings) {}
 };
 
-// Where an opening's time goes: making and loading the window, the loader's tick, the paint (ns, last opening).
+// Where an opening's time goes: making and loading the window, the loader's tick, the paint (ns, last opening), and
+// their sums over the openings counted since the last Reset.
 struct Phases {
     qint64 window = 0, tick = 0, paint = 0;
 };
 Phases lastPhases;
+Phases sumPhases;
+int summed = 0;
+void ResetPhases()
+{
+    sumPhases = {};
+    summed = 0;
+}
 
 // Opens the chart as the list's double-click does and runs its loader's tick; the chart with its lists shown.
 chart::frmFinal* OpenChart(const Visit& v)
@@ -157,6 +165,10 @@ chart::frmFinal* OpenChart(const Visit& v)
     lastPhases.tick = phase.nsecsElapsed() - lastPhases.window;
     QApplication::processEvents(); // the header and the lists paint
     lastPhases.paint = phase.nsecsElapsed() - lastPhases.window - lastPhases.tick;
+    sumPhases.window += lastPhases.window;
+    sumPhases.tick += lastPhases.tick;
+    sumPhases.paint += lastPhases.paint;
+    ++summed;
     return chart;
 }
 
@@ -178,9 +190,11 @@ bool Check(benchmark::State& state, chart::frmFinal* chart)
         state.SkipWithError("the lists do not show the visit's requests");
         return false;
     }
-    state.counters["window_ms"] = double(lastPhases.window) / 1e6;
-    state.counters["tick_ms"] = double(lastPhases.tick) / 1e6;
-    state.counters["paint_ms"] = double(lastPhases.paint) / 1e6;
+    // The mean of the openings so far: one opening alone swings with whatever else the machine does.
+    const double n = summed > 0 ? double(summed) : 1.0;
+    state.counters["window_ms"] = double(sumPhases.window) / 1e6 / n;
+    state.counters["tick_ms"] = double(sumPhases.tick) / 1e6 / n;
+    state.counters["paint_ms"] = double(sumPhases.paint) / 1e6 / n;
     state.counters["pending"] = pending;
     state.counters["processed"] = processed;
     state.counters["results"] = results;
@@ -191,7 +205,11 @@ void BM_OpenChartWith200Requests(benchmark::State& state)
 {
     const Visit v = EnsureDatabase();
     Session session;
+    // One opening first: the program's first chart also reads the schema's declared widths once, which no later
+    // opening repeats.
+    OpenChart(v);
     CloseChart();
+    ResetPhases();
     const qsizetype messages = session.prompts.Texts().size();
     for (auto _ : state) {
         chart::frmFinal* chart = OpenChart(v);
@@ -219,6 +237,7 @@ void BM_OpenChartWith200RequestsStraightOnSqlite(benchmark::State& state)
         OpenChart(v);
         CloseChart();
         chart::frmFinal* chart = nullptr;
+        ResetPhases();
         statements = bench::Record([&] { chart = OpenChart(v); });
         if (!Check(state, chart))
             return;
@@ -228,13 +247,14 @@ void BM_OpenChartWith200RequestsStraightOnSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_OpenChartWith200RequestsStraightOnSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
-// The window's own floor: the same chart window made, shown, painted and closed without reading anything, so that
-// what an opening costs beyond making its widgets is visible.
+// The window's own floor: the same chart window made, shown on the same tab, painted and closed without reading
+// anything, so that what an opening costs beyond making its widgets is visible.
 void BM_ChartWindowWithoutItsData(benchmark::State& state)
 {
     Session session;
     for (auto _ : state) {
         auto* chart = new chart::frmFinal(true);
+        chart->tabSSTab1->setCurrentIndex(chart::frmFinal::TabRequestStatus);
         chart->show();
         QApplication::processEvents();
         state.PauseTiming();

@@ -72,6 +72,17 @@ components::clsPatientSearch& ClinicalSummaryTab::Search()
 
 ClinicalSummaryTab::ClinicalSummaryTab(frmFinal& chart) : ChartPart(chart)
 {
+    BuildWithPage(chart.Page(frmFinal::TabClinicalSummary));
+    // The profile's page prints the summary of the current admission, whether this tab was shown or not.
+    QObject::connect(chart.cmdViewSummary, &QPushButton::clicked, &chart, [this] {
+        Build();
+        cmdViewSummary_Click();
+    });
+    chart.procs.LoadPersonalInformation = Lazily([this] { cmdClinicalOption_Click(0); });
+}
+
+void ClinicalSummaryTab::BuildControls()
+{
     QWidget* page = chart.Page(frmFinal::TabClinicalSummary);
 
     Frame1 = ui::NewFrame(page, QStringLiteral("Frame1"), QStringLiteral("PERSONAL INFORMATION"));
@@ -96,8 +107,8 @@ ClinicalSummaryTab::ClinicalSummaryTab(frmFinal& chart) : ChartPart(chart)
     info->setColumnStretch(3, 1);
 
     Frame4 = ui::NewFrame(page, QStringLiteral("Frame4"), QString());
-    ui::FlexGrid* list = chart.mshflexClin;
-    list->setParent(Frame4);
+    ui::FlexGrid* list = ui::New<ui::FlexGrid>(Frame4, QStringLiteral("mshflexClin"));
+    chart.mshflexClin = list;
     list->setSelectionModeByRow(true);
     list->setCols(5);
     list->setRows(2);
@@ -148,9 +159,6 @@ ClinicalSummaryTab::ClinicalSummaryTab(frmFinal& chart) : ChartPart(chart)
             mshflexClin_DblClick();
         }
     });
-    QObject::connect(chart.cmdViewSummary, &QPushButton::clicked, &chart, [this] { cmdViewSummary_Click(); });
-
-    chart.procs.LoadPersonalInformation = [this] { cmdClinicalOption_Click(0); };
 }
 
 // ---- Personal information and the confinement list

@@ -51,6 +51,7 @@ public:
     std::array<QLabel*, 19> lblClinHEad{};
 
 private:
+    void BuildControls() override;
     void ComposeSummary();
     void PrintSummary(const QString& idNum);
     // The tab's own patient look-up: the summary reads the patient's visits through it, so that neither the

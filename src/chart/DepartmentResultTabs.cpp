@@ -150,6 +150,17 @@ void EmptyDetail(const std::array<QLabel*, 10>& info, QPlainTextEdit* interpreta
 
 DepartmentResultTabs::DepartmentResultTabs(frmFinal& chart) : ChartPart(chart)
 {
+    for (frmFinal::ResultTab page : {frmFinal::ResultRehabilitation, frmFinal::ResultNuclear,
+                                     frmFinal::ResultPulmonary, frmFinal::ResultNeurology})
+        BuildWithPage(chart.ResultPage(page));
+    chart.procs.Get_PTResults = Lazily([this] { Get_PTResults(); });
+    chart.procs.Get_NuclearResults = Lazily([this] { Get_NuclearResults(); });
+    chart.procs.Get_PulmoResults = Lazily([this] { Get_PulmoResults(); });
+    chart.procs.Get_NeuroResults = Lazily([this] { Get_NeuroResults(); });
+}
+
+void DepartmentResultTabs::BuildControls()
+{
     LayOutRehabilitation();
     LayOutNuclear();
     LayOutPulmonary();
@@ -177,11 +188,6 @@ DepartmentResultTabs::DepartmentResultTabs(frmFinal& chart) : ChartPart(chart)
     QObject::connect(cmdNeuro[0], &QPushButton::clicked, &chart, [this] { cmdNeuro_Click(0); });
     QObject::connect(cmdNeuro[1], &QPushButton::clicked, &chart, [this] { cmdNeuro_Click(1); });
     QObject::connect(cmdPulmoView, &QPushButton::clicked, &chart, [this] { cmdPulmoView_Click(); });
-
-    chart.procs.Get_PTResults = [this] { Get_PTResults(); };
-    chart.procs.Get_NuclearResults = [this] { Get_NuclearResults(); };
-    chart.procs.Get_PulmoResults = [this] { Get_PulmoResults(); };
-    chart.procs.Get_NeuroResults = [this] { Get_NeuroResults(); };
 }
 
 // ---- Layouts
@@ -238,11 +244,13 @@ void DepartmentResultTabs::LayOutPulmonary()
     // holds the detail line and the interpretation, so that hiding it leaves the list alone on the page.
     QWidget* page = chart.ResultPage(frmFinal::ResultPulmonary);
     chart.lblHead[10]->setText(QStringLiteral("List of Examinations"));
+    chart.mshflexPulmo = ui::New<ui::FlexGrid>(page, QStringLiteral("mshflexPulmo"));
     txtPulmoInterpretation = NewTextBox(chart.fraPulmo, QStringLiteral("txtPulmoInterpretation"));
     LayOutDetail(chart.fraPulmo, "lblPulmoInfo", lblPulmoInfo, txtPulmoInterpretation, {0, 2, 4, 1, 3, "Doctor"});
     cmdPulmo[0] = NewButton(page, ui::Indexed("cmdPulmo", 0), QStringLiteral("Refresh"));
     cmdPulmoView = NewButton(page, QStringLiteral("cmdPulmoView"), QStringLiteral("View"));
     if (auto* grid = qobject_cast<QGridLayout*>(page->layout())) {
+        grid->addWidget(chart.mshflexPulmo, 1, 0);
         grid->addLayout(ui::Cell({cmdPulmo[0], cmdPulmoView}), 2, 0);
         grid->setColumnStretch(0, 3);
         grid->setColumnStretch(1, 2);

@@ -76,6 +76,7 @@ public:
     std::array<QPushButton*, 2> cmdNeuro{};
 
 private:
+    void BuildControls() override;
     void LayOutRehabilitation();
     void LayOutNuclear();
     void LayOutPulmonary();

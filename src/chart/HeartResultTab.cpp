@@ -96,6 +96,12 @@ QList<QVariant> HeartResultTab::EchoValues::List() const
 
 HeartResultTab::HeartResultTab(frmFinal& chart) : ChartPart(chart)
 {
+    BuildWithPage(chart.ResultPage(frmFinal::ResultHeart));
+    chart.procs.Get_HeartResults = Lazily([this] { Get_HeartResults(); });
+}
+
+void HeartResultTab::BuildControls()
+{
     LayOut();
     cmdExitResultE[2]->setEnabled(false);
 
@@ -106,8 +112,6 @@ HeartResultTab::HeartResultTab(frmFinal& chart) : ChartPart(chart)
     for (int index : {1, 2})
         QObject::connect(cmdExitResultE[std::size_t(index)], &QPushButton::clicked, &chart,
                          [this, index] { cmdExitResultE_Click(index); });
-
-    chart.procs.Get_HeartResults = [this] { Get_HeartResults(); };
 }
 
 void HeartResultTab::LayOut()

@@ -54,6 +54,7 @@ public:
 
 private:
     enum class Caller { View, Package };
+    void BuildControls() override;
     void LayOut();
     void ViewResult();
     void PrintHeartPackageExams(const QString& idNum, const QString& requestNum);

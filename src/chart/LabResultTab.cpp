@@ -72,6 +72,12 @@ constexpr int kSpaceKey = 32;
 
 LabResultTab::LabResultTab(frmFinal& chart) : ChartPart(chart)
 {
+    BuildWithPage(chart.ResultPage(frmFinal::ResultLaboratory));
+    chart.procs.Get_LabResults = Lazily([this] { Get_LabResults(); });
+}
+
+void LabResultTab::BuildControls()
+{
     QWidget* page = chart.ResultPage(frmFinal::ResultLaboratory);
     lblHead = ui::NewLabel(page, QStringLiteral("List of Examinations"), QStringLiteral("lblHead"));
     mshflexLab = ui::New<ui::FlexGrid>(page, QStringLiteral("mshflexLab"));
@@ -118,8 +124,6 @@ LabResultTab::LabResultTab(frmFinal& chart) : ChartPart(chart)
     QObject::connect(cmdLabView[1], &QPushButton::clicked, &chart, [this] { cmdLabView_Click(1); });
     QObject::connect(cmdTabular, &QPushButton::clicked, &chart, [this] { cmdTabular_Click(); });
     QObject::connect(cmdExitResultL[1], &QPushButton::clicked, &chart, [this] { cmdExitResultL_Click(1); });
-
-    chart.procs.Get_LabResults = [this] { Get_LabResults(); };
 }
 
 bool LabResultTab::TabularShown() const { return !mshflexLabTabular->isHidden(); }

@@ -53,6 +53,7 @@ public:
     std::array<QPushButton*, 2> cmdExitResultL{}; // 1 "Refresh"; 0 is none
 
 private:
+    void BuildControls() override;
     void LayOutList();
     void ColourRows();
     void ShowViewer(int index);

@@ -63,6 +63,12 @@ QTime WholeSeconds(const QTime& time) { return QTime(time.hour(), time.minute(),
 
 NurseNotesTab::NurseNotesTab(frmFinal& chart) : ChartPart(chart)
 {
+    BuildWithPage(chart.Page(frmFinal::TabNurseNotes));
+    chart.procs.LoadNurseNotes = Lazily([this] { LoadNurseNotes(); });
+}
+
+void NurseNotesTab::BuildControls()
+{
     BuildEntryPage();
     BuildPastNotesPage();
     LayOutList();
@@ -78,8 +84,6 @@ NurseNotesTab::NurseNotesTab(frmFinal& chart) : ChartPart(chart)
         }
     });
     ui::EnterAsTab::OnWidgets({chart.cmdSaveNotes[0]});
-
-    chart.procs.LoadNurseNotes = [this] { LoadNurseNotes(); };
 }
 
 void NurseNotesTab::BuildEntryPage()

@@ -47,6 +47,7 @@ public:
     std::array<QLabel*, 14> lblInfo{};
 
 private:
+    void BuildControls() override;
     void BuildEntryPage();
     void BuildPastNotesPage();
     void LayOutList();

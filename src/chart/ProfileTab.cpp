@@ -83,6 +83,18 @@ QWidget* Scrolled(QWidget* page, QWidget* content)
 
 ProfileTab::ProfileTab(frmFinal& chart) : ChartPart(chart)
 {
+    BuildWithPage(chart.Page(frmFinal::TabProfile));
+    chart.procs.LoadPatientProfile = Lazily([this] { LoadPatientProfile(); });
+    // The load sets the mode before the tab is shown: it is kept and applied when the tab is built.
+    chart.procs.SetPastHistoryMode = [this](bool freeText) {
+        pastHistoryFreeText_ = freeText;
+        if (Built())
+            SetupPastHistoryEntry(freeText);
+    };
+}
+
+void ProfileTab::BuildControls()
+{
     QTabWidget* tabs = chart.tabPatientProfile;
     BuildAdmittingPage(tabs->widget(0));
     BuildPhysicalExamPage(tabs->widget(1));
@@ -102,8 +114,10 @@ ProfileTab::ProfileTab(frmFinal& chart) : ChartPart(chart)
     chart.cmdSaveprofile->setEnabled(false);
 
     ConnectHandlers();
-    chart.procs.LoadPatientProfile = [this] { LoadPatientProfile(); };
-    chart.procs.SetPastHistoryMode = [this](bool freeText) { SetupPastHistoryEntry(freeText); };
+    if (pastHistoryFreeText_)
+        SetupPastHistoryEntry(*pastHistoryFreeText_);
+    if (loaded_)
+        FitAdmittingPage();
 }
 
 void ProfileTab::BuildAdmittingPage(QWidget* page)
@@ -200,13 +214,18 @@ void ProfileTab::BuildAdmittingPage(QWidget* page)
     grid->setRowStretch(0, 1);
     for (int col = 0; col < 3; ++col)
         grid->setColumnStretch(col, 1);
-    // The ZQ controls are hidden by the chart at design and shown by its load at site "ZQ"; re-parenting keeps that.
-    for (QWidget* control : std::initializer_list<QWidget*>{chart.ZQPastMedicalHistory, chart.ZQPersonalSocialHistory,
-                                                            chart.ZQFamilyMedicalHistory})
-        control->setVisible(false);
+    // The ZQ controls are hidden by the chart at design and shown by its load at site "ZQ"; re-parenting keeps that,
+    // whether the tab is built before the load or after it.
 }
 
 void ProfileTab::Form_Load()
+{
+    loaded_ = true;
+    if (Built())
+        FitAdmittingPage();
+}
+
+void ProfileTab::FitAdmittingPage()
 {
     if (!chart.fraHistory->isHidden() || !chart.frame9->isHidden())
         return;
@@ -309,7 +328,6 @@ void ProfileTab::BuildPhysicalExamPage(QWidget* page)
 
     chart.ZQPhysicalExam->setParent(content);
     grid->addWidget(chart.ZQPhysicalExam, row, 0, 1, 4);
-    chart.ZQPhysicalExam->setVisible(false);
     grid->setColumnStretch(1, 1);
 }
 

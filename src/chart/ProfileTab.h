@@ -31,7 +31,6 @@ class ProfileTab : public ChartPart {
 public:
     explicit ProfileTab(frmFinal& chart);
 
-    // At a site whose load hides the other admitting frames, the admitting diagnosis takes the whole page.
     void Form_Load() override;
 
     // ---- The handlers
@@ -126,6 +125,9 @@ public:
     std::array<QVariant, 3> SocialHistoryCodes{};
 
 private:
+    void BuildControls() override;
+    // At a site whose load hides the other admitting frames, the admitting diagnosis takes the whole page.
+    void FitAdmittingPage();
     void BuildAdmittingPage(QWidget* page);
     void BuildPhysicalExamPage(QWidget* page);
     void BuildOtherPages();
@@ -143,6 +145,8 @@ private:
     QStringList UntickableAllergies() const;
 
     QGridLayout* admittingGrid_ = nullptr;
+    std::optional<bool> pastHistoryFreeText_; // the mode the load set, applied when the tab is built
+    bool loaded_ = false;                     // the chart's load has run
     bool editing_ = false;
     bool loading_ = false;
 };

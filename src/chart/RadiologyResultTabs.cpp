@@ -94,6 +94,15 @@ QString UserCode() { return core::CurrentUser ? core::CurrentUser->EmployeeCode(
 
 RadiologyResultTabs::RadiologyResultTabs(frmFinal& chart) : ChartPart(chart)
 {
+    for (frmFinal::ResultTab page : {frmFinal::ResultXray, frmFinal::ResultUltrasound, frmFinal::ResultCT})
+        BuildWithPage(chart.ResultPage(page));
+    chart.procs.Get_XrayResults = Lazily([this] { Get_XrayResults(); });
+    chart.procs.Get_UltrasoundResults = Lazily([this] { Get_UltrasoundResults(); });
+    chart.procs.Get_CTResults = Lazily([this] { Get_CTResults(); });
+}
+
+void RadiologyResultTabs::BuildControls()
+{
     for (int s = 0; s < SectionCount; ++s)
         LayOut(Section(s));
     mshflexXray = grids_[Xray];
@@ -119,10 +128,6 @@ RadiologyResultTabs::RadiologyResultTabs(frmFinal& chart) : ChartPart(chart)
         for (int index : {0, 2})
             QObject::connect((*buttons)[std::size_t(index)], &QPushButton::clicked, &chart,
                              [this, handler = handler, index] { (this->*handler)(index); });
-
-    chart.procs.Get_XrayResults = [this] { Get_XrayResults(); };
-    chart.procs.Get_UltrasoundResults = [this] { Get_UltrasoundResults(); };
-    chart.procs.Get_CTResults = [this] { Get_CTResults(); };
 }
 
 QPushButton* RadiologyResultTabs::ViewButton(Section section) const

@@ -62,6 +62,7 @@ public:
     QTextEdit* txtCTInterp = nullptr;
 
 private:
+    void BuildControls() override;
     void LayOut(Section section);
     void Load(Section section);
     void ButtonClick(Section section, int index);

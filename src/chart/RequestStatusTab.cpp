@@ -170,6 +170,8 @@ void RequestStatusTab::ShowRequests(ui::FlexGrid& grid, const QString& mode)
     }
     grid.setEnabled(true);
     grid.setRedraw(false);
+    // The cells are set in one pass: the views hear of the whole list once, when it is filled.
+    const ui::FlexGrid::FillHold hold(grid);
     int at[11];
     for (int i = 0; i < 11; ++i)
         at[i] = rs.FieldIndex(QString::fromLatin1(kColumns[i].field));

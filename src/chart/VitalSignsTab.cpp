@@ -60,6 +60,14 @@ const components::clsRequest& RequestList()
 
 VitalSignsTab::VitalSignsTab(frmFinal& chart) : ChartPart(chart)
 {
+    BuildWithPage(chart.Page(frmFinal::TabVitalSigns));
+    chart.procs.Get_VitalSigns = Lazily([this] { Get_VitalSigns(); });
+}
+
+void VitalSignsTab::BuildControls()
+{
+    chart.mshflexProcessed[3] =
+        ui::New<ui::FlexGrid>(chart.Page(frmFinal::TabVitalSigns), ui::Indexed("mshflexProcessed", 3));
     BuildEntry();
     LayOut();
     LayOutList();
@@ -74,8 +82,6 @@ VitalSignsTab::VitalSignsTab(frmFinal& chart) : ChartPart(chart)
     QObject::connect(chart.cmdPrintVitalSigns, &QPushButton::clicked, &chart,
                      [this] { cmdPrintVitalSigns_Click(); });
     QObject::connect(chart.cmdVitalExit[1], &QPushButton::clicked, &chart, [this] { cmdVitalExit_Click(1); });
-
-    chart.procs.Get_VitalSigns = [this] { Get_VitalSigns(); };
 }
 
 void VitalSignsTab::BuildEntry()

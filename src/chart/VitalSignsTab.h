@@ -37,6 +37,7 @@ public:
     QLineEdit* txtPulserate = nullptr;
 
 private:
+    void BuildControls() override;
     enum class Box { Systolic, Diastolic, Temperature, RespiratoryRate, PulseRate };
 
     void BuildEntry();

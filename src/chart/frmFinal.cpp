@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace chart {
 
 namespace {
@@ -108,8 +110,14 @@ frmFinal::frmFinal(bool inPatientList, QWidget* parent) : QWidget(parent), inPat
     connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int tab) { Call(procs.tabSSTab1_Click, tab); });
     connect(tabSSTab2, &QTabWidget::currentChanged, this, [this](int tab) { Call(procs.tabSSTab2_Click, tab); });
 
-    for (const ChartPartFactory& make : ChartParts())
+    for (const ChartPartFactory& make : ChartParts()) {
         parts_.push_back(make(*this));
+        ChartPart* part = parts_.back().get();
+        const bool waits = std::any_of(pagedParts_.begin(), pagedParts_.end(),
+                                       [part](const auto& paged) { return paged.second == part; });
+        if (!waits)
+            part->Build();
+    }
 }
 
 frmFinal::~frmFinal()
@@ -117,6 +125,66 @@ frmFinal::~frmFinal()
     // Deleting the children moves the focus; the handler must not run on a window that is half gone.
     disconnect(keepFocusInView_);
     Form_Unload();
+}
+
+// ---- Parts built with their pages
+
+void ChartPart::Build()
+{
+    if (built_)
+        return;
+    built_ = true;
+    BuildControls();
+    chart.ShowBuilt(this);
+}
+
+void ChartPart::BuildWithPage(QWidget* page) { chart.BuildWithPage(page, this); }
+
+void frmFinal::BuildWithPage(QWidget* page, ChartPart* part)
+{
+    const bool watched = std::any_of(pagedParts_.begin(), pagedParts_.end(),
+                                     [page](const auto& paged) { return paged.first == page; });
+    if (!watched)
+        page->installEventFilter(this);
+    pagedParts_.emplace_back(page, part);
+}
+
+void frmFinal::BuildAllParts()
+{
+    for (const auto& part : parts_)
+        part->Build();
+}
+
+bool frmFinal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        std::vector<ChartPart*> waiting;
+        for (const auto& [page, part] : pagedParts_)
+            if (page == watched && !part->Built())
+                waiting.push_back(part);
+        for (ChartPart* part : waiting)
+            part->Build();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmFinal::ShowBuilt(const ChartPart* part)
+{
+    for (const auto& [page, paged] : pagedParts_) {
+        if (paged != part || !page->isVisible())
+            continue;
+        // As a layout shows what is added to a visible widget, but now rather than after the paint: parents
+        // before their children, leaving alone what was hidden on purpose.
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (control->isWindow() || !control->isHidden() ||
+                control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                continue;
+            if (control->parentWidget() && control->parentWidget()->isVisible())
+                control->show();
+        }
+        if (page->layout())
+            page->layout()->activate();
+    }
 }
 
 // ---- Controls
@@ -333,13 +401,12 @@ void frmFinal::BuildTabs()
     QWidget* pulmo = resultPages_[ResultPulmonary];
     lblHead[10] = ui::NewLabel(pulmo, QStringLiteral("Pulmonary Results"), ui::Indexed("lblHead", 10));
     lblHead[11] = ui::NewLabel(pulmo, QStringLiteral("Interpretation"), ui::Indexed("lblHead", 11));
-    mshflexPulmo = Grid(pulmo, QStringLiteral("mshflexPulmo"));
     fraPulmo = Frame(pulmo, QStringLiteral("fraPulmo"));
     {
+        // The list goes into (1, 0) when its tab is made.
         auto* grid = ui::Grid(pulmo);
         grid->addWidget(lblHead[10], 0, 0);
         grid->addWidget(lblHead[11], 0, 1);
-        grid->addWidget(mshflexPulmo, 1, 0);
         grid->addWidget(fraPulmo, 1, 1);
     }
 
@@ -349,7 +416,6 @@ void frmFinal::BuildTabs()
     cmdSaveVitalSign = Button(page, QStringLiteral("cmdSaveVitalSign"), QStringLiteral("&Save"));
     cmdPrintVitalSigns = Button(page, QStringLiteral("cmdPrintVitalSigns"), QStringLiteral("&Print"));
     cmdVitalExit[1] = Button(page, ui::Indexed("cmdVitalExit", 1), QStringLiteral("Refresh"));
-    mshflexProcessed[3] = Grid(page, ui::Indexed("mshflexProcessed", 3));
     cmdSaveVitalSign->setEnabled(false);
 
     // Tab 4: nurse notes.
@@ -405,7 +471,6 @@ void frmFinal::BuildTabs()
     // Tab 6: the clinical summary.
     page = pages_[TabClinicalSummary];
     rtbClinical = ui::New<QTextEdit>(page, QStringLiteral("rtbClinical"));
-    mshflexClin = Grid(page, QStringLiteral("mshflexClin"));
     cmdClinical[0] = Button(page, ui::Indexed("cmdClinical", 0), QStringLiteral("&View"));
     cmdClinicalOption[0] = Button(page, ui::Indexed("cmdClinicalOption", 0), QStringLiteral("Refresh"));
     cmdClinicalOption[1] = Button(page, ui::Indexed("cmdClinicalOption", 1), QStringLiteral("Print"));

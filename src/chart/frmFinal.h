@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -62,12 +63,22 @@ class frmFinal;
 
 // One concern of the chart. Made with the window, after the window's own controls and in the order of
 // ChartParts.cpp; it lives as long as the window.
+//
+// A part lays out its controls in BuildControls(), once. A part that belongs to pages of the tab frames (a main
+// tab, a result tab) names them with BuildWithPage() in its constructor and is built the first time one of them
+// shows, when it is looked up (frmFinal::Part) or when one of its procedures runs (Lazily); every other part is
+// built as soon as it is made. Its constructor gives the chart its procedures and connects the controls of other
+// pages, so that those work whether it is built or not.
 class ChartPart {
 public:
     explicit ChartPart(frmFinal& chart) : chart(chart) {}
     virtual ~ChartPart() = default;
     ChartPart(const ChartPart&) = delete;
     ChartPart& operator=(const ChartPart&) = delete;
+
+    // Builds the part's controls unless they are built already.
+    void Build();
+    bool Built() const { return built_; }
 
     // After the window's own load steps; the parts in their order.
     virtual void Form_Load() {}
@@ -77,7 +88,24 @@ public:
     virtual void Form_Unload() {}
 
 protected:
+    // The part's own controls and their connections.
+    virtual void BuildControls() {}
+    // The part is built with the first showing of this page.
+    void BuildWithPage(QWidget* page);
+    // A procedure of the part that builds the part first.
+    template <class F>
+    auto Lazily(F procedure)
+    {
+        return [this, procedure](auto&&... args) {
+            Build();
+            return procedure(std::forward<decltype(args)>(args)...);
+        };
+    }
+
     frmFinal& chart;
+
+private:
+    bool built_ = false;
 };
 
 using ChartPartFactory = std::function<std::unique_ptr<ChartPart>(frmFinal&)>;
@@ -183,15 +211,19 @@ public:
     QWidget* Page(MainTab tab) const;
     QWidget* ResultPage(ResultTab tab) const;
 
-    // The part of type T, or nullptr when the chart has none.
+    // The part of type T, built, or nullptr when the chart has none.
     template <class T>
     T* Part() const
     {
         for (const auto& part : parts_)
-            if (auto* found = dynamic_cast<T*>(part.get()))
+            if (auto* found = dynamic_cast<T*>(part.get())) {
+                found->Build();
                 return found;
+            }
         return nullptr;
     }
+    // Builds every part that waits for its page: for a caller that looks the chart's controls up by name.
+    void BuildAllParts();
 
     // The procedures the parts provide.
     ChartProcedures procs;
@@ -268,7 +300,7 @@ public:
     QPushButton* cmdUltraMore = nullptr; // "Search Ultrasound Exams"
 
     // Tab 1 "Nurses Activity Request": 0 processed, 1 pending, 2 exams with results (3 is the vital-signs history of
-    // tab 3).
+    // tab 3, made with that tab).
     std::array<ui::FlexGrid*, 4> mshflexProcessed{};
     QPushButton* cmdRevoke = nullptr;
     QGroupBox* fraList = nullptr; // "List of Assessment Entered"
@@ -284,7 +316,7 @@ public:
     std::array<QPushButton*, 3> cmdCTExit{};  // 2 "View" of the CT-scan tab
     std::array<QLabel*, 12> lblHead{};        // 10 the pulmonary list's label, 11 its "Interpretation"
     QGroupBox* fraPulmo = nullptr;
-    ui::FlexGrid* mshflexPulmo = nullptr;
+    ui::FlexGrid* mshflexPulmo = nullptr; // made with its tab
 
     // Tab 3 "Vita&L Signs"
     QGroupBox* Frame5 = nullptr; // "Vital Signs Data Entry:"
@@ -325,7 +357,7 @@ public:
 
     // Tab 6 "&Clinical Summary"
     QTextEdit* rtbClinical = nullptr;
-    ui::FlexGrid* mshflexClin = nullptr;
+    ui::FlexGrid* mshflexClin = nullptr; // made with its tab
     std::array<QPushButton*, 1> cmdClinical{};
     std::array<QPushButton*, 2> cmdClinicalOption{};
 
@@ -335,6 +367,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildHeader();
@@ -344,10 +377,16 @@ private:
     void Form_KeyPress(int& keyAscii);
     void Form_Unload();
     void UnloadChecklists(bool withNeuroExams);
+    friend class ChartPart;
+    void BuildWithPage(QWidget* page, ChartPart* part);
+    // A part just built: on a page already showing, its new controls show and take their places at once.
+    void ShowBuilt(const ChartPart* part);
 
     std::array<QWidget*, MainTabCount> pages_{};
     std::array<QWidget*, ResultTabCount> resultPages_{};
     std::vector<std::unique_ptr<ChartPart>> parts_;
+    // The pages whose first showing builds a part, with that part.
+    std::vector<std::pair<QWidget*, ChartPart*>> pagedParts_;
     QScrollArea* scroll_ = nullptr;
     QMetaObject::Connection keepFocusInView_; // ends with the window, before its children go
     bool inPatientList_ = true;

@@ -1,12 +1,19 @@
 // The main tab frame's change: each tab's right tested before anything is read, the loads per tab, the results and
-// vital-signs lists read once per opening, and a failed load that is tried again on the next selection.
+// vital-signs lists read once per opening, and a failed load that is tried again on the next selection. Each tab's
+// controls are made the first time it shows.
 
 #include "ChartFixture.h"
 
+#include "chart/HeartResultTab.h"
+#include "chart/ProfileTab.h"
+#include "chart/ZQHistoryControls.h"
 #include "core/CurrentPatient.h"
 #include "platform/db/Error.h"
+#include "platform/ui/FlexGrid.h"
 #include "support/TestHelpers.h"
 
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 using chart::frmFinal;
@@ -131,6 +138,63 @@ TEST_F(ChartTabSwitch, AFailedLoadShowsTheErrorBoxKeepsTheTabAndIsTriedAgainNext
     EXPECT_FALSE(core::ReloadResultsTab);
     Choose(w, frmFinal::TabResults);
     EXPECT_TRUE(loads.isEmpty());
+}
+
+// The chart opens with only its first tab made; each other tab, and each result tab, is made when it first shows,
+// visible and in its place at once; a look-up of a tab's part makes it without showing it.
+TEST_F(ChartTabSwitch, ATabIsMadeWhenItFirstShowsOrIsLookedUp)
+{
+    struct Case {
+        int tab;
+        int result; // the result tab shown, -1 for none
+        const char* control; // a control the tab makes
+    };
+    const Case cases[] = {
+        {frmFinal::TabVitalSigns, -1, "txtTemperature"},
+        {frmFinal::TabNurseNotes, -1, "txtNotesEntry"},
+        {frmFinal::TabProfile, -1, "chkAllergy(0)"},
+        {frmFinal::TabClinicalSummary, -1, "lblClinHEad(1)"},
+        {frmFinal::TabResults, frmFinal::ResultXray, "mshflexXray"},
+        {frmFinal::TabResults, frmFinal::ResultLaboratory, "mshflexLab"},
+    };
+    frmFinal& w = OpenChart();
+    ASSERT_TRUE(w.isVisible());
+    for (const Case& c : cases)
+        EXPECT_EQ(w.findChild<QWidget*>(c.control), nullptr) << c.control << " is made before its tab shows";
+    for (const Case& c : cases) {
+        Choose(w, c.tab);
+        if (c.result >= 0)
+            w.tabSSTab2->setCurrentIndex(c.result);
+        const auto* control = w.findChild<QWidget*>(c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_TRUE(control->isVisible()) << c.control;
+        const QWidget* page = w.tabSSTab1->currentWidget();
+        ASSERT_TRUE(page->isAncestorOf(control)) << c.control;
+        const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(page->rect().contains(place)) << c.control;
+    }
+
+    EXPECT_EQ(w.findChild<QWidget*>("mshflexHeart"), nullptr);
+    auto* heart = w.Part<chart::HeartResultTab>();
+    ASSERT_NE(heart->mshflexHeart, nullptr);
+    EXPECT_EQ(w.findChild<ui::FlexGrid*>("mshflexHeart"), heart->mshflexHeart);
+}
+
+// What the load sets on a tab that is not made yet holds when it is made: the ZQ history controls shown and the
+// past history typed as free text.
+TEST_F(ChartTabSwitch, ATabMadeAfterTheLoadKeepsWhatTheLoadSet)
+{
+    Hospital({{QStringLiteral("clientname"), QStringLiteral("ZQ")},
+              {QStringLiteral("IsAllowERPastHistoryFreeTextTyping"), 1}});
+    frmFinal& w = OpenChart();
+    ASSERT_EQ(w.findChild<QWidget*>("txtPastHistory"), nullptr);
+    Choose(w, frmFinal::TabProfile);
+    for (QWidget* zq : std::initializer_list<QWidget*>{w.ZQPastMedicalHistory, w.ZQPersonalSocialHistory,
+                                                       w.ZQFamilyMedicalHistory})
+        EXPECT_TRUE(zq->isVisible()) << zq->objectName().toStdString();
+    EXPECT_FALSE(w.ZQPhysicalExam->isHidden());
+    EXPECT_TRUE(w.frame8->isEnabled());
+    EXPECT_TRUE(w.Part<chart::ProfileTab>()->txtPastHistory->isVisible());
 }
 
 } // namespace

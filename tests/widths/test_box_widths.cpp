@@ -115,7 +115,12 @@ TEST(BoxWidths, EverySavedBoxTakesAtMostItsColumn)
         {"txtWeight", "PATIENT_DATA..tbOutPatientHistory.Weight"},
         {"txtGCS", "PATIENT_DATA..tbOutPatientHistory.GCS"},
     };
-    const auto chart = [] { return std::make_unique<chart::frmFinal>(false); };
+    // The chart makes a tab's controls when the tab first shows: all of them here, to be found by name.
+    const auto chart = [] {
+        auto window = std::make_unique<chart::frmFinal>(false);
+        window->BuildAllParts();
+        return window;
+    };
     const std::pair<const char*, const char*> chartBoxes[] = {
         {"txtChiefID(0)", "PATIENT_DATA..tbOutPatientHistory.ChiefComplaintID1"},
         {"txtChiefID(1)", "PATIENT_DATA..tbOutPatientHistory.ChiefComplaintID2"},
