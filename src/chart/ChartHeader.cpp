@@ -9,11 +9,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IdentityBox.h"
-#include "platform/vb/DateTime.h"
-#include "platform/vb/Strings.h"
-
 #include "platform/ui/Keys.h"
 #include "platform/ui/SortedCheckList.h"
+#include "platform/vb/DateTime.h"
+#include "platform/vb/Strings.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -149,6 +149,14 @@ std::vector<MnemonicTarget> MnemonicTargets(QWidget* form, const QKeySequence& k
                 targets.push_back({group});
         }
     }
+    // The tab already shown gives way to another control of the same letter ("&Send Requests" to its own "&Save").
+    if (targets.size() > 1)
+        targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                     [](const MnemonicTarget& t) {
+                                         auto* tabs = qobject_cast<QTabBar*>(t.control);
+                                         return tabs && tabs->currentIndex() == t.tab;
+                                     }),
+                      targets.end());
     return targets;
 }
 
@@ -295,6 +303,9 @@ mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
     mdiArea_->setBackground(QBrush(BuiltInBackground()));
+    // A window opened over a maximised one (the cash assessment over the chart) keeps its own size, and the window
+    // behind stays as it was, in its place: it is not turned into a small window hidden behind a maximised one.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdiArea_);
     BuildMenuBar(*menuBar(), menus_, this);
     // A hidden action answers isEnabled() false whatever was set on it, so the wanted states come from the tree.

@@ -371,18 +371,9 @@ TEST(ChartHeaderScreenFit, TheIdentityIsReadFromItsStartAndNumbersAndDatesAreWho
 {
     if (testsupport::RanOnSmallScreen("ChartHeaderScreenFit.*", {"1", "1.5"}))
         return;
-    testsupport::CoreSession session(true);
-    components::ScopedConnectionRegistration registration(session.Conn());
-    ui::ScriptedPrompts prompts;
-    ui::ScopedPrompts scope(prompts);
-    mainwindow::mdiERMenu main;
-    main.show();
-    chart::RegisterWindows();
-    core::InOutPatient = QStringLiteral("O");
-    core::ShowWindow(core::windows::frmFinal, {{core::keys::txtPno, QStringLiteral("00001002")},
-                                               {core::keys::txtId, QStringLiteral("000090002B")},
-                                               {core::keys::Tab, 0}});
-    F* w = chart::OpenChart();
+    testsupport::ChartOnScreen screen;
+    components::ScopedConnectionRegistration registration(screen.session.Conn());
+    F* w = screen.Open(QStringLiteral("00001002"), QStringLiteral("000090002B"), false);
     ASSERT_TRUE(w);
     QElapsedTimer waited;
     waited.start();
@@ -428,8 +419,6 @@ TEST(ChartHeaderScreenFit, TheIdentityIsReadFromItsStartAndNumbersAndDatesAreWho
     }
     for (QLineEdit* box : {w->txtPatient, w->txtAccount, w->txtDoctor1, w->txtDoctor2, w->txtDoctor3, w->txtDiagnosis})
         EXPECT_GE(box->width(), 15 * box->fontMetrics().averageCharWidth()) << box->objectName().toStdString();
-    delete w;
-    core::UnregisterWindow(core::windows::frmFinal);
 }
 
 } // namespace

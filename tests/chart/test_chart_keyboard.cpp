@@ -1,18 +1,25 @@
 // The chart from the keyboard alone, inside the main window as the nurse meets it: its keys work as soon as it
-// opens, its own mnemonics come before the main menu's, and a reading of vital signs is typed and saved with keys
-// only, the focus after every step where the next keystroke belongs.
+// opens, its own mnemonics come before the main menu's, and a reading of vital signs and a request are typed and
+// saved with keys only, the focus after every step where the next keystroke belongs.
 
 #include "ChartEntryFixture.h"
 
 #include "chart/VitalSignsTab.h"
+#include "core/OrderBasket.h"
+#include "core/SuiteComponents.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "exams/ExamsState.h"
 #include "mainwindow/mdiERMenu.h"
+#include "platform/components/clsCodeSearch.h"
+#include "platform/reports/ReportPages.h"
+#include "platform/ui/SortedCheckList.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -151,6 +158,60 @@ TEST_F(ChartKeyboard, AReadingOfVitalSignsIsTypedAndSavedWithKeysAlone)
               1);
     EXPECT_EQ(w.mshflexProcessed[3]->TextMatrix(1, 2), "120/80");
     EXPECT_EQ(Focus(), tab.txtBloodPressure[0]) << "ready for the next reading: " << Name(Focus());
+}
+
+// The request's road by keys: the laboratory list has the focus as the chart opens; typing picks the exam, the
+// space bar ticks it and Enter answers its request details; Alt+S saves, the sign-in and the requesting doctor are
+// answered with keys; the request is stored and the list is ready for the next one.
+TEST_F(ChartKeyboard, ARequestIsPickedAndSavedWithKeysAlone)
+{
+    exams::RegisterWindows();
+    core::CodeSearch = std::make_shared<components::clsCodeSearch>(session_.Conn());
+    const auto noLookUp = qScopeGuard([] { core::CodeSearch.reset(); });
+    Rights(QStringLiteral("|1|2"));
+    // The laboratory form prints at once (to the test's printer), so that no report window comes in between.
+    Parameter(QStringLiteral("ERAutoPrintLabRequest"), QStringLiteral("1"));
+    QStringList printed;
+    reports::SetDefaultPrinterSink([&printed](const reports::Document& d) { printed << d.AllTexts().join(u'\n'); });
+    const auto noPrinter = qScopeGuard([] { reports::SetDefaultPrinterSink({}); });
+    frmFinal& w = OpenChart();
+    core::NurseNoRequestingAfterFinalNotice = false;
+    ASSERT_EQ(Focus(), w.lstListLaboratory) << Name(Focus());
+
+    Keys(main_.get(), QStringLiteral("Hem"));
+    ASSERT_TRUE(w.lstListLaboratory->List(w.lstListLaboratory->ListIndex()).startsWith("Hemoglobin"))
+        << w.lstListLaboratory->List(w.lstListLaboratory->ListIndex()).toStdString();
+    QStringList dialogs;
+    prompts_.OnModal([&dialogs](QDialog& d) {
+        dialogs << d.objectName();
+        QApplication::setActiveWindow(&d);
+        Key(&d, Qt::Key_Return);
+    });
+    Key(main_.get(), Qt::Key_Space);
+    EXPECT_EQ(dialogs, QStringList{"frmRemarks"});
+    ASSERT_FALSE(core::basket::IsEmpty(*w.mshflexOrders)) << prompts_.LastText().toStdString();
+    QApplication::setActiveWindow(main_.get());
+    EXPECT_EQ(Focus(), w.lstListLaboratory) << "back in the list: " << Name(Focus());
+
+    SignInByKeys();
+    core::PatientDoctorCode1 = QStringLiteral("1002");
+    prompts_.OnModal([&dialogs](QDialog& d) {
+        dialogs << d.objectName();
+        QApplication::setActiveWindow(&d);
+        Key(&d, Qt::Key_Return);
+    });
+    Key(main_.get(), Qt::Key_S, Qt::AltModifier);
+    Settle();
+    EXPECT_EQ(dialogs, (QStringList{"frmRemarks", "frmRequestingDoctor"}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNUM = ? AND "
+                                   "RevenueID = 'LB' AND ItemID = '101' AND DoctorID = '1002'"),
+                    {kIdNum}),
+              1)
+        << prompts_.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(core::basket::IsEmpty(*w.mshflexOrders));
+    EXPECT_EQ(printed.size(), 1) << "the laboratory request form";
+    QApplication::setActiveWindow(main_.get());
+    EXPECT_TRUE(Focus() && w.isAncestorOf(Focus())) << Name(Focus());
 }
 
 } // namespace

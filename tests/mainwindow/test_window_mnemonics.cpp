@@ -88,6 +88,11 @@ TEST_F(WindowMnemonics, TheWindowsButtonTabAndLabelComeBeforeTheMainMenu)
 
     Alt(Qt::Key_N);
     EXPECT_EQ(QApplication::focusWidget(), box);
+
+    // The tab shown gives way to a button of the same letter.
+    button->setText(QStringLiteral("&Vital"));
+    Alt(Qt::Key_V);
+    EXPECT_EQ(loaded, 2);
 }
 
 TEST_F(WindowMnemonics, TheMainMenuAnswersALetterTheWindowDoesNotUse)
