@@ -79,6 +79,11 @@ ChartDoors::ChartDoors(frmFinal& chart) : ChartPart(chart)
     chart.procs.Form_KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     chart.procs.CSR = [this] { CSR(); };
     chart.procs.tabSSTab1_Click = [this](int tab) { tabSSTab1_Click(tab); };
+    // "Change Diet" is for a chart opened from the in-patient list; from the out-patient list its tip says why it
+    // is disabled.
+    if (!chart.InPatientList())
+        chart.cmdNextPatient[frmFinal::DoorChangeDiet]->setToolTip(
+                QStringLiteral("The diet is changed only on a chart opened from the In Patient list."));
     // The histopathology request library opens its form, frmCytology, as the program opens its windows.
     components::clsHistopathRequest::SetWindowOpener([](const QString& name, const QVariantMap& values) {
         if (!core::IsWindowBuilt(name))

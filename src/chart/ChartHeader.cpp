@@ -1,17 +1,26 @@
 #include "chart/ChartHeader.h"
 
 #include "chart/ChartData.h"
+#include "core/ColumnWidths.h"
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/modPatientLookups.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/IdentityBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/SortedCheckList.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Strings.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "platform/ui/SortedCheckList.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -74,12 +83,82 @@ bool SettingOn(const QString& text)
 
 QString RoomRateText(double rate) { return QString::number(rate, 'g', 15); }
 
+// The chart the nurse works in answers the keyboard as soon as it is loaded: when the focus is not in it yet, it
+// goes to the first control of the tab shown (so that the chart's own keys, F5 to F11, work without a click).
+void TakeTheFocus(frmFinal& chart)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == &chart || chart.isAncestorOf(focused)))
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(chart.parentWidget())) {
+        if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+            return;
+    } else if (!chart.isActiveWindow()) {
+        return;
+    }
+    QWidget* page = chart.tabSSTab1->currentWidget();
+    QWidget* first = page ? ui::NextInTabOrder(page, page) : nullptr;
+    (first ? first : chart.tabSSTab1)->setFocus(Qt::OtherFocusReason);
+}
+
+// The header's boxes with their captions, in three columns of caption and box: the numbers and dates, whose
+// boxes are the widest that cannot shrink, down the first column, so that the header fits a small screen at a
+// large scale without cutting a box to nothing; names, doctors and the account take the room that is left.
+void ArrangeHeader(frmFinal& chart)
+{
+    auto* grid = ui::Grid(chart.Frame3);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    const auto& label = chart.lblFinal;
+    const auto pair = [grid](int row, int col, QWidget* caption, QWidget* box, int span = 1) {
+        grid->addWidget(caption, row, col * 2);
+        grid->addWidget(box, row, col * 2 + 1, 1, span);
+    };
+    pair(0, 0, label[0], chart.txtPno);
+    pair(0, 1, label[2], chart.txtPatient, 3);
+    pair(1, 0, label[1], chart.txtId);
+    pair(1, 1, label[3], chart.txtAge);
+    grid->addWidget(label[9], 1, 4);
+    grid->addLayout(ui::Cell({chart.txtSex, label[6], chart.txtBloodType}), 1, 5);
+    pair(2, 0, label[10], chart.txtDateAdmitted);
+    pair(2, 1, label[4], chart.txtDob);
+    pair(2, 2, label[5], chart.txtStatus);
+    pair(3, 0, label[11], chart.txtDateDischarged);
+    pair(3, 1, label[7], chart.txtRoom);
+    pair(3, 2, chart.lblPhilhealth[0], chart.lblPhilhealth[1]);
+    pair(4, 0, label[8], chart.txtAccount);
+    pair(4, 1, label[13], chart.txtDoctor1, 3);
+    pair(5, 0, label[12], chart.txtDiagnosis);
+    pair(5, 1, label[15], chart.txtDoctor2);
+    grid->addWidget(chart.txtDoctor3, 5, 4, 1, 2);
+    pair(6, 0, label[16], chart.txtAdiet);
+    pair(6, 1, label[14], chart.txtHt);
+    pair(6, 2, label[17], chart.txtWt);
+    for (int col : {1, 3, 5})
+        grid->setColumnStretch(col, 1);
+}
+
+// "mm/dd/yyyy" and "mm/dd/yyyy hh:mm:ss AM".
+constexpr int kDateChars = 10;
+constexpr int kDateTimeChars = 22;
+
 } // namespace
 
 ChartHeader::ChartHeader(frmFinal& chart) : ChartPart(chart)
 {
     chart.procs.Timer1_Timer = [this] { Timer1_Timer(); };
     chart.procs.LoadPatientHeader = [this] { LoadPatientHeader(); };
+
+    ArrangeHeader(chart);
+    // Who the patient is stays readable: every box shows its value from the start (a long name or account is cut
+    // at its end), and the numbers and dates are never narrower than the longest value they can hold.
+    for (QLineEdit* box : chart.Frame3->findChildren<QLineEdit*>())
+        ui::ShowFromStart(box);
+    ui::IdentityBox(chart.txtPno, core::ColumnWidth(u"PATIENT_DATA..tbMaster.HospNum"));
+    ui::IdentityBox(chart.txtId, core::ColumnWidth(u"PATIENT_DATA..tbPatient.IDNum"));
+    ui::IdentityBox(chart.txtDob, kDateChars);
+    ui::IdentityBox(chart.txtDateAdmitted, kDateTimeChars);
+    ui::IdentityBox(chart.txtDateDischarged, kDateTimeChars);
 }
 
 void ChartHeader::Timer1_Timer()
@@ -89,6 +168,7 @@ void ChartHeader::Timer1_Timer()
         LoadPatientHeader();
         chart.tabSSTab1->setEnabled(true);
         chart.tabSSTab2->setCurrentIndex(frmFinal::ResultXray);
+        TakeTheFocus(chart);
         if (SettingOn(core::NurseShowPrecautions)) {
             chart.cmdNextPatient[frmFinal::DoorPrecautions]->setVisible(true);
             chart.tmrPrecautions->start();

@@ -4,12 +4,14 @@
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
+#include "core/modGlobals.h"
 #include "core/modLabResults.h"
 #include "core/modReports.h"
 #include "platform/components/Labresultviewer.h"
 #include "platform/db/Connection.h"
 #include "platform/login/ProgramFiles.h"
 #include "platform/login/clsCurrentuser.h"
+#include "platform/reports/ReportError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Units.h"
@@ -236,7 +238,19 @@ void LabResultTab::ShowViewer(int index)
     p.StationID = QStringLiteral("ER");
     p.ERPanicValuePrint = false;
     core::SetPanicValuePrint(false);
-    core::LabResultBrowser->Show_Results(p);
+    try {
+        core::LabResultBrowser->Show_Results(p);
+    } catch (const reports::Error& e) {
+        // The result could not be printed (no printer, a printer that fails): the nurse still sees it, in the
+        // viewer, after being told that it did not print.
+        if (!p.AutoPrint)
+            throw;
+        core::Notify(core::ErrorDescription(e) + QStringLiteral("\r\n\r\nThe result was not printed; it is shown instead."),
+                     ui::Icon::Exclamation);
+        p.AutoPrint = false;
+        core::SetPanicValuePrint(false);
+        core::LabResultBrowser->Show_Results(p);
+    }
 }
 
 void LabResultTab::cmdTabular_Click()

@@ -113,7 +113,17 @@ void NurseNotesTab::BuildEntryPage()
                     Qt::AlignLeft);
     grid->addWidget(lblInfo[7], 1, 0);
     grid->addWidget(txtNotesEntry, 2, 0);
-    grid->addWidget(chart.cmdSaveNotes[0], 3, 0, Qt::AlignRight);
+    auto* saveRow = ui::Row();
+    // Notes are added to a chart opened from the in-patient list only; from the out-patient list the disabled Save
+    // says why, on its tip and beside it.
+    if (!chart.InPatientList()) {
+        const QString why = QStringLiteral("Notes are saved only on a chart opened from the In Patient list.");
+        chart.cmdSaveNotes[0]->setToolTip(why);
+        saveRow->addWidget(ui::NewLabel(page, why, QStringLiteral("lblNotesSave")));
+    }
+    saveRow->addStretch(1);
+    saveRow->addWidget(chart.cmdSaveNotes[0]);
+    grid->addLayout(saveRow, 3, 0);
     grid->setRowStretch(2, 1);
 
     QWidget* order[] = {dtpNotes[0], dtpNotes[1], cboShift[0], txtNotesEntry, chart.cmdSaveNotes[0]};

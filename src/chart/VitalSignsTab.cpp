@@ -75,6 +75,9 @@ void VitalSignsTab::BuildControls()
     chart.cmdPrintVitalSigns->setText(QStringLiteral("Print"));
     chart.cmdVitalExit[1]->setText(QStringLiteral("&Refresh"));
     chart.cmdPrintVitalSigns->setEnabled(false);
+    // From the out-patient list Save starts disabled; its tip says what opens it.
+    if (!chart.InPatientList())
+        chart.cmdSaveVitalSign->setToolTip(QStringLiteral("Type the reading; Enter in the pulse rate enables Save."));
     // Enter on one of the tab's buttons presses it.
     ui::EnterAsTab::OnWidgets({chart.cmdSaveVitalSign, chart.cmdPrintVitalSigns, chart.cmdVitalExit[1]});
 

@@ -229,37 +229,7 @@ void frmFinal::BuildHeader()
     txtDrCode = HeaderBox(this, QStringLiteral("txtDrCode"));
     txtDrCode->setVisible(false);
 
-    auto* grid = ui::Grid(Frame3);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    // Three rows of label and box pairs.
-    const auto pair = [grid](int row, int col, QLabel* label, QWidget* box, int span = 1) {
-        grid->addWidget(label, row, col * 2);
-        grid->addWidget(box, row, col * 2 + 1, 1, span);
-    };
-    pair(0, 0, lblFinal[0], txtPno);
-    pair(0, 1, lblFinal[1], txtId);
-    pair(0, 2, lblFinal[2], txtPatient, 3);
-    pair(0, 4, lblFinal[3], txtAge);
-    pair(0, 5, lblFinal[9], txtSex);
-    pair(0, 6, lblFinal[4], txtDob);
-    pair(1, 0, lblFinal[5], txtStatus);
-    pair(1, 1, lblFinal[6], txtBloodType);
-    pair(1, 2, lblFinal[7], txtRoom);
-    pair(1, 3, lblFinal[8], txtAccount);
-    pair(1, 4, lblFinal[10], txtDateAdmitted);
-    pair(1, 5, lblFinal[11], txtDateDischarged);
-    pair(1, 6, lblFinal[16], txtAdiet);
-    pair(2, 0, lblFinal[12], txtDiagnosis, 3);
-    pair(2, 2, lblFinal[13], txtDoctor1);
-    pair(2, 3, lblFinal[15], txtDoctor2);
-    grid->addWidget(txtDoctor3, 2, 8);
-    pair(2, 5, lblFinal[14], txtHt);
-    pair(2, 6, lblFinal[17], txtWt);
-    grid->addWidget(lblPhilhealth[0], 0, 14);
-    grid->addWidget(lblPhilhealth[1], 1, 14);
-    for (int col = 1; col < 14; col += 2)
-        grid->setColumnStretch(col, 1);
+    // The arrangement of the header is the header part's (ChartHeader).
 }
 
 void frmFinal::BuildButtons()

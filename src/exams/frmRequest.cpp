@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/SortedCheckList.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
@@ -179,6 +180,8 @@ frmRequest::frmRequest(QWidget* parent) : QDialog(parent), policy_(std::make_uni
     setTabOrder(txtEntry, cmdOption[2]);
     setTabOrder(cmdOption[2], cmdOption[0]);
     setTabOrder(cmdOption[0], cmdOption[1]);
+    // Enter is the grid's while the editor has it; on a button, reached with Tab, Enter presses that button.
+    ui::EnterAsTab::OnWidgets({cmdOption[0], cmdOption[1], cmdOption[2]});
 
     ui::SetSizeTwips(this, 11520, 4530);
     ui::SetFixedDialog(this);

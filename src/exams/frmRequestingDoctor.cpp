@@ -48,23 +48,29 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : QDialog(parent)
                                      QStringLiteral("Find the doctor"));
     cmdOption = ui::New<QPushButton>(this, QStringLiteral("cmdOption"));
     cmdOption->setText(QStringLiteral("&OK"));
+    // OK is the default button: Enter anywhere but in the two boxes (which have keys of their own) confirms.
     cmdOption->setAutoDefault(false);
+    cmdOption->setDefault(true);
     Label1->setBuddy(txtRequestingDoctor[1]);
 
     auto* grid = ui::Grid(this);
     grid->addWidget(Label1, 0, 0);
     grid->addLayout(ui::Cell({txtRequestingDoctor[1], Label2, txtRequestingDoctor[0], cmdReqDoc}), 0, 1);
     grid->addWidget(cmdOption, 1, 0, 1, 2, Qt::AlignRight);
+    // From the name the next field is OK, so that Enter in a typed name leads to the confirmation; the look-up
+    // button comes last.
     setTabOrder(txtRequestingDoctor[1], txtRequestingDoctor[0]);
-    setTabOrder(txtRequestingDoctor[0], cmdReqDoc);
-    setTabOrder(cmdReqDoc, cmdOption);
+    setTabOrder(txtRequestingDoctor[0], cmdOption);
+    setTabOrder(cmdOption, cmdReqDoc);
 
     ui::KeyFilter::OnWindow(this, ui::KeyMode::DropApostrophe);
     connect(ui::KeyHook::OnWidget(txtRequestingDoctor[1]), &ui::KeyHook::KeyPress, this, [this](int& keyAscii) {
         if (keyAscii == 13) {
             keyAscii = 0;
             txtRequestingDoctor[0]->clear();
-            ValidateCode();
+            // A doctor the look-up found: the focus moves on to OK, where the next Enter confirms.
+            if (ValidateCode() && txtRequestingDoctor[1]->text().trimmed() != QLatin1String("0"))
+                ui::FocusNext(txtRequestingDoctor[1]);
             return;
         }
         keyAscii = core::AllUppers(keyAscii);
@@ -82,6 +88,8 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : QDialog(parent)
     LeaveCheck::Install(
         txtRequestingDoctor[1], [this](QWidget*) { ValidateCode(); }, {cmdReqDoc});
     connect(cmdReqDoc, &QToolButton::clicked, this, [this] { cmdReqDoc_Click(); });
+    // Enter on the look-up button runs the look-up, on OK confirms.
+    ui::EnterAsTab::OnWidgets({cmdReqDoc, cmdOption});
     connect(cmdOption, &QPushButton::clicked, this, [this] { cmdOption_Click(); });
 
     Form_Load();
@@ -165,6 +173,14 @@ void frmRequestingDoctor::cmdOption_Click()
     core::RequestingDoctorCode = code;
     core::RequestingDoctorName = name;
     accept();
+}
+
+void frmRequestingDoctor::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The patient's own doctor, found as the dialog opens, is most often the answer: Enter confirms it at once.
+    if (!foundCode_.isEmpty())
+        cmdOption->setFocus();
 }
 
 void frmRequestingDoctor::closeEvent(QCloseEvent* event)

@@ -24,13 +24,21 @@
 #include "mainwindow/frmSplash.h"
 #include "platform/sound/PlaySound.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 #include "platform/vb/Format.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QCursor>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -104,6 +112,177 @@ QPixmap BuiltInBackground()
 
 const QString kCharacterName = QStringLiteral("merlin");
 
+// ---- Alt and a letter: the active window's own controls before the main menu
+
+// A control of a window that answers a mnemonic: a button, a tab, a label's box, a group box.
+struct MnemonicTarget {
+    QWidget* control = nullptr;
+    int tab = -1; // the tab of a tab bar
+};
+
+bool Answers(const QString& caption, const QKeySequence& key)
+{
+    return !caption.isEmpty() && QKeySequence::mnemonic(caption) == key;
+}
+
+// The controls of `form` that answer the key, in focus-chain order: only those the user can see and use.
+std::vector<MnemonicTarget> MnemonicTargets(QWidget* form, const QKeySequence& key)
+{
+    std::vector<MnemonicTarget> targets;
+    const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!usable(w))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (Answers(button->text(), key))
+                targets.push_back({button});
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            QWidget* buddy = label->buddy();
+            if (buddy && usable(buddy) && Answers(label->text(), key))
+                targets.push_back({label});
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && tabs->isTabEnabled(i) && Answers(tabs->tabText(i), key))
+                    targets.push_back({tabs, i});
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (Answers(group->title(), key))
+                targets.push_back({group});
+        }
+    }
+    // The tab already shown gives way to another control of the same letter ("&Send Requests" to its own "&Save").
+    if (targets.size() > 1)
+        targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                     [](const MnemonicTarget& t) {
+                                         auto* tabs = qobject_cast<QTabBar*>(t.control);
+                                         return tabs && tabs->currentIndex() == t.tab;
+                                     }),
+                      targets.end());
+    return targets;
+}
+
+// Does what the control's mnemonic does: a button is pressed, a tab is shown (the focus going into its page), a
+// label's box or a group box's first control takes the focus.
+void Trigger(const MnemonicTarget& target)
+{
+    if (auto* tabs = qobject_cast<QTabBar*>(target.control)) {
+        tabs->setCurrentIndex(target.tab);
+        auto* widget = qobject_cast<QTabWidget*>(tabs->parentWidget());
+        QWidget* page = widget ? widget->currentWidget() : nullptr;
+        QWidget* focused = QApplication::focusWidget();
+        if (page && focused != page && !(focused && page->isAncestorOf(focused))) {
+            QWidget* first = (page->focusPolicy() & Qt::TabFocus) ? page : ui::NextInTabOrder(page, page);
+            if (first)
+                first->setFocus(Qt::ShortcutFocusReason);
+        }
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(target.control)) {
+        label->buddy()->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(target.control)) {
+        if (group->isCheckable())
+            group->setChecked(!group->isChecked());
+        if (QWidget* first = ui::NextInTabOrder(group, group))
+            first->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(target.control)) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+    }
+}
+
+// Qt gives Alt and a letter to the menu bar when the active child window has a control with the same mnemonic (the
+// menu bar's were registered first). This filter gives it to the child window instead: a mnemonic of the window the
+// nurse works in always comes before the main menu's. A mnemonic that several controls of the window share moves the
+// focus from one to the next without pressing any, as Qt does within one window.
+class WindowMnemonicsFirst final : public QObject {
+public:
+    explicit WindowMnemonicsFirst(mdiERMenu& main) : QObject(&main), main_(main)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QKeySequence key = MnemonicOf(*keyEvent);
+        if (key.isEmpty()) {
+            pending_ = QKeySequence();
+            return false;
+        }
+        if (type == QEvent::ShortcutOverride) {
+            QWidget* form = ActiveForm(static_cast<QWidget*>(watched));
+            if (!form || MnemonicTargets(form, key).empty())
+                return false;
+            // Taken by the window: the key comes as a key press to the control with the focus, and goes no further.
+            pending_ = key;
+            event->accept();
+            return true;
+        }
+        if (pending_ != key)
+            return false;
+        pending_ = QKeySequence();
+        if (QWidget* form = ActiveForm(static_cast<QWidget*>(watched))) {
+            const std::vector<MnemonicTarget> targets = MnemonicTargets(form, key);
+            if (targets.size() == 1)
+                Trigger(targets.front());
+            else if (!targets.empty())
+                FocusNextOf(targets);
+        }
+        event->accept();
+        return true;
+    }
+
+private:
+    // Alt with a letter or a digit (Shift allowed), as a mnemonic; empty for any other key.
+    static QKeySequence MnemonicOf(const QKeyEvent& event)
+    {
+        const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const int k = event.key();
+        if (modifiers != Qt::AltModifier)
+            return {};
+        if (!((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)))
+            return {};
+        return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(k)));
+    }
+
+    // The child window of the main window that holds the widget the key was typed into; none for a key typed
+    // into a window of its own (a dialog) or into the main window's own bars.
+    QWidget* ActiveForm(QWidget* receiver) const
+    {
+        if (receiver->window() != &main_)
+            return nullptr;
+        for (QWidget* w = receiver; w && w != &main_; w = w->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+                return sub->widget();
+        return nullptr;
+    }
+
+    static void FocusNextOf(const std::vector<MnemonicTarget>& targets)
+    {
+        const QWidget* focused = QApplication::focusWidget();
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (targets[i].control == focused)
+                next = (i + 1) % targets.size();
+        QWidget* control = targets[next].control;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            control = label->buddy();
+        control->setFocus(Qt::ShortcutFocusReason);
+    }
+
+    mdiERMenu& main_;
+    QKeySequence pending_;
+};
+
 } // namespace
 
 mdiERMenu* MainMenu() { return g_main; }
@@ -124,6 +303,9 @@ mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
     mdiArea_->setBackground(QBrush(BuiltInBackground()));
+    // A window opened over a maximised one (the cash assessment over the chart) keeps its own size, and the window
+    // behind stays as it was, in its place: it is not turned into a small window hidden behind a maximised one.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdiArea_);
     BuildMenuBar(*menuBar(), menus_, this);
     // A hidden action answers isEnabled() false whatever was set on it, so the wanted states come from the tree.
@@ -139,6 +321,7 @@ mdiERMenu::mdiERMenu() : agent_(std::make_unique<agent::AgentControl>())
     BuildTimers();
     WireMenus();
     ApplyUnbuiltMenus();
+    new WindowMnemonicsFirst(*this);
     connect(agent_.get(), &agent::AgentControl::DblClick, this, &mdiERMenu::Agent1_DblClick);
     resize(1024, 720);
     OpenToTheScreen();

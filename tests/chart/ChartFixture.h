@@ -123,4 +123,30 @@ private:
     std::unique_ptr<components::ScopedConnectionRegistration> registration_;
 };
 
+// A chart on a screen of its own (the small-screen tests, which run without the fixture): the demo suite database,
+// scripted prompts, the main window shown, and the chart of a visit opened in it as the patient list opens it. The
+// chart is closed with it.
+class ChartOnScreen {
+public:
+    ChartOnScreen() { main.show(); }
+    ~ChartOnScreen()
+    {
+        delete chart::OpenChart();
+        core::UnregisterWindow(core::windows::frmFinal);
+    }
+    chart::frmFinal* Open(const QString& hospNum, const QString& idNum, bool inPatientList, int tab = 0)
+    {
+        chart::RegisterWindows();
+        core::InOutPatient = inPatientList ? QStringLiteral("I") : QStringLiteral("O");
+        core::ShowWindow(core::windows::frmFinal,
+                         {{core::keys::txtPno, hospNum}, {core::keys::txtId, idNum}, {core::keys::Tab, tab}});
+        return chart::OpenChart();
+    }
+
+    testsupport::CoreSession session{true};
+    ui::ScriptedPrompts prompts;
+    ui::ScopedPrompts scope{prompts};
+    mainwindow::mdiERMenu main;
+};
+
 } // namespace testsupport

@@ -22,6 +22,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTimer>
 
@@ -536,6 +540,45 @@ TEST_F(ChartDoors, CashLaunchRefusesByAccountAndClassificationUnlessEveryPatient
         Exec("DELETE FROM BUILD_FILE..TBCOCOMPANY WHERE ACCOUNTNUM = 'CP'");
         Exec("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = HospNum");
     }
+}
+
+// The cash assessment opens beside the chart, which stays open and maximised behind it, in the main window as the
+// nurse has it; the window opens as the cash assessment does, as a child window of its own size.
+TEST_F(ChartDoors, TheCashAssessmentOpensOverTheChartAndTheChartStaysAsItWas)
+{
+    StandInDoorWindows();
+    QPointer<QWidget> cash;
+    core::RegisterWindow(windows::frmCashAssessment, {[&cash](const core::WindowValues& values) {
+                                                          if (!values.contains(keys::Query) && !cash) {
+                                                              cash = new QWidget();
+                                                              cash->setObjectName("frmCashAssessment");
+                                                              core::ShowAsMdiChild(cash);
+                                                          }
+                                                          return core::WindowValues();
+                                                      },
+                                                      {}});
+    main_ = std::make_unique<mainwindow::mdiERMenu>();
+    core::MainForm = main_.get();
+    const auto done = qScopeGuard([&cash] {
+        delete cash;
+        core::MainForm = nullptr;
+    });
+    main_->show();
+    Exec("UPDATE PATIENT_DATA..tbPatient2 SET OkeyER = 0");
+    frmFinal& w = OpenChart(true, true);
+    auto* chartWindow = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_TRUE(chartWindow && chartWindow->isMaximized());
+
+    Press(w, frmFinal::DoorCashAssessment);
+    QApplication::processEvents();
+    ASSERT_TRUE(cash) << prompts_.LastText().toStdString();
+    EXPECT_EQ(chart::OpenChart(), &w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(chartWindow->isMaximized()) << "the chart keeps its place behind the new window";
+    auto* cashWindow = qobject_cast<QMdiSubWindow*>(cash->parentWidget());
+    ASSERT_TRUE(cashWindow);
+    EXPECT_EQ(main_->MdiArea()->activeSubWindow(), cashWindow);
+    EXPECT_FALSE(cashWindow->isMaximized());
 }
 
 TEST_F(ChartDoors, CashAssessmentWindowGetsTheDepartmentsTheStationTheCaptionAndTheHeader)

@@ -9,8 +9,14 @@
 #include "core/CurrentPatient.h"
 #include "core/ProgramState.h"
 #include "core/modPatientLookups.h"
+#include "platform/components/ConnectionRegistry.h"
+#include "support/SmallScreen.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -349,6 +355,70 @@ TEST_F(ChartHeaderTest, ReloadShowsWhatBillingAndTheWardChangedMeanwhile)
     EXPECT_TRUE(Door(w, F::DoorClinicalAssessment));
     EXPECT_EQ(w.txtAdiet->text(), "NOTHING PER ORAL");
     EXPECT_EQ(w.txtWt->text(), "58");
+}
+
+// The width a box gives its text: its own less the frame and the line edit's margin of 2 pixels on each side.
+int TextRoom(const QLineEdit* box)
+{
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    return box->width() - 2 * frame - 4 - box->textMargins().left() - box->textMargins().right();
+}
+
+// The patient's identity in the chart's header on a 1366 x 768 screen, at 100 % and at 150 %: every box shows its
+// value from the first character, so that a text longer than its box loses its end; the hospital and admission
+// numbers, even as long as their columns, and the dates are shown whole; the numbers are in view as the chart opens.
+TEST(ChartHeaderScreenFit, TheIdentityIsReadFromItsStartAndNumbersAndDatesAreWhole)
+{
+    if (testsupport::RanOnSmallScreen("ChartHeaderScreenFit.*", {"1", "1.5"}))
+        return;
+    testsupport::ChartOnScreen screen;
+    components::ScopedConnectionRegistration registration(screen.session.Conn());
+    F* w = screen.Open(QStringLiteral("00001002"), QStringLiteral("000090002B"), false);
+    ASSERT_TRUE(w);
+    QElapsedTimer waited;
+    waited.start();
+    while (w->Timer1->isActive() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    // An account and doctors longer than their boxes, as the loader sets them.
+    w->txtAccount->setText(QStringLiteral("PHILIPPINE HEALTH INSURANCE CORPORATION - INDIVIDUALLY PAYING MEMBER"));
+    w->txtDoctor2->setText(QStringLiteral("DELA CRUZ-VILLANUEVA, MARIA CARMENCITA ORTIZ-SANTIAGO, MD, FPCP"));
+    QApplication::processEvents();
+    ASSERT_EQ(w->txtPno->text(), "00001002");
+    ASSERT_EQ(w->txtId->text(), "000090002B");
+    ASSERT_FALSE(w->txtDateAdmitted->text().isEmpty());
+
+    for (QLineEdit* box : w->Frame3->findChildren<QLineEdit*>()) {
+        if (box->isHidden())
+            continue;
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString() << " shows its value from the start";
+    }
+    for (QLineEdit* box : {w->txtPno, w->txtId, w->txtDob, w->txtDateAdmitted}) {
+        EXPECT_GE(TextRoom(box), box->fontMetrics().horizontalAdvance(box->text()))
+            << box->objectName().toStdString() << " is cut: " << box->text().toStdString();
+    }
+    // The longest numbers the columns hold, and a discharge date.
+    w->txtPno->setText(QString(20, QLatin1Char('8')));
+    w->txtId->setText(QString(19, QLatin1Char('0')) + QLatin1Char('B'));
+    w->txtDateDischarged->setText(QStringLiteral("12/28/2026 10:48:08 PM"));
+    QApplication::processEvents();
+    for (QLineEdit* box : {w->txtPno, w->txtId, w->txtDateDischarged})
+        EXPECT_GE(TextRoom(box), box->fontMetrics().horizontalAdvance(box->text()))
+            << box->objectName().toStdString() << " is cut: " << box->text().toStdString();
+
+    // The whole header is in view without scrolling sideways, and no box of a name, a doctor or the account is
+    // squeezed below fifteen average characters.
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("scrChart"));
+    ASSERT_TRUE(scroll);
+    const QRect view = scroll->viewport()->rect();
+    for (QLineEdit* box : w->Frame3->findChildren<QLineEdit*>()) {
+        if (box->isHidden())
+            continue;
+        const QRect at(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(view.left() <= at.left() && at.right() <= view.right())
+            << box->objectName().toStdString() << " at " << at.left() << ".." << at.right() << " of " << view.width();
+    }
+    for (QLineEdit* box : {w->txtPatient, w->txtAccount, w->txtDoctor1, w->txtDoctor2, w->txtDoctor3, w->txtDiagnosis})
+        EXPECT_GE(box->width(), 15 * box->fontMetrics().averageCharWidth()) << box->objectName().toStdString();
 }
 
 } // namespace

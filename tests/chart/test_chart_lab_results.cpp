@@ -13,6 +13,7 @@
 #include "core/modReports.h"
 #include "platform/components/Labresultviewer.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportError.h"
 #include "platform/reports/ReportPages.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Units.h"
@@ -271,6 +272,29 @@ TEST_F(LabResults, TheViewerButtonsActOnTheClickedRowAndSetEveryPropertyWhatever
     EXPECT_EQ(printed.size(), 1) << "per charge slip only shows";
     ASSERT_EQ(core::LabResultBrowser->ShownLines().size(), 2u);
     EXPECT_EQ(viewerWindows.size(), 2);
+}
+
+// Without a printer (or with one that fails) "View Result Per Exam" still shows the result in the viewer, after
+// saying that it did not print; the charge slip's view, which never prints, is not touched.
+TEST_F(LabResults, WithoutAPrinterTheResultPerExamIsShownInTheViewerAndSaysItDidNotPrint)
+{
+    AddResult("LB9001", "CS1", "LB001", "HEMA", Day(1), {{"HEMOGLOBIN", "131"}});
+    frmFinal& w = OpenChart();
+    LabResultTab& t = Tab(w);
+    Choose(w);
+    reports::SetDefaultPrinterSink(
+        [](const reports::Document&) { throw reports::Error("There is no default printer to print the report on."); });
+    Click(t.mshflexLab, 1);
+    View(t, 0);
+
+    EXPECT_EQ(viewerWindows, QStringList{"frmLabResult"}) << prompts_.Texts().join(" | ").toStdString();
+    const std::vector<ui::Prompt> messages = testsupport::Messages(prompts_);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("There is no default printer")) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains("not printed")) << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].icon, ui::Icon::Exclamation);
+    ASSERT_EQ(core::LabResultBrowser->ShownLines().size(), 1u);
+    EXPECT_EQ(core::LabResultBrowser->LastProperties().RequestNum, "LB9001");
 }
 
 TEST_F(LabResults, AfterAReadOrAViewSwitchTheButtonsWaitForAPickOrActOnThePickStillShown)

@@ -115,8 +115,10 @@ TEST_F(NurseNotes, TheListShowsTheVisitsNotesNewestFirstAndIsDisabledWithoutOne)
     EXPECT_NE(grid->TextMatrix(1, 5), grid->TextMatrix(2, 5));
 }
 
+// From the out-patient list Save stays disabled, and the tab says why, beside Save and on its tip.
 TEST_F(NurseNotes, TypingEnablesSaveOnlyWhileThePatientListShowsInPatients)
 {
+    const QString why = QStringLiteral("Notes are saved only on a chart opened from the In Patient list.");
     for (const bool inPatients : {true, false}) {
         frmFinal& w = OpenOn(frmFinal::TabNurseNotes, kHospNum, kIdNum, inPatients);
         NurseNotesTab& t = Loaded(w);
@@ -124,6 +126,10 @@ TEST_F(NurseNotes, TypingEnablesSaveOnlyWhileThePatientListShowsInPatients)
         t.txtNotesEntry->setFocus();
         Type(t.txtNotesEntry, QStringLiteral("Afebrile"));
         EXPECT_EQ(w.cmdSaveNotes[0]->isEnabled(), inPatients);
+        auto* said = w.findChild<QLabel*>(QStringLiteral("lblNotesSave"));
+        EXPECT_EQ(said && said->isVisible() && said->text() == why, !inPatients) << inPatients;
+        EXPECT_EQ(w.cmdSaveNotes[0]->toolTip(), inPatients ? QString() : why);
+        EXPECT_EQ(w.cmdNextPatient[frmFinal::DoorChangeDiet]->toolTip().isEmpty(), inPatients);
         delete &w;
     }
 }

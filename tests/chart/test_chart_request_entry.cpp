@@ -807,15 +807,8 @@ TEST(RequestEntryScreenFit, TheRequestsTabFitsASmallScreenWithEveryControlReacha
 {
     if (testsupport::RanOnSmallScreen("RequestEntryScreenFit.*"))
         return;
-    testsupport::CoreSession session(true);
-    ui::ScriptedPrompts prompts;
-    ui::ScopedPrompts scope(prompts);
-    mainwindow::mdiERMenu main;
-    main.show();
-    chart::RegisterWindows();
-    core::InOutPatient = QStringLiteral("I");
-    core::ShowWindow(windows::frmFinal, {{keys::txtPno, kHospNum}, {keys::txtId, kIdNum}, {keys::Tab, 0}});
-    chart::frmFinal* w = chart::OpenChart();
+    testsupport::ChartOnScreen screen;
+    chart::frmFinal* w = screen.Open(kHospNum, kIdNum, true);
     ASSERT_TRUE(w);
     QApplication::processEvents();
     w->tabSSTab1->setEnabled(true);
@@ -837,8 +830,6 @@ TEST(RequestEntryScreenFit, TheRequestsTabFitsASmallScreenWithEveryControlReacha
     for (QPushButton* search : {w->cmdLabMore, w->cmdXrayMore, w->cmdUltraMore})
         EXPECT_GE(search->width(), search->fontMetrics().horizontalAdvance(search->text()))
             << search->text().toStdString();
-    delete w;
-    core::UnregisterWindow(windows::frmFinal);
 }
 
 } // namespace

@@ -251,6 +251,8 @@ TEST_F(VitalSigns, AnAcceptedPulseRateEnablesSaveEvenFromTheOutPatientList)
     frmFinal& w = OpenOn(frmFinal::TabVitalSigns, kErHospNum, kErIdNum, false);
     VitalSignsTab& t = Tab(w);
     ASSERT_FALSE(w.cmdSaveVitalSign->isEnabled());
+    EXPECT_EQ(w.cmdSaveVitalSign->toolTip(), "Type the reading; Enter in the pulse rate enables Save.")
+        << "the disabled Save says what opens it";
     t.txtPulserate->setText(QStringLiteral("80"));
     t.txtPulserate->setFocus();
     Enter(t.txtPulserate);

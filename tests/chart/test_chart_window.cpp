@@ -240,17 +240,8 @@ TEST(ChartScreenFit, TheChartFitsA1366By768ScreenAt150PercentAndScrollsToItsButt
 {
     if (testsupport::RanOnSmallScreen("ChartScreenFit.*"))
         return;
-    testsupport::CoreSession session(true);
-    ui::ScriptedPrompts prompts;
-    ui::ScopedPrompts scope(prompts);
-    mainwindow::mdiERMenu main;
-    main.show();
-    chart::RegisterWindows();
-    core::InOutPatient = QStringLiteral("O");
-    core::ShowWindow(core::windows::frmFinal, {{core::keys::txtPno, QStringLiteral("00001001")},
-                                               {core::keys::txtId, QStringLiteral("000090001B")},
-                                               {core::keys::Tab, 0}});
-    chart::frmFinal* w = chart::OpenChart();
+    testsupport::ChartOnScreen screen;
+    chart::frmFinal* w = screen.Open(QStringLiteral("00001001"), QStringLiteral("000090001B"), false);
     ASSERT_TRUE(w);
     QApplication::processEvents();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -261,8 +252,6 @@ TEST(ChartScreenFit, TheChartFitsA1366By768ScreenAt150PercentAndScrollsToItsButt
     QApplication::processEvents();
     const QRect exit(w->cmdExit->mapTo(w, QPoint(0, 0)), w->cmdExit->size());
     EXPECT_TRUE(w->rect().contains(exit)) << "the way back is scrolled into view";
-    delete w;
-    core::UnregisterWindow(core::windows::frmFinal);
 }
 
 } // namespace

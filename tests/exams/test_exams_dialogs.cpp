@@ -12,6 +12,7 @@
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <QRadioButton>
 #include <QSet>
 #include <QToolButton>
@@ -381,6 +383,52 @@ TEST_F(RequestingDoctor, CodeZeroTakesATypedName)
     EXPECT_TRUE(LastModalAccepted());
     EXPECT_EQ(core::RequestingDoctorCode, "0");
     EXPECT_EQ(core::RequestingDoctorName, "DELA CRUZ, PEDRO");
+}
+
+// From the keyboard alone Enter confirms: the patient's doctor found as the dialog opens at the first Enter, a typed
+// code after the Enter that finds it, a typed name under code "0" after the Enter that leaves the name.
+TEST_F(RequestingDoctor, EnterConfirmsFromTheKeyboard)
+{
+    const auto enter = [](QDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); };
+    const auto type = [](QDialog& d, const QString& text) { QTest::keyClicks(d.focusWidget(), text); };
+    const struct {
+        const char* prefilled;
+        std::function<void(frmRequestingDoctor&)> keys;
+        const char* code;
+        const char* name;
+    } cases[] = {
+        {"1002", [&](frmRequestingDoctor& w) { enter(w); }, "1002", "VILLANUEVA, CARMEN"},
+        {"",
+         [&](frmRequestingDoctor& w) {
+             type(w, "1001");
+             enter(w);
+             EXPECT_TRUE(w.isVisible()) << "the Enter that finds the doctor shows the name first";
+             enter(w);
+         },
+         "1001", "SANTIAGO, RAMON"},
+        {"",
+         [&](frmRequestingDoctor& w) {
+             type(w, "0");
+             enter(w);
+             EXPECT_EQ(w.focusWidget(), Name(w));
+             type(w, "dela cruz, pedro");
+             enter(w);
+             enter(w);
+         },
+         "0", "DELA CRUZ, PEDRO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        core::PatientDoctorCode1 = QString::fromLatin1(c.prefilled);
+        Show([&](frmRequestingDoctor& w) {
+            QApplication::setActiveWindow(&w);
+            EXPECT_EQ(w.focusWidget(), *c.prefilled ? static_cast<QWidget*>(w.cmdOption) : Code(w));
+            c.keys(w);
+        });
+        EXPECT_TRUE(LastModalAccepted());
+        EXPECT_EQ(core::RequestingDoctorCode, c.code);
+        EXPECT_EQ(core::RequestingDoctorName, c.name);
+    }
 }
 
 // ---- Unsent-requests alert

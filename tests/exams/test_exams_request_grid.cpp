@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -490,6 +491,24 @@ TEST_F(RequestGrid, AcceptWritesEachRowsCellsIntoTheBasketColumns)
     Enter("XR001");
     window->cmdOption[0]->click();
     EXPECT_EQ(BasketCodes(), (QStringList{"LB:LB001", "XR:XR001"}));
+}
+
+// From the keyboard: Tab from the editor reaches the buttons, and Enter on one presses it.
+TEST_F(RequestGrid, EnterOnAButtonReachedWithTheKeyboardPressesIt)
+{
+    Open("XR");
+    Enter("XR001");
+    window->cmdOption[0]->setFocus();
+    QTest::keyClick(window->cmdOption[0], Qt::Key_Return);
+    EXPECT_EQ(BasketCodes(), QStringList{"XR:XR001"});
+    EXPECT_FALSE(window->isVisible());
+
+    Open("XR");
+    Enter("XR002");
+    window->cmdOption[1]->setFocus();
+    QTest::keyClick(window->cmdOption[1], Qt::Key_Return);
+    EXPECT_EQ(BasketCodes(), QStringList{"XR:XR001"}) << "Exit hands nothing over";
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(RequestGrid, F3AndDeleteTakeTheProfilesMembersOutOfTheProfileList)

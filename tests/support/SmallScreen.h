@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs one test of the running test program again on a 1366 x 768 screen at 150 % (an offscreen screen of that size,
-// scale factor 1.5, so the available area is 911 x 512) and gives its exit code and output. A test begins with
+// scale factor 1.5, so the available area is 911 x 512), or at another scale factor ("1": the whole 1366 x 768),
+// and gives its exit code and output. A test begins with
 // `if (testsupport::RanOnSmallScreen("Suite.Name*")) return;`: its body then runs on the small screen only.
 
 #include "platform/ui/Window.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +27,7 @@ namespace testsupport {
 
 inline bool OnSmallScreen() { return qEnvironmentVariableIsSet("ER_SMALL_SCREEN"); }
 
-inline std::pair<int, std::string> RunOnSmallScreen(const char* test)
+inline std::pair<int, std::string> RunOnSmallScreen(const char* test, const char* scale = "1.5")
 {
     QTemporaryDir dir;
     QFile config(dir.filePath("screen.json"));
@@ -37,7 +40,7 @@ inline std::pair<int, std::string> RunOnSmallScreen(const char* test)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ER_SMALL_SCREEN", "1");
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
-    env.insert("QT_SCALE_FACTOR", "1.5");
+    env.insert("QT_SCALE_FACTOR", scale);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
@@ -46,15 +49,18 @@ inline std::pair<int, std::string> RunOnSmallScreen(const char* test)
     return {child.exitCode(), child.readAll().toStdString()};
 }
 
-// In the test program's own run: runs the test again on the small screen, checks that it passed there, and answers
-// true (the caller returns). On the small screen it answers false and the caller runs the test's body.
-inline bool RanOnSmallScreen(const char* test)
+// In the test program's own run: runs the test again on the small screen (at each scale factor given, 1.5 unless
+// told), checks that it passed there, and answers true (the caller returns). On the small screen it answers false
+// and the caller runs the test's body.
+inline bool RanOnSmallScreen(const char* test, std::initializer_list<const char*> scales = {"1.5"})
 {
     if (OnSmallScreen())
         return false;
-    const auto [code, output] = RunOnSmallScreen(test);
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    for (const char* scale : scales) {
+        const auto [code, output] = RunOnSmallScreen(test, scale);
+        EXPECT_EQ(code, 0) << "at scale " << scale << "\n" << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << "at scale " << scale << "\n" << output;
+    }
     return true;
 }
 
