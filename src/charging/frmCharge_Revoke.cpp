@@ -32,7 +32,7 @@ namespace charging {
 namespace {
 
 const QString kListFormat =
-    QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
+    QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #|<Date/Time|<Posted By");
 constexpr quint32 kRevokeColor = 0xFF; // red, as the grid's colours are written (&HBBGGRR)
 
 QString DateText(const QDateTime& when, const QString& format) { return vb::Format(QVariant(when), format); }

@@ -44,7 +44,7 @@ namespace {
 namespace pl = charging::pl;
 
 const QString kListFormat =
-    QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
+    QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #|<Date/Time|<Posted By");
 
 // A listed date and time as the given format writes it; the text as listed when it is no date.
 QString ListedDate(const QString& text, const QString& format)
