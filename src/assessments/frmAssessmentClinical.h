@@ -13,6 +13,8 @@
 // frmAssessmentClinical_Save.cpp (the save, the reprint and the revoke).
 
 #include "assessments/ClinicalAssessmentGrid.h"
+#include "charging/ChargeKit_Block.h"
+#include "charging/ChargeKit_Window.h"
 #include "core/WindowHooks.h"
 
 #include <QDialog>
@@ -21,16 +23,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace assessments {
 
@@ -53,47 +45,22 @@ enum Column : int {
 };
 } // namespace cl
 
-class frmAssessmentClinical : public QDialog {
+class frmAssessmentClinical : public QDialog, public charging::kit::PatientBoxes, public charging::kit::WindowControls {
     Q_OBJECT
 public:
     explicit frmAssessmentClinical(QWidget* parent = nullptr);
     ~frmAssessmentClinical() override;
 
-    // ---- The header (filled from the chart's boxes of the same names)
-    QGroupBox* frame3 = nullptr;
-    QLineEdit* txtPatient = nullptr;
-    QLineEdit* txtDoctor1 = nullptr;
-    QLineEdit* txtDoctor2 = nullptr;
-    QLineEdit* txtDoctor3 = nullptr;
-    QLineEdit* txtId = nullptr;
-    QLineEdit* txtPno = nullptr;
-    QLineEdit* txtDateAdmitted = nullptr;
-    QLineEdit* txtDob = nullptr;
-    QLineEdit* txtRoom = nullptr;
-    QLineEdit* txtDateDischarged = nullptr;
-    QLineEdit* txtAge = nullptr;
-    QLineEdit* txtSex = nullptr;
-    QLineEdit* txtBloodType = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    QLineEdit* txtAdiet = nullptr;
-    QLineEdit* txtDiagnosis = nullptr;
+    // ---- The header (kit::PatientBoxes, filled from the chart's boxes of the same names)
 
+    // ---- The other controls (kit::WindowControls: the departments, the entry grid, its message, the list)
     QGroupBox* fraCharges = nullptr;
-    ui::FlexGrid* mshflexEntry = nullptr;
-    QGroupBox* fraMessage = nullptr;
-    QLabel* lblMessage = nullptr;
     QPushButton* cmdCDF = nullptr; // always disabled
     QGroupBox* Frame1 = nullptr;
-    QTreeWidget* lvwDepartments = nullptr;
-    QGroupBox* fraList = nullptr;
-    ui::FlexGrid* mshflexList = nullptr;
     QLineEdit* txtMessage = nullptr; // "No Assessment Entered" over an empty list
-    QLabel* lblNote = nullptr;
-    QLabel* lblDeptCode = nullptr; // hidden: the station code
+    // lblDeptCode hidden: the station code
     // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "&Refresh", 4 "&Delete"
     std::array<QPushButton*, 5> Command1{};
-    // 0 "Reprint", 1 "Revoke"
-    std::array<QPushButton*, 2> cmdOption{};
 
     ClinicalAssessmentGrid& Entry() { return *grid_; }
     const charging::ChargeVisit& Visit() const { return visit_; }
@@ -105,7 +72,7 @@ public:
 
     // ---- The window's procedures
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() { own_.Activated(); }
     void Command1_Click(int index);
     void cmdOption_Click(int index);
     void Get_Assessments();
@@ -120,24 +87,19 @@ public:
 
     void reject() override; // only "E&xit" closes the window
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void BuildLayout();
-    void ReadVisit();
-    void DeleteCurrentRow();
     QList<QVariant> SlipParameters(const QString& number, const QString& when, const QString& signer,
                                    const QString& postedBy, const QString& postedByName, const QString& copy,
                                    const QString& remarks) const;
-    void OwnHandler(const std::function<void()>& handler);
+    void OwnHandler(const std::function<void()>& handler) { own_.Run(handler); }
 
     charging::ChargeVisit visit_;
     std::unique_ptr<ClinicalAssessmentGrid> grid_;
+    charging::kit::PatientBlock* block_ = nullptr;
+    // Closing: only by "E&xit".
+    charging::kit::OwnHandlers own_{this, [this] { Get_Assessments(); }, [this] { return grid_->Entry().Busy(); }};
     QString assessNum_;
-    int ownHandlers_ = 0;
-    bool quietActivation_ = false;
-    bool exiting_ = false;
 };
 
 // The window entry the chart opens: a fresh window, loaded, filled and shown modally.

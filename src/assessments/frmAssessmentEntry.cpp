@@ -1,6 +1,7 @@
 #include "assessments/frmAssessmentEntry.h"
 
 #include "assessments/AssessmentsData.h"
+#include "charging/ChargeKit_Block.h"
 #include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/IdentityBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Prompts.h"
 
@@ -26,6 +28,8 @@
 #include <QVBoxLayout>
 
 namespace assessments {
+
+namespace kit = charging::kit;
 
 namespace {
 
@@ -46,12 +50,9 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent) : QWidget(parent)
 
     connect(ui::KeyHook::OnWidget(txtName), &ui::KeyHook::KeyPress, this,
             [this](int& keyAscii) { txtName_KeyPress(keyAscii); });
-    for (int i = 0; i < int(Command1.size()); ++i)
-        connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(cmdOption.size()); ++i)
-        connect(cmdOption[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-    connect(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
-    connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    kit::ConnectControls(
+        this, Command1, *this, [this](int i) { Command1_Click(i); }, [this](int i) { cmdOption_Click(i); },
+        [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
 }
 
 frmAssessmentEntry::~frmAssessmentEntry() = default;
@@ -67,36 +68,26 @@ void frmAssessmentEntry::BuildLayout()
     txtName = ui::NewBox(this, QStringLiteral("txtName"));
     txtName->setFont(ui::NewFont(QStringLiteral("Arial"), 9.75));
     core::LimitToColumn(txtName, u"BILLING..tbCashAssessment.PatientName");
+    // A long name shows its first letters once the nurse has left the box.
+    ui::ShowFromStart(txtName);
     lblInfo->setBuddy(txtName);
     nameRow->addWidget(lblInfo);
     nameRow->addWidget(txtName, 1);
     main->addLayout(nameRow, 0, 0, 1, 2);
 
     // ---- The entry grid and its buttons.
-    fraCharges = ui::NewFrame(this, QStringLiteral("fraCharges"), QString());
-    auto* chargesLayout = new QVBoxLayout(fraCharges);
-    mshflexEntry = new ui::FlexGrid(fraCharges);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    chargesLayout->addWidget(mshflexEntry);
+    fraCharges = kit::NewEntryFrame(this, QStringLiteral("fraCharges"), *this);
     main->addWidget(fraCharges, 1, 0);
 
     auto* buttons = new QVBoxLayout;
-    const char* captions[] = {"&Save", "&Ignore", "E&xit", "&Refresh", "&Delete"};
-    for (int i = 0; i < int(Command1.size()); ++i) {
-        Command1[std::size_t(i)] = ui::New<QPushButton>(this, ui::Indexed("Command1", i));
-        Command1[std::size_t(i)]->setText(QString::fromLatin1(captions[i]));
-        Command1[std::size_t(i)]->setAutoDefault(false);
-    }
+    kit::NewButtons(this, "Command1", std::array<const char*, 5>{"&Save", "&Ignore", "E&xit", "&Refresh", "&Delete"},
+                    Command1);
     for (int i : {4, 0, 1, 2})
         buttons->addWidget(Command1[std::size_t(i)]);
-    fraMessage = ui::NewFrame(this, QStringLiteral("fraMessage"), QStringLiteral("Message"));
-    lblMessage = ui::NewLabel(fraMessage, QString(), QStringLiteral("lblMessage"));
+    buttons->addWidget(kit::NewMessageFrame(this, *this), 1);
     lblMessage->setFrameShape(QFrame::Box);
     lblMessage->setWordWrap(true);
     lblMessage->setFont(ui::NewFont(QStringLiteral("Arial"), 8.25));
-    auto* messageLayout = new QVBoxLayout(fraMessage);
-    messageLayout->addWidget(lblMessage);
-    buttons->addWidget(fraMessage, 1);
     cmdCDF = ui::New<QPushButton>(this, QStringLiteral("cmdCDF"));
     cmdCDF->setText(QStringLiteral("CDF"));
     cmdCDF->setEnabled(false);
@@ -105,58 +96,36 @@ void frmAssessmentEntry::BuildLayout()
     main->addLayout(buttons, 1, 1);
 
     // ---- The departments, the whole height on the right.
-    fraDept = ui::NewFrame(this, QStringLiteral("fraDept"), QStringLiteral("Department Codes"));
-    lvwDepartments = new QTreeWidget(fraDept);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setFocusPolicy(Qt::NoFocus);
-    auto* deptLayout = new QVBoxLayout(fraDept);
-    deptLayout->addWidget(lvwDepartments);
+    fraDept = kit::NewDepartmentFrame(this, QStringLiteral("fraDept"), lvwDepartments);
     main->addWidget(fraDept, 0, 2, 4, 1);
 
     // ---- The walk-in assessments entered.
-    fraList = ui::NewFrame(this, QStringLiteral("fraList"), QStringLiteral("List of Cash Assessment Entered"));
+    txtMessage = kit::NewEmptyNotice(this, QStringLiteral("No Assessment Entered"));
+    kit::NewListFrame(this, QStringLiteral("List of Cash Assessment Entered"), txtMessage, *this);
     fraList->setFont(ui::NewFont(QStringLiteral("Arial"), 9.75, true));
-    auto* listLayout = new QVBoxLayout(fraList);
-    txtMessage = ui::NewLabel(fraList, QStringLiteral("No Assessment Entered"), QStringLiteral("txtMessage"));
     txtMessage->setFont(ui::NewFont(QStringLiteral("Arial"), 14.25, true));
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->hide();
-    mshflexList = new ui::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setSelectionModeByRow(true);
     mshflexList->setFont(QFont());
-    listLayout->addWidget(txtMessage);
-    listLayout->addWidget(mshflexList, 1);
     main->addWidget(fraList, 2, 0, 1, 2);
 
     auto* bottom = new QHBoxLayout;
-    lblNote = ui::NewLabel(this,
-                           QStringLiteral("Note: To cancel assessment, click on the List of Cash Assessment Entered.Use "
-                                          "the Arrow Keys to choose and then press the Enter Key or Double Click the "
-                                          "Assessment."),
-                           QStringLiteral("lblNote"));
-    lblNote->setWordWrap(true);
+    lblNote = kit::NewNote(this, QStringLiteral("Note: To cancel assessment, click on the List of Cash Assessment "
+                                                "Entered.Use the Arrow Keys to choose and then press the Enter Key or "
+                                                "Double Click the Assessment."));
     lblNote->setFont(ui::NewFont(QStringLiteral("Arial"), 8.25));
     bottom->addWidget(lblNote, 1);
     bottom->addWidget(Command1[3]);
-    const char* options[] = {"Reprint ", "Revoke"};
-    for (int i = 0; i < int(cmdOption.size()); ++i) {
-        cmdOption[std::size_t(i)] = ui::New<QPushButton>(this, ui::Indexed("cmdOption", i));
-        cmdOption[std::size_t(i)]->setText(QString::fromLatin1(options[i]));
-        cmdOption[std::size_t(i)]->setEnabled(false);
-        cmdOption[std::size_t(i)]->setAutoDefault(false);
-        bottom->addWidget(cmdOption[std::size_t(i)]);
-    }
-    lblDeptCode = ui::NewLabel(this, QString(), QStringLiteral("lblDeptCode"));
-    lblDeptCode->hide();
+    kit::NewListButtons(this, *this, "Reprint ");
+    for (QPushButton* option : cmdOption)
+        bottom->addWidget(option);
+    kit::NewStationLabel(this, *this, false);
     main->addLayout(bottom, 3, 0, 1, 2);
 
     main->setColumnStretch(0, 4);
     main->setColumnStretch(2, 1);
-    main->setRowStretch(1, 3);
-    main->setRowStretch(2, 2);
+    // The entry grid takes the spare height; the list keeps a few lines.
+    main->setRowStretch(1, kit::kEntryStretch);
+    main->setRowStretch(2, kit::kListStretch);
+    kit::KeepRowsInView(*this);
 
     setTabOrder(txtName, Command1[4]);
     setTabOrder(Command1[4], Command1[0]);
@@ -171,13 +140,7 @@ void frmAssessmentEntry::BuildLayout()
 void frmAssessmentEntry::TakeValues(const core::WindowValues& values)
 {
     using namespace core::keys;
-    if (values.contains(Departments)) {
-        lvwDepartments->clear();
-        for (const QVariant& row : values.value(Departments).toList()) {
-            const QStringList cells = row.toStringList();
-            lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{cells.value(0), cells.value(1)}));
-        }
-    }
+    kit::TakeDepartments(lvwDepartments, values);
     if (values.contains(lblDeptCode->objectName()))
         lblDeptCode->setText(values.value(lblDeptCode->objectName()).toString());
     if (values.contains(Caption))
@@ -186,11 +149,8 @@ void frmAssessmentEntry::TakeValues(const core::WindowValues& values)
 
 void frmAssessmentEntry::Form_Load()
 {
-    core::SlipNumberDrawn = false;
     txtName->clear();
-    grid_->Entry().txtEntry()->clear();
-    core::LoadHospitalSettings();
-    grid_->Reset_EntryGrid();
+    kit::LoadEntry(*grid_, kit::ChargeWindow::WalkInAssessment);
     mshflexList->setEnabled(false);
     Get_Assessments();
 }
@@ -226,37 +186,12 @@ void frmAssessmentEntry::Command1_Click(int index)
             Get_Assessments();
             break;
         case 4:
-            DeleteCurrentRow();
+            kit::DeleteCurrentRow(*grid_, kit::ChargeWindow::WalkInAssessment);
             break;
         default:
             break;
         }
     });
-}
-
-void frmAssessmentEntry::DeleteCurrentRow()
-{
-    ui::FlexGrid* g = mshflexEntry;
-    QLineEdit* editor = grid_->Entry().txtEntry();
-    const int row = g->Row();
-    if (!grid_->QualifiedRow(row)) {
-        core::Notify(QStringLiteral("Row cannot be deleted because there are no entries yet."));
-        return;
-    }
-    if (!core::Confirm(QStringLiteral("Are you sure to delete the request?")))
-        return;
-    if (g->Rows() < 3) {
-        editor->clear();
-        for (int c = 1; c < g->Cols(); ++c)
-            g->setTextMatrix(row, c, QString());
-    } else {
-        g->RemoveItem(row);
-        editor->setText(g->Text());
-    }
-    editor->hide();
-    for (int r = 1; r < g->Rows(); ++r)
-        g->setTextMatrix(r, wg::Number, QString::number(r));
-    grid_->Entry().NextRowNo = g->Rows() - 1;
 }
 
 void frmAssessmentEntry::IgnoreAll()
@@ -279,37 +214,11 @@ void frmAssessmentEntry::IgnoreAll()
 void frmAssessmentEntry::Get_Assessments()
 {
     ui::FlexGrid* l = mshflexList;
-    l->setRedraw(false);
-    l->Clear();
-    l->setRows(2);
-    l->setCols(wl::Count);
+    int widths[wl::Count];
     for (int c = 0; c < wl::Count; ++c)
-        l->setColWidth(c, c == 0 ? 1 : (c == 2 || c == 8) ? 2500 : c == 5 ? 3000 : 1000);
-    db::Recordset rs;
-    try {
-        rs = data::AssessmentStatus(core::Conn(), QStringLiteral("CASH"));
-    } catch (...) {
-        l->setRedraw(true);
-        throw;
-    }
-    const int fields = rs.FieldCount();
-    for (int f = 0; f < fields && f + 1 < wl::Count; ++f)
-        l->setTextMatrix(0, f + 1, rs.FieldName(f));
-    const auto& rows = rs.Rows();
-    l->setRows(int(rows.size()) + 1);
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int f = 0; f < fields && f + 1 < wl::Count; ++f)
-            l->setTextMatrix(r + 1, f + 1, core::FieldText(rows[std::size_t(r)][std::size_t(f)]));
-    l->setRedraw(true);
-    if (rows.empty()) {
-        l->setRows(2);
-        txtMessage->show();
-        l->setEnabled(false);
-        return;
-    }
-    txtMessage->hide();
-    l->setEnabled(true);
-    l->setRow(1);
+        widths[c] = c == 0 ? 1 : (c == 2 || c == 8) ? 2500 : c == 5 ? 3000 : 1000;
+    const db::Recordset rs = data::AssessmentStatus(core::Conn(), QStringLiteral("CASH"));
+    kit::FillStatusList(l, rs, kit::ChargeWindow::WalkInAssessment, widths, wl::Count, txtMessage);
 }
 
 void frmAssessmentEntry::mshflexList_Click()
@@ -349,8 +258,7 @@ core::WindowValues ShowAssessmentEntry(const core::WindowValues& values)
         }
     }
     w->TakeValues(values);
-    w->raise();
-    w->activateWindow();
+    kit::BringForward(w);
     return {};
 }
 

@@ -13,6 +13,7 @@
 // frmAssessmentEntry.cpp (layout, load, buttons, status list), frmAssessmentEntry_Save.cpp (save, reprint, revoke).
 
 #include "assessments/WalkInAssessmentGrid.h"
+#include "charging/ChargeKit_Window.h"
 #include "core/WindowHooks.h"
 
 #include <QString>
@@ -21,15 +22,7 @@
 #include <array>
 #include <memory>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace assessments {
 
@@ -44,30 +37,22 @@ enum Column : int {
 };
 } // namespace wl
 
-class frmAssessmentEntry : public QWidget {
+class frmAssessmentEntry : public QWidget, public charging::kit::WindowControls {
     Q_OBJECT
 public:
     explicit frmAssessmentEntry(QWidget* parent = nullptr);
     ~frmAssessmentEntry() override;
 
+    // The controls of kit::WindowControls (departments, entry grid, message, status list; cmdOption 0 "Reprint ",
+    // 1 "Revoke"; lblDeptCode hidden: the station the menu hands over, which nothing reads), and:
     QLabel* lblInfo = nullptr;
     QLineEdit* txtName = nullptr;
     QGroupBox* fraCharges = nullptr;
-    ui::FlexGrid* mshflexEntry = nullptr;
-    QGroupBox* fraMessage = nullptr;
-    QLabel* lblMessage = nullptr;
     QPushButton* cmdCDF = nullptr;
     QGroupBox* fraDept = nullptr;
-    QTreeWidget* lvwDepartments = nullptr;
-    QLabel* lblDeptCode = nullptr; // hidden: the station the menu hands over; nothing reads it
-    QGroupBox* fraList = nullptr;
-    ui::FlexGrid* mshflexList = nullptr;
     QLabel* txtMessage = nullptr; // "No Assessment Entered" over an empty list
-    QLabel* lblNote = nullptr;
     // 0 "&Save", 1 "&Ignore", 2 "E&xit", 3 "&Refresh", 4 "&Delete"
     std::array<QPushButton*, 5> Command1{};
-    // 0 "Reprint ", 1 "Revoke"
-    std::array<QPushButton*, 2> cmdOption{};
 
     WalkInAssessmentGrid& Entry() { return *grid_; }
     // The number of the last save (empty before the first).
@@ -92,7 +77,6 @@ public:
 
 private:
     void BuildLayout();
-    void DeleteCurrentRow();
     void IgnoreAll();
     // The slip of an assessment with the values read back for its number.
     void ShowSlip(const QString& number, const QString& caption);

@@ -17,6 +17,8 @@
 // save and the slip, the status list, the revoke and the reprint).
 
 #include "assessments/CashAssessmentGrid.h"
+#include "charging/ChargeKit_Block.h"
+#include "charging/ChargeKit_Window.h"
 #include "core/WindowHooks.h"
 
 #include <QString>
@@ -25,17 +27,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace assessments {
 
@@ -57,47 +48,20 @@ enum Column : int {
 };
 } // namespace sl
 
-class frmCashAssessment : public QWidget {
+class frmCashAssessment : public QWidget, public charging::kit::PatientBoxes, public charging::kit::WindowControls {
     Q_OBJECT
 public:
     explicit frmCashAssessment(QWidget* parent = nullptr);
     ~frmCashAssessment() override;
 
-    // ---- The header (filled from the chart's boxes of the same names)
-    QGroupBox* frame3 = nullptr;
-    QLineEdit* txtPatient = nullptr;
-    QLineEdit* txtDoctor1 = nullptr;
-    QLineEdit* txtDoctor2 = nullptr;
-    QLineEdit* txtDoctor3 = nullptr;
-    QLineEdit* txtId = nullptr;
-    QLineEdit* txtPno = nullptr;
-    QLineEdit* txtDateAdmitted = nullptr;
-    QLineEdit* txtDateDischarged = nullptr;
-    QLineEdit* txtDob = nullptr;
-    QLineEdit* txtRoom = nullptr;
-    QLineEdit* txtAge = nullptr;
-    QLineEdit* txtSex = nullptr;
-    QLineEdit* txtBloodType = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    QLineEdit* txtAdiet = nullptr;
-    QLineEdit* txtDiagnosis = nullptr;
-    QLabel* lblSex = nullptr;
+    // ---- The header (kit::PatientBoxes, filled from the chart's boxes of the same names)
 
+    // ---- The other controls (kit::WindowControls: the departments, the entry grid, its message, the status list)
     QGroupBox* fradept = nullptr;
-    QTreeWidget* lvwDepartments = nullptr;
-    QLabel* lblDeptCode = nullptr;
     QGroupBox* fraEntry = nullptr;
-    ui::FlexGrid* mshflexEntry = nullptr;
-    QGroupBox* fraMessage = nullptr;
-    QLabel* lblMessage = nullptr;
-    QGroupBox* fraList = nullptr;
-    ui::FlexGrid* mshflexList = nullptr;
     QLabel* txtMessage = nullptr; // "No Assessment Entered"
-    QLabel* lblNote = nullptr;
     // 0 "&Save", 1 "&Ignore All", 2 "E&xit", 3 "&Refresh", 4 "&Delete"
     std::array<QPushButton*, 5> Command1{};
-    // 0 "Reprint", 1 "Revoke"
-    std::array<QPushButton*, 2> cmdOption{};
     QPushButton* cmdCashCM = nullptr; // hidden and disabled: nothing shows it
 
     CashAssessmentGrid& Entry() { return *grid_; }
@@ -113,7 +77,7 @@ public:
 
     // ---- The window's procedures
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() { own_.Activated(); }
     void Command1_Click(int index);
     void cmdOption_Click(int index);
     void cmdCashCM_Click();
@@ -125,16 +89,8 @@ public:
     void Revoke();
     void Reprint();
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void BuildLayout();
-    void ArrangeHeader(bool balq);
-    void TakeHeader(const core::WindowValues& values);
-    void ReadVisit();
-    void DeleteCurrentRow();
     void IgnoreAll();
     // The slip's 17 parameters in the report's order.
     QList<QVariant> SlipParameters(const QString& number, const QString& patient, const QString& hospNum,
@@ -142,15 +98,13 @@ private:
                                    const QString& postedByName, const QString& copy) const;
     void ShowSlip(const QList<QVariant>& parameters, const QString& caption);
     // Runs one of the window's own handlers: the activation its dialogs cause does not reload the list.
-    void OwnHandler(const std::function<void()>& handler);
+    void OwnHandler(const std::function<void()>& handler) { own_.Run(handler); }
 
     charging::ChargeVisit visit_;
     std::unique_ptr<CashAssessmentGrid> grid_;
-    QGridLayout* headerLayout_ = nullptr;
+    charging::kit::PatientBlock* block_ = nullptr;
+    charging::kit::OwnHandlers own_{this, [this] { Get_Assessments(); }};
     QString lastNumber_;
-    int ownHandlers_ = 0;
-    bool quietActivation_ = false;
-    bool closing_ = false;
 };
 
 // The open cash assessment window, or nullptr.

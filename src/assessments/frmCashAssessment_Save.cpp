@@ -98,41 +98,15 @@ void frmCashAssessment::ShowSlip(const QList<QVariant>& parameters, const QStrin
 void frmCashAssessment::Get_Assessments()
 {
     ui::FlexGrid* l = mshflexList;
-    l->setRedraw(false);
-    l->Clear();
-    l->setRows(2);
-    l->setCols(sl::Count);
     const int widths[] = {1, 1000, 2500, 1000, 1000, core::HospShowAmount ? 3000 : 0, 1000, 1000, 2500, 1000, 1000, 1000};
-    for (int col = 0; col < sl::Count; ++col)
-        l->setColWidth(col, widths[col]);
-    db::Recordset rs;
-    try {
-        rs = data::AssessmentStatus(core::Conn(), visit_.IdNum);
-    } catch (...) {
-        l->setRedraw(true);
-        throw;
-    }
-    if (rs.IsEOF()) {
-        l->setRedraw(true);
-        txtMessage->show();
-        l->setEnabled(false);
+    const db::Recordset rs = data::AssessmentStatus(core::Conn(), visit_.IdNum);
+    if (charging::kit::FillStatusList(l, rs, charging::kit::ChargeWindow::CashAssessment, widths, sl::Count,
+                                      txtMessage) == 0) {
         cmdOption[0]->setEnabled(false);
         cmdOption[1]->setEnabled(false);
         return;
     }
-    const auto& rows = rs.Rows();
-    const int fields = std::min(rs.FieldCount(), sl::Count - 1);
-    for (int f = 0; f < fields; ++f)
-        l->setTextMatrix(0, f + 1, rs.FieldName(f));
-    l->setRows(int(rows.size()) + 1);
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int f = 0; f < fields; ++f)
-            l->setTextMatrix(r + 1, f + 1, core::FieldText(rows[std::size_t(r)][std::size_t(f)]));
-    l->setRedraw(true);
-    txtMessage->hide();
-    l->setEnabled(true);
     cmdOption[1]->setVisible(true);
-    l->setRow(1);
     mshflexList_Click();
 }
 

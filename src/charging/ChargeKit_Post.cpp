@@ -522,7 +522,7 @@ void LayOutPostedList(ui::FlexGrid& l, int columns)
     l.Clear();
     l.setRows(2);
     l.setCols(columns);
-    l.setFormatString(QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #"));
+    l.setFormatString(QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #|<Date/Time|<Posted By"));
     const int w = ui::WidthTwips(&l);
     l.setColWidth(pl::DeptCode, w / 15);
     l.setColWidth(pl::ItemCode, w / 13);

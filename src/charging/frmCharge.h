@@ -14,6 +14,8 @@
 // post and the slip), frmCharge_Revoke.cpp (the posted list and the revokes).
 
 #include "charging/ChargeEntryGrid.h"
+#include "charging/ChargeKit_Block.h"
+#include "charging/ChargeKit_Window.h"
 #include "core/WindowHooks.h"
 
 #include <QString>
@@ -24,20 +26,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace db {
-class Recordset;
-}
-namespace ui {
-class FlexGrid;
-}
 
 namespace charging {
 
@@ -58,49 +46,21 @@ enum Column : int {
 };
 } // namespace pl
 
-class frmCharge : public QWidget {
+class frmCharge : public QWidget, public kit::PatientBoxes, public kit::WindowControls {
     Q_OBJECT
 public:
     explicit frmCharge(QWidget* parent = nullptr);
     ~frmCharge() override;
 
-    // ---- The header (filled from the chart's boxes of the same names)
-    QGroupBox* frame3 = nullptr;
-    QLineEdit* txtPatient = nullptr;
-    QLineEdit* txtDoctor1 = nullptr;
-    QLineEdit* txtDoctor2 = nullptr;
-    QLineEdit* txtDoctor3 = nullptr;
-    QLineEdit* txtId = nullptr;
-    QLineEdit* txtPno = nullptr;
-    QLineEdit* txtDateAdmitted = nullptr;
-    QLineEdit* txtDob = nullptr;
-    QLineEdit* txtRoom = nullptr;
-    QLineEdit* txtDateDischarged = nullptr;
-    QLineEdit* txtAge = nullptr;
-    QLineEdit* txtSex = nullptr;
-    QLineEdit* txtBloodType = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    QLineEdit* txtAdiet = nullptr;
-    QLineEdit* txtDiagnosis = nullptr;
-    QLabel* lblSex = nullptr;
-    QLabel* lblBloodType = nullptr;
+    // ---- The header (kit::PatientBoxes, filled from the chart's boxes of the same names)
 
+    // ---- The other controls (kit::WindowControls: the departments, the entry grid, its message, the posted list)
     QGroupBox* fradept = nullptr;
-    QTreeWidget* lvwDepartments = nullptr;
-    QLabel* lblDeptCode = nullptr;
     QGroupBox* fraEntry = nullptr;
-    ui::FlexGrid* mshflexEntry = nullptr;
-    QGroupBox* fraMessage = nullptr;
-    QLabel* lblMessage = nullptr;
-    QGroupBox* fraList = nullptr;
-    ui::FlexGrid* mshflexList = nullptr;
     QLabel* txtMessage = nullptr; // "No Charges Entered" over an empty list
-    QLabel* lblNote = nullptr;
     ui::FlexGrid* mshflexPackageItems = nullptr; // hidden: the chosen package's items
     // 0 "&Save", 1 "&View ER Package", 2 "Close", 3 "Refresh", 4 "&Delete", 5 "&Ignore All"
     std::array<QPushButton*, 6> Command1{};
-    // 0 "Reprint", 1 "Revoke"
-    std::array<QPushButton*, 2> cmdOption{};
     QPushButton* cmdCDF = nullptr;
 
     ChargeEntryGrid& Entry() { return *grid_; }
@@ -116,7 +76,7 @@ public:
     // ---- The window's procedures
     void Form_Load();
     // The posted list read again when the window becomes the active window (not when its own dialogs close).
-    void Form_Activate();
+    void Form_Activate() { own_.Activated(); }
     void Command1_Click(int index);
     void cmdOption_Click(int index);
     void cmdCDF_Click();
@@ -136,17 +96,8 @@ public:
     void Revoke_Charge();
     void Revoke_TickedCharges();
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void BuildLayout();
-    void ArrangeHeader(bool balq);
-    void TakeHeader(const core::WindowValues& values);
-    void ReadVisit();
-    bool HasTypedRows() const;
-    void DeleteCurrentRow();
     void Reprint();
     // The slip's parameters in the report's order; `count` 16 for the pre-printed form, 19 for the blank one.
     QList<QVariant> SlipParameters(const QString& slip, const QString& when, const QString& postedBy,
@@ -161,15 +112,13 @@ private:
     void CreditServiceLine(int row, const QString& arCode, const QString& dateFormat);
     void ShowPosted(const db::Recordset& rs);
     // Runs one of the window's own handlers: the activation they cause does not reload the posted list.
-    void OwnHandler(const std::function<void()>& handler);
+    void OwnHandler(const std::function<void()>& handler) { own_.Run(handler); }
 
     ChargeVisit visit_;
     std::unique_ptr<ChargeEntryGrid> grid_;
-    QGridLayout* headerLayout_ = nullptr;
+    kit::PatientBlock* block_ = nullptr;
+    kit::OwnHandlers own_{this, [this] { Get_Charges(); }};
     QString slipNumber_;
-    int ownHandlers_ = 0;
-    bool quietActivation_ = false;
-    bool closing_ = false;
 };
 
 // The open charge window, or nullptr.

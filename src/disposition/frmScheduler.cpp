@@ -1,5 +1,6 @@
 #include "disposition/frmScheduler.h"
 
+#include "core/ColumnWidths.h"
 #include "core/Handlers.h"
 #include "core/ProgramState.h"
 #include "core/clsParameters.h"
@@ -8,6 +9,7 @@
 #include "disposition/SchedulerData.h"
 #include "platform/components/clsPatientSearch.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/IdentityBox.h"
 #include "platform/ui/SchedulerView.h"
 #include "platform/ui/Units.h"
 #include "platform/ui/Window.h"
@@ -163,6 +165,13 @@ void frmScheduler::BuildHeader()
     for (QLineEdit* wide : {txtPatient, txtDoctor2, txtAccount})
         wide->setMinimumWidth(ui::TwipsToPixelsX(2000));
     txtDiagnosis->setMinimumWidth(ui::TwipsToPixelsX(2000));
+    // Every value reads from its start; the numbers and the dates are never narrower than their values.
+    for (QLineEdit* box : frame3->findChildren<QLineEdit*>())
+        ui::ShowFromStart(box);
+    ui::IdentityBox(txtId, core::ColumnWidth(u"SCHEDULE..tbORScheduleRequest.IdNum"));
+    ui::IdentityBox(txtPno, core::ColumnWidth(u"SCHEDULE..tbORScheduleRequest.HospNum"));
+    ui::IdentityBox(txtDob, ui::CharsOf(txtDob, QStringLiteral("00/00/0000")));
+    ui::IdentityBox(txtDateAdmitted, ui::CharsOf(txtDateAdmitted, QStringLiteral("00/00/0000 00:00:00 AM")));
 
     auto* g = ui::Grid(frame3);
     auto label = [&](const char* text) { return ui::NewLabel(frame3, QString::fromUtf8(text)); };

@@ -35,17 +35,9 @@ namespace receivables {
 
 namespace {
 
-namespace cg = charging::cg;
+namespace kit = charging::kit;
 
 QPointer<frmRecievable> g_open;
-
-QLineEdit* HeaderBox(QWidget* parent, const char* name)
-{
-    QLineEdit* box = ui::NewBox(parent, QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
 
 QString DateTimeText(const QDateTime& when)
 {
@@ -92,12 +84,9 @@ frmRecievable::frmRecievable(QWidget* parent) : QWidget(parent)
     mshflexPackageItems = grid_->PackageItemsGrid();
     ui::KeyFilter::OnWindow(this, ui::KeyMode::DropApostrophe);
 
-    for (int i = 0; i < int(Command1.size()); ++i)
-        connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    for (int i = 0; i < int(cmdOption.size()); ++i)
-        connect(cmdOption[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-    connect(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
-    connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    kit::ConnectControls(
+        this, Command1, *this, [this](int i) { Command1_Click(i); }, [this](int i) { cmdOption_Click(i); },
+        [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
 }
 
 // A window destroyed without being closed (the program ending) points nothing back: the look-up may be gone.
@@ -105,133 +94,49 @@ frmRecievable::~frmRecievable() = default;
 
 void frmRecievable::BuildLayout()
 {
-    auto* main = new QVBoxLayout(this);
+    QVBoxLayout* main = kit::NewWindowColumn(this);
 
     // ---- The patient header: four rows of labels and locked boxes.
-    frame3 = ui::NewFrame(this, QStringLiteral("frame3"), QString());
-    auto* header = new QGridLayout(frame3);
-    txtPatient = HeaderBox(frame3, "txtPatient");
-    txtDoctor1 = HeaderBox(frame3, "txtDoctor1");
-    txtDoctor2 = HeaderBox(frame3, "txtDoctor2");
-    txtDoctor3 = HeaderBox(frame3, "txtDoctor3");
-    txtId = HeaderBox(frame3, "txtId");
-    txtPno = HeaderBox(frame3, "txtPno");
-    txtDateAdmitted = HeaderBox(frame3, "txtDateAdmitted");
-    txtDob = HeaderBox(frame3, "txtDob");
-    txtRoom = HeaderBox(frame3, "txtRoom");
-    txtDateDischarged = HeaderBox(frame3, "txtDateDischarged");
-    txtAge = HeaderBox(frame3, "txtAge");
-    txtSex = HeaderBox(frame3, "txtSex");
-    txtBloodType = HeaderBox(frame3, "txtBloodType");
-    txtStatus = HeaderBox(frame3, "txtStatus");
-    txtAdiet = HeaderBox(frame3, "txtAdiet");
-    txtDiagnosis = HeaderBox(frame3, "txtDiagnosis");
-    QFont small = txtDiagnosis->font();
-    small.setPointSizeF(6.75);
-    txtDiagnosis->setFont(small);
-    const auto put = [&](int row, int pair, const char* caption, QLineEdit* box) {
-        QLabel* label = ui::NewLabel(frame3, QString::fromLatin1(caption));
-        label->setBuddy(box);
-        header->addWidget(label, row, pair * 2);
-        header->addWidget(box, row, pair * 2 + 1);
-    };
-    put(0, 0, "Patient Name", txtPatient);
-    put(1, 0, "Admitting Dr.:", txtDoctor1);
-    put(2, 0, "Attending Dr.:", txtDoctor2);
-    put(3, 0, "Attending Dr.:", txtDoctor3);
-    put(0, 1, "Admission#", txtId);
-    put(1, 1, "Hospital#", txtPno);
-    put(2, 1, "ADM. Date", txtDateAdmitted);
-    put(0, 2, "Birthdate", txtDob);
-    put(1, 2, "Room #", txtRoom);
-    put(2, 2, "DCR. Date", txtDateDischarged);
-    put(0, 3, "Age", txtAge);
-    put(1, 3, "Sex", txtSex);
-    put(2, 3, "B.T.", txtBloodType);
-    put(0, 4, "Status", txtStatus);
-    put(1, 4, "Diet", txtAdiet);
-    put(2, 4, "Diag.", txtDiagnosis);
-    const int chars = frame3->fontMetrics().averageCharWidth();
-    for (QLineEdit* box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtDiagnosis})
-        box->setMinimumWidth(16 * chars);
-    for (QLineEdit* box : {txtId, txtPno, txtDob, txtAge, txtStatus, txtRoom, txtSex, txtAdiet, txtDateAdmitted,
-                           txtDateDischarged, txtBloodType})
-        box->setMinimumWidth(7 * chars);
-    header->setColumnStretch(1, 3);
-    header->setColumnStretch(9, 2);
+    block_ = new kit::PatientBlock(this, kit::ChargeWindow::Receivable, *this);
 
     // ---- The entry grid, the button column and the message, beside the department codes.
-    fraEntry = ui::NewFrame(this, QStringLiteral("fraEntry"), QString());
-    auto* entryLayout = new QVBoxLayout(fraEntry);
-    mshflexEntry = new ui::FlexGrid(fraEntry);
-    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
-    entryLayout->addWidget(mshflexEntry);
-
-    const char* captions[] = {"&Save", "&View ER Packages", "E&xit", "Search Patient", "&Delete", "&Refresh"};
-    for (int i = 0; i < int(Command1.size()); ++i) {
-        Command1[std::size_t(i)] = ui::New<QPushButton>(this, ui::Indexed("Command1", i));
-        Command1[std::size_t(i)]->setText(QString::fromLatin1(captions[i]));
-        Command1[std::size_t(i)]->setAutoDefault(false);
-    }
+    fraEntry = kit::NewEntryFrame(this, QStringLiteral("fraEntry"), *this);
+    kit::NewButtons(this, "Command1",
+                    std::array<const char*, 6>{"&Save", "&View ER Packages", "E&xit", "Search Patient", "&Delete",
+                                               "&Refresh"},
+                    Command1);
     QFont bold = Command1[3]->font();
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     Command1[3]->setFont(bold);
     Command1[0]->setEnabled(false);
     auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->setSpacing(2);
     for (int i : {3, 4, 0, 1, 2})
         buttonColumn->addWidget(Command1[std::size_t(i)]);
-    fraMessage = ui::NewFrame(this, QStringLiteral("fraMessage"), QStringLiteral("Message"));
-    lblMessage = ui::NewLabel(fraMessage, QString(), QStringLiteral("lblMessage"));
+    buttonColumn->addWidget(kit::NewMessageFrame(this, *this), 1);
     lblMessage->setWordWrap(true);
     lblMessage->setFrameShape(QFrame::Box);
-    auto* messageLayout = new QVBoxLayout(fraMessage);
-    messageLayout->addWidget(lblMessage);
-    buttonColumn->addWidget(fraMessage, 1);
-
-    fradept = ui::NewFrame(this, QStringLiteral("fradept"), QStringLiteral("Department Codes"));
-    lvwDepartments = new QTreeWidget(fradept);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setFocusPolicy(Qt::NoFocus);
-    auto* deptLayout = new QVBoxLayout(fradept);
-    deptLayout->addWidget(lvwDepartments);
+    fradept = kit::NewDepartmentFrame(this, QStringLiteral("fradept"), lvwDepartments);
 
     // ---- The posted charges and the buttons under them.
-    fraList = ui::NewFrame(this, QStringLiteral("fraList"), QStringLiteral("List of Charges Entered"));
-    auto* listLayout = new QVBoxLayout(fraList);
-    txtMessage = ui::NewLabel(fraList, QStringLiteral("No Charges Entered"), QStringLiteral("txtMessage"));
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->hide();
-    mshflexList = new ui::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setSelectionModeByRow(true);
-    listLayout->addWidget(txtMessage);
-    listLayout->addWidget(mshflexList, 1);
-
-    const char* options[] = {"Reprint", "Revoke"};
-    for (int i = 0; i < int(cmdOption.size()); ++i) {
-        cmdOption[std::size_t(i)] = ui::New<QPushButton>(this, ui::Indexed("cmdOption", i));
-        cmdOption[std::size_t(i)]->setText(QString::fromLatin1(options[i]));
-        cmdOption[std::size_t(i)]->setEnabled(false);
-        cmdOption[std::size_t(i)]->setAutoDefault(false);
-    }
-    lblNote = ui::NewLabel(this,
-                           QStringLiteral("Note  :  To cancel charges, click on the list of charges entered.Use the Arrow "
-                                          "Keys to choose and then press the Enter Key or Double Click the Charges.."),
-                           QStringLiteral("lblNote"));
-    lblNote->setWordWrap(true);
-    lblDeptCode = ui::NewLabel(this, QString(), QStringLiteral("lblDeptCode"));
-    lblDeptCode->hide();
+    txtMessage = kit::NewEmptyNotice(this, QStringLiteral("No Charges Entered"));
+    kit::NewListFrame(this, QStringLiteral("List of Charges Entered"), txtMessage, *this);
+    kit::NewListButtons(this, *this);
+    lblNote = kit::NewNote(this, QStringLiteral("Note  :  To cancel charges, click on the list of charges entered.Use "
+                                                "the Arrow Keys to choose and then press the Enter Key or Double Click "
+                                                "the Charges.."));
+    kit::NewStationLabel(this, *this, false);
 
     auto* left = new QVBoxLayout;
+    left->setSpacing(4);
     left->addWidget(frame3);
     auto* entryRow = new QHBoxLayout;
     entryRow->addWidget(fraEntry, 4);
     entryRow->addLayout(buttonColumn, 1);
-    left->addLayout(entryRow, 3);
-    left->addWidget(fraList, 2);
+    left->addLayout(entryRow);
+    left->addWidget(fraList);
+    kit::GiveEntryTheRoom(left, 1, 2, *this);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 4);
     top->addWidget(fradept, 1);
@@ -246,7 +151,6 @@ void frmRecievable::BuildLayout()
 
 void frmRecievable::Form_Load(bool afterPosting)
 {
-    core::SlipNumberDrawn = false;
     core::RecvHospNum.clear();
     core::RecvIdNum.clear();
     if (!afterPosting) {
@@ -254,9 +158,7 @@ void frmRecievable::Form_Load(bool afterPosting)
         core::RecvGuarantor.clear();
         core::RecvADMType.clear();
     }
-    grid_->Entry().txtEntry()->clear();
-    core::LoadHospitalSettings();
-    grid_->Reset_EntryGrid();
+    kit::LoadEntry(*grid_, kit::ChargeWindow::Receivable);
     mshflexList->setEnabled(false);
     Command1[1]->setVisible(!core::NurseHideERPackage);
     LoadDepartmentList();
@@ -266,15 +168,7 @@ void frmRecievable::LoadDepartmentList()
 {
     lvwDepartments->clear();
     for (const data::ChargingDepartment& d : data::ChargingDepartments(core::Conn()))
-        lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{d.RevenueID, d.ItemName}));
-}
-
-void frmRecievable::ClearHeader()
-{
-    for (QLineEdit* box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtId, txtPno, txtDateAdmitted, txtDob,
-                           txtRoom, txtDateDischarged, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet,
-                           txtDiagnosis})
-        box->clear();
+        kit::AddDepartment(lvwDepartments, d.RevenueID, d.ItemName);
 }
 
 void frmRecievable::LoadReceivableHeader()
@@ -283,7 +177,7 @@ void frmRecievable::LoadReceivableHeader()
     db::Connection& c = core::Conn();
     core::RefreshServerDate();
     core::DaysAdmitted = 0;
-    ClearHeader();
+    block_->Clear();
     const QString idNum = core::RecvIdNum.trimmed();
     const QString hospNum = core::RecvHospNum;
     const auto patientBoxes = [this](const components::PatientMaster& p) {
@@ -348,26 +242,14 @@ void frmRecievable::LoadReceivableHeader()
 // The window's patient as its header shows it, with what the grid prices by and the slip prints.
 void frmRecievable::TakeVisit()
 {
-    visit_ = {};
-    visit_.IdNum = txtId->text();
-    visit_.HospNum = txtPno->text();
+    visit_ = kit::VisitOfBlock(*this);
     visit_.PatientKind = components::IsOutPatientVisit(visit_.IdNum) ? QStringLiteral("O") : QStringLiteral("I");
-    visit_.Room = txtRoom->text();
-    visit_.PatientName = txtPatient->text();
     if (visit_.IdNum.trimmed().isEmpty())
         return;
     visit_.RoomClass = visit_.PatientKind == QLatin1String("O") ? QStringLiteral("A") : core::PatientRoomClass;
     visit_.Membership = core::RecvMembership;
     visit_.Guarantor = core::RecvGuarantor;
     visit_.AdmissionType = core::RecvADMType;
-}
-
-bool frmRecievable::HasTypedRows() const
-{
-    for (int row = 1; row < mshflexEntry->Rows(); ++row)
-        if (grid_->QualifiedRow(row))
-            return true;
-    return false;
 }
 
 void frmRecievable::SearchPatient()
@@ -380,7 +262,7 @@ void frmRecievable::SearchPatient()
         const bool otherPatient = core::RecvIdNum.trimmed().compare(ownId.trimmed(), Qt::CaseInsensitive) != 0 ||
                                   core::RecvHospNum.trimmed().compare(ownHosp.trimmed(), Qt::CaseInsensitive) != 0;
         bool take = true;
-        if (otherPatient && !ownId.trimmed().isEmpty() && HasTypedRows()) {
+        if (otherPatient && !ownId.trimmed().isEmpty() && kit::TypedRows(*grid_) > 0) {
             take = core::Confirm(QStringLiteral("Receivable Update still holds charges not saved for ") +
                                  txtPatient->text().trimmed() + QStringLiteral(" (") + ownId.trimmed() +
                                  QStringLiteral(").") + QStringLiteral("\r\n") +
@@ -428,7 +310,7 @@ void frmRecievable::Command1_Click(int index)
             SearchPatient();
             break;
         case 4:
-            DeleteCurrentRow();
+            kit::DeleteCurrentRow(*grid_, kit::ChargeWindow::Receivable);
             break;
         case 5:
             if (txtId->text().trimmed().isEmpty()) {
@@ -441,34 +323,6 @@ void frmRecievable::Command1_Click(int index)
             break;
         }
     });
-}
-
-void frmRecievable::DeleteCurrentRow()
-{
-    ui::FlexGrid* g = mshflexEntry;
-    QLineEdit* editor = grid_->Entry().txtEntry();
-    const int row = g->Row();
-    if (!grid_->QualifiedRow(row)) {
-        core::Notify(QStringLiteral("Row cannot be deleted because there are no entries yet."));
-        return;
-    }
-    if (!core::Confirm(QStringLiteral("Are you sure to delete the request?"), ui::Icon::Question,
-                       QStringLiteral("Notification")))
-        return;
-    bool removed = false;
-    if (g->Rows() < 3) {
-        editor->clear();
-        for (int c = 1; c < g->Cols(); ++c)
-            g->setTextMatrix(row, c, QString());
-    } else {
-        removed = g->RemoveItem(row);
-        editor->setText(g->Text());
-    }
-    editor->hide();
-    for (int r = 1; r < g->Rows(); ++r)
-        g->setTextMatrix(r, cg::Number, QString::number(r));
-    if (removed)
-        --grid_->Entry().NextRowNo;
 }
 
 void frmRecievable::Form_Unload()
@@ -505,8 +359,7 @@ core::WindowValues ShowReceivableWindow(const core::WindowValues&)
         core::ShowAsMdiChild(w, true);
         core::Guarded([w] { w->Form_Load(); });
     }
-    w->raise();
-    w->activateWindow();
+    kit::BringForward(w);
     return {};
 }
 

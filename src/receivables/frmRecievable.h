@@ -17,6 +17,8 @@
 // frmRecievable_Post.cpp (the posting and its slip), frmRecievable_Cancel.cpp (the posted list, reprint, cancel).
 
 #include "charging/ChargeEntryGrid.h"
+#include "charging/ChargeKit_Block.h"
+#include "charging/ChargeKit_Window.h"
 #include "core/WindowHooks.h"
 
 #include <QString>
@@ -25,61 +27,26 @@
 #include <array>
 #include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-
-namespace ui {
-class FlexGrid;
-}
-
 namespace receivables {
 
 class ReceivableEntryGrid;
 
-class frmRecievable : public QWidget {
+class frmRecievable : public QWidget, public charging::kit::PatientBoxes, public charging::kit::WindowControls {
     Q_OBJECT
 public:
     explicit frmRecievable(QWidget* parent = nullptr);
     ~frmRecievable() override;
 
-    // ---- The patient header (locked boxes, filled by LoadReceivableHeader)
-    QGroupBox* frame3 = nullptr;
-    QLineEdit* txtPatient = nullptr;
-    QLineEdit* txtDoctor1 = nullptr;
-    QLineEdit* txtDoctor2 = nullptr;
-    QLineEdit* txtDoctor3 = nullptr;
-    QLineEdit* txtId = nullptr;
-    QLineEdit* txtPno = nullptr;
-    QLineEdit* txtDateAdmitted = nullptr;
-    QLineEdit* txtDob = nullptr;
-    QLineEdit* txtRoom = nullptr;
-    QLineEdit* txtDateDischarged = nullptr;
-    QLineEdit* txtAge = nullptr;
-    QLineEdit* txtSex = nullptr;
-    QLineEdit* txtBloodType = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    QLineEdit* txtAdiet = nullptr;
-    QLineEdit* txtDiagnosis = nullptr;
+    // ---- The patient header (kit::PatientBoxes: locked boxes, filled by LoadReceivableHeader)
 
+    // ---- The other controls (kit::WindowControls: the departments, the entry grid, its message, the posted list;
+    // lblDeptCode hidden)
     QGroupBox* fradept = nullptr;
-    QTreeWidget* lvwDepartments = nullptr;
-    QLabel* lblDeptCode = nullptr; // hidden
     QGroupBox* fraEntry = nullptr;
-    ui::FlexGrid* mshflexEntry = nullptr;
-    QGroupBox* fraMessage = nullptr;
-    QLabel* lblMessage = nullptr;
-    QGroupBox* fraList = nullptr;
-    ui::FlexGrid* mshflexList = nullptr;
     QLabel* txtMessage = nullptr; // "No Charges Entered" over an empty list
-    QLabel* lblNote = nullptr;
     ui::FlexGrid* mshflexPackageItems = nullptr; // hidden: the package picker's items
     // 0 "&Save", 1 "&View ER Packages", 2 "E&xit", 3 "Search Patient", 4 "&Delete", 5 "&Refresh"
     std::array<QPushButton*, 6> Command1{};
-    // 0 "Reprint", 1 "Revoke"
-    std::array<QPushButton*, 2> cmdOption{};
 
     ReceivableEntryGrid& Entry() { return *grid_; }
     const charging::ChargeVisit& Visit() const { return visit_; }
@@ -116,10 +83,7 @@ protected:
 
 private:
     void BuildLayout();
-    void ClearHeader();
     void TakeVisit();
-    bool HasTypedRows() const;
-    void DeleteCurrentRow();
     void PrintSlip(const QString& slip);
     void Reprint();
     void CancelCharge();
@@ -128,6 +92,7 @@ private:
 
     charging::ChargeVisit visit_;
     std::unique_ptr<ReceivableEntryGrid> grid_;
+    charging::kit::PatientBlock* block_ = nullptr;
     QString slipNumber_;
     bool unloaded_ = false;
 };

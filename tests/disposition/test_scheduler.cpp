@@ -26,6 +26,7 @@
 #include "support/MainWindowTest.h"
 #include "support/TestHelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -217,6 +218,20 @@ TEST_F(SchedulerTest, OpeningShowsTheVisitsHeaderAndTodaysRoomsAndBookings)
     EXPECT_EQ(w.Schedule1->Appointments()[0].category, "Emergency");
     EXPECT_FALSE(w.Schedule1->AppointmentRect(0).isEmpty());
     EXPECT_TRUE(Texts().isEmpty());
+}
+
+// The header's numbers and dates read whole from their first character; a long name shows its first letters.
+TEST_F(SchedulerTest, TheHeadersNumbersAndDatesReadWholeAndALongNameFromItsStart)
+{
+    frmScheduler& w = OpenRosa();
+    QApplication::processEvents();
+    for (QLineEdit* box : {w.txtId, w.txtPno, w.txtDob, w.txtDateAdmitted}) {
+        ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(box->text())) << box->objectName().toStdString();
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+    w.txtPatient->setText(QStringLiteral("DELA PAZ-VILLANUEVA, ROSA MARIA CONCEPCION LIM DE LOS SANTOS"));
+    EXPECT_EQ(w.txtPatient->cursorPosition(), 0);
 }
 
 TEST_F(SchedulerTest, AnInPatientHeaderComesFromTheAdmissionAndItsHistoryRow)

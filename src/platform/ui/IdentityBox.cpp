@@ -13,11 +13,17 @@ namespace {
 
 constexpr const char* kCharsProperty = "identityChars";
 
-int WidestCharacter(const QFontMetrics& metrics)
+int WidestDigit(const QFontMetrics& metrics)
 {
     int widest = 0;
     for (char c = '0'; c <= '9'; ++c)
         widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    return widest;
+}
+
+int WidestCharacter(const QFontMetrics& metrics)
+{
+    int widest = WidestDigit(metrics);
     for (char c = 'A'; c <= 'Z'; ++c)
         widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(c)));
     return widest;
@@ -50,6 +56,19 @@ public:
     }
 };
 
+// Shows the box from its start again when the focus leaves it.
+class StartKeeper final : public QObject {
+public:
+    explicit StartKeeper(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+        return false;
+    }
+};
+
 } // namespace
 
 void ShowFromStart(QLineEdit* box)
@@ -57,11 +76,29 @@ void ShowFromStart(QLineEdit* box)
     if (!box || box->property("showFromStart").toBool())
         return;
     box->setProperty("showFromStart", true);
+    // A box being typed in keeps its cursor; a locked box is never typed in. Out of the focus only the program moves
+    // the cursor (the same text set again puts it at the end without a change of text).
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->hasFocus())
+        if (!box->hasFocus() || box->isReadOnly())
             box->setCursorPosition(0);
     });
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box](int, int now) {
+        if (now != 0 && !box->hasFocus())
+            box->setCursorPosition(0);
+    });
+    new StartKeeper(box);
     box->setCursorPosition(0);
+}
+
+int CharsOf(const QLineEdit* box, const QString& longest)
+{
+    const QFontMetrics metrics(box->font());
+    const int digit = WidestDigit(metrics);
+    int advance = 0;
+    for (const QChar c : longest)
+        advance += c.isDigit() ? digit : metrics.horizontalAdvance(c);
+    const int widest = qMax(1, WidestCharacter(metrics));
+    return qMax(1, (advance + widest - 1) / widest);
 }
 
 int IdentityWidth(const QLineEdit* box, int chars)
