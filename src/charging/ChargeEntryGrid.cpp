@@ -107,11 +107,9 @@ void ChargeEntryGrid::Reset_EntryGrid()
     for (int c = cg::PSIFlag; c < rules_->columns; ++c)
         grid->setColWidth(c, 0);
     grid->setRedraw(true);
-    if (rules_->packages) {
-        // The package items left unused belong to the rows just cleared.
-        packageItems_->Clear();
-        packageItems_->setRows(2);
-    }
+    // The package items left unused belong to the rows just cleared.
+    packageItems_->Clear();
+    packageItems_->setRows(2);
     entry_->Start();
     // Reset after a save or a dialog: the window takes the keys back, so that the next key lands in the editor.
     ReturnFromBox();

@@ -36,7 +36,7 @@ enum class CompleteWhen {
 struct GridRules {
     ChargeWindow window;
     int columns;               // the grid's column count
-    bool packages;             // the ER package rows and their guards
+    bool packages;             // the guards of the ER package rows (no other charge, no excluded item)
     bool scrollToNewRow;       // a new row is scrolled to the top of the grid
     bool deleteEmptiesNumber;  // deleting the first row empties its number too
     bool rowCap;               // NurseAssessmentMaxItems caps the data rows
