@@ -4,7 +4,8 @@
 // window has it. What differs from the charge slip's grid:
 //
 //  - 15 columns (no package code, no mark-up text), its own prompts, no package rows, a row cap
-//    (NurseAssessmentMaxItems), no scrolling to a new row, F3 and DeleteRow on the first row empty its number too;
+//    (NurseAssessmentMaxItems), no scrolling to a new row, F3 and DeleteRow on the first row empty its number too
+//    (the cash row of the grid rules, charging::kit::Rules);
 //  - the department's and the item's rules: "MD" alone is the doctor's department, a service is priced by the
 //    patient's rate letter alone (and the rate-I rule), only heart-station exams are tested against today's
 //    postings, a picked stock item is tested for an inactive record too and for its stock after the duplicate test,
@@ -13,7 +14,9 @@
 //    (read for the window's own patient), no typed mark-up, and the STAT/holiday question prices a row again from its
 //    quantity and unit price, except on a tank-read oxygen row, where the surcharge is added to the reading's amount;
 //  - the stock test of a quantity reads the row's own item; whether a row is a tank-read oxygen row is the row's own
-//    flag (column PSIFlag), never the last answer on another row.
+//    flag (column PSIFlag), never the last answer on another row;
+//  - the examining departments' catalogues (laboratory, x-ray and the others) are not charged here: a code of such a
+//    department that is no service of it is refused with a message that says where it is requested.
 
 #include "charging/ChargeEntryGrid.h"
 
@@ -30,41 +33,25 @@ class CashAssessmentGrid : public charging::ChargeEntryGrid {
 public:
     explicit CashAssessmentGrid(charging::ChargeEntryContext context);
 
-    // ---- The grid's procedures
-    void Reset_EntryGrid() override;
-
     // ORQ: the company mark-up of the window's patient (an admission of type "9"), as the last item entry read it.
     bool UseCoMarkUp() const { return useCoMarkUp_; }
     QString CoMarkUpRate() const { return coMarkUpRate_; }
 
-    // ---- EntryGridPolicy
-    std::optional<QString> Prompt(int col) const override;
-    bool BeforeEnterCell(ui::EntryGrid& grid) override;
-    bool ScrollToNewRow() const override { return false; }
-    bool CanAddRow(const ui::EntryGrid& grid) const override;
-    bool DeleteEmptiesNumber() const override { return true; }
-    bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
-
 protected:
-    QString UnknownDepartmentMessage() const override;
-    bool ItemRule() override;
-    bool StockItem(const QString& department) override;
-    bool DoctorItem() override;
-    bool ServiceItem(const QString& department, bool heartStation) override;
-    bool ZeroPriceTest() override;
-    bool QuantityRule() override;
-    bool OxygenQuantity() override;
-    bool UnitPriceRule() override;
-    bool AmountRule() override;
-    void StatHoliday(bool psiRow, double psiAmount) override;
-    double StockUnitPrice(const QString& code) const override;
-    QString RateLetter(bool heartStation) const override;
+    void BeforeItemLookUp() override; // ORQ: the company mark-up read again
+    void ForgetPreviousItem() override; // the oxygen reading only
+    bool StockItem(const QString& department) override; // typed and picked codes in their own orders
+    bool DoctorItem() override; // "MD" only; a refusal empties the number too
+    bool ServiceItem(const QString& department, bool heartStation) override; // the rate letter alone; no exams
+    bool QuantityRule() override; // HospMarkUp and the ORQ company mark-up
+    bool OxygenQuantity() override; // no reading: one unit price, no log
+    bool UnitPriceRule() override; // the row's own tank flag; the amount follows
+    bool AmountRule() override; // the amount column's bound last
+    void StatHoliday(bool psiRow, double psiAmount) override; // priced again without the fixed mark-up
+    double StockUnitPrice(const QString& code) const override; // no company price; "PH" at NIXOL out-patient
+    QString RateLetter(bool heartStation) const override; // no setting forces a letter
 
 private:
-    // The row takes a new item: what its previous item left (an oxygen reading) goes with it.
-    void ForgetPreviousItem();
-    // The ORQ company mark-up read again for the window's patient.
-    void ReadCoMarkUp();
     // The row is a tank-read oxygen row.
     bool PsiRow() const;
 

@@ -4,6 +4,7 @@
 // lowered below the one found for the item.
 
 #include "assessments/CashAssessmentGrid.h"
+#include "charging/ChargeKit_Grid.h"
 
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -28,19 +29,13 @@ namespace assessments {
 namespace cg = charging::cg;
 using charging::CellNumber;
 
-namespace {
+using charging::kit::AskNo;
+using charging::kit::Converted;
 
-// A cell's number read strictly: a cell that holds no number is an error the key's handler shows.
-double Converted(const QString& text) { return vb::CDbl(QVariant(text)); }
+namespace {
 
 // The unit price with the hospital's fixed mark-up of 50, read as the cell would show it.
 double PlusFifty(const QString& unitPrice) { return vb::Val(CellNumber(Converted(unitPrice) + 50)); }
-
-bool AskNo(const QString& question)
-{
-    return ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"),
-                      ui::Answer::No) == ui::Answer::Yes;
-}
 
 } // namespace
 
@@ -48,14 +43,10 @@ bool CashAssessmentGrid::PsiRow() const { return vb::Val(Cell(cg::PSIFlag).trimm
 
 bool CashAssessmentGrid::QuantityRule()
 {
-    if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
-        return OxygenQuantity();
     const QString typed = entry_->txtEntry()->text();
     const double q = vb::Val(typed);
-    if (q <= 0) {
-        RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
+    if (RefuseNoQuantity(q))
         return false;
-    }
     if (RefuseQuantityRules(typed, Check_LocationID(Cell(cg::DeptCode).trimmed()) ? core::QuantityKind::Stock
                                                                                    : core::QuantityKind::Service))
         return false;
@@ -71,39 +62,19 @@ bool CashAssessmentGrid::QuantityRule()
         amount = q * vb::Val(up) + (useCoMarkUp_ ? vb::Val(up) * q * vb::Val(coMarkUpRate_) / 100 : 0);
     else
         amount = q * PlusFifty(up);
-    if (RefuseAmount(amount))
-        return false;
-    SetCell(cg::Amount, CellNumber(amount));
-    SetCell(cg::Quantity, typed);
-    StatHoliday(false, 0);
-    return true;
+    return TakeQuantity(typed, amount);
 }
 
 bool CashAssessmentGrid::OxygenQuantity()
 {
-    ui::FlexGrid* grid = Grid();
-    const int row = grid->Row();
-    auto clearReading = [&] {
-        for (int c = cg::PSIInitialReading; c <= cg::PSITankNo; ++c)
-            SetCell(c, QString());
-    };
     if (AskNo(QStringLiteral("Is this a PSI Oxygen?"))) {
-        isPSIOxygen_ = true;
-        core::PsiConsumedQty = 0;
-        SetCell(cg::PSIFlag, QStringLiteral("1"));
-        clearReading();
-        core::ShowWindow(core::windows::frmPSIReading,
-                         {{core::keys::Code, Cell(cg::ItemCode)},
-                          {core::keys::Description, Cell(cg::Description)},
-                          {core::keys::Grid, QVariant::fromValue<QObject*>(grid)},
-                          {core::keys::SelectedRow, row}});
-        const int consumed = core::PsiConsumedQty;
+        const int consumed = ReadOxygenTank();
         SetCell(cg::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
         double amount = 0;
         if (consumed <= 0) {
             // No reading: one unit price, and the row is no tank-read row (nothing goes to the oxygen log).
             SetCell(cg::PSIFlag, QStringLiteral("0"));
-            clearReading();
+            ClearReading();
             amount = Converted(Cell(cg::UnitPrice)) * vb::Val(Cell(cg::Quantity));
         } else if (core::HospPSIOxygenComputation == 1) {
             amount = vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice));
@@ -115,19 +86,13 @@ bool CashAssessmentGrid::OxygenQuantity()
         SetCell(cg::Amount, CellNumber(amount));
         StatHoliday(PsiRow(), amount);
     } else {
-        isPSIOxygen_ = false;
-        SetCell(cg::PSIFlag, QStringLiteral("0"));
-        clearReading();
+        NoTankRow();
         const QString typed = entry_->txtEntry()->text();
         if (RefuseQuantityRules(typed, core::QuantityKind::Oxygen))
             return false;
         const double q = vb::Val(typed);
-        const double amount = core::HospMarkUp ? q * PlusFifty(Cell(cg::UnitPrice)) : q * Converted(Cell(cg::UnitPrice));
-        if (RefuseAmount(amount))
-            return false;
-        SetCell(cg::Amount, CellNumber(amount));
-        SetCell(cg::Quantity, typed);
-        StatHoliday(false, 0);
+        return TakeQuantity(typed, core::HospMarkUp ? q * PlusFifty(Cell(cg::UnitPrice))
+                                                    : q * Converted(Cell(cg::UnitPrice)));
     }
     return true;
 }
@@ -139,8 +104,7 @@ void CashAssessmentGrid::StatHoliday(bool psiRow, double psiAmount)
 {
     if (!core::HospStat)
         return;
-    const bool stat = AskNo(QStringLiteral("Is it Stat/Holiday?"));
-    core::StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
+    const bool stat = AskStatHoliday();
     const double up = Converted(Cell(cg::UnitPrice));
     const double surcharge = stat ? vb::Val(CellNumber(up * core::HospCashStatRate / 100)) : 0;
     double amount = 0;
@@ -158,23 +122,12 @@ bool CashAssessmentGrid::UnitPriceRule()
     // An oxygen row's price is the reading's; a tank-read row is the row's own flag.
     if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX") || PsiRow())
         return true;
-    QLineEdit* editor = entry_->txtEntry();
-    const QString lookup = Cell(cg::LookupUnitPrice);
-    if (Converted(lookup) > vb::Val(editor->text())) {
-        ui::MsgBox(QStringLiteral("Unit Price should be greater >= ") + lookup);
-        SetCell(cg::UnitPrice, lookup);
-        SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
-        editor->setText(lookup);
+    if (PriceBelowLookup()) {
+        ui::MsgBox(QStringLiteral("Unit Price should be greater >= ") + Cell(cg::LookupUnitPrice));
+        RestoreLookupPrice(true);
         return false;
     }
-    if (const QString refusal = core::AmountRefusal(vb::Val(Cell(cg::Quantity)) * vb::Val(editor->text()));
-        !refusal.isEmpty()) {
-        core::Notify(refusal);
-        return false;
-    }
-    SetCell(cg::UnitPrice, editor->text());
-    SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
-    return true;
+    return TakeTypedUnitPrice(entry_->txtEntry()->text());
 }
 
 // The amount is never typed in this window (its column is always exempt); the rule stands for a grid that lets it
@@ -183,28 +136,16 @@ bool CashAssessmentGrid::AmountRule()
 {
     if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX") || PsiRow())
         return true;
-    QLineEdit* editor = entry_->txtEntry();
-    const double typed = vb::Val(editor->text());
-    if (typed <= 0) {
-        core::Notify(QStringLiteral("Amount should be greater than zero(0)."));
+    const std::optional<TypedLine> line = TypedAmount();
+    if (!line)
         return false;
-    }
-    const double quantity = vb::Val(Cell(cg::Quantity));
-    const double unit = vb::Val(Cell(cg::UnitPrice));
-    if (unit * quantity > typed) {
-        core::Notify(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
-        const QString amount = CellNumber(quantity * unit);
-        editor->setText(amount);
-        SetCell(cg::Amount, amount);
-        return false;
-    }
-    if (const QString refusal = core::AmountRefusal(typed); !refusal.isEmpty()) {
+    if (line->unit * line->quantity > line->amount)
+        return RefuseAmountBelowLine(line->quantity, line->unit);
+    if (const QString refusal = core::AmountRefusal(line->amount); !refusal.isEmpty()) {
         core::Notify(refusal);
         return false;
     }
-    SetCell(cg::Amount, CellNumber(typed));
-    if (quantity > 0)
-        SetCell(cg::UnitPrice, CellNumber(typed / quantity));
+    TakeTypedAmount(line->amount, line->quantity);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // cap, the prompts and the exempt columns), and the Enter rules of the item, quantity and unit-price cells.
 
 #include "assessments/ClinicalAssessmentGrid.h"
+#include "charging/ChargeKit_Grid.h"
 
 #include "core/CurrentPatient.h"
 #include "core/Handlers.h"
@@ -34,21 +35,6 @@ using charging::CellNumber;
 
 namespace {
 
-constexpr int KeyF3 = 114;
-
-components::clsCodeSearch& CodeSearch()
-{
-    if (!core::CodeSearch)
-        throw db::Error(QStringLiteral("The code look-up has not been created."));
-    return *core::CodeSearch;
-}
-
-bool AskNo(const QString& question, ui::Icon icon = ui::Icon::Question)
-{
-    return ui::MsgBox(question, ui::Buttons::YesNo, icon, QStringLiteral("Confirmation"), ui::Answer::No) ==
-           ui::Answer::Yes;
-}
-
 double StatRate() { return core::HospCashStatRate / 100.0; }
 
 // An exam catalogue of an examining department: its kind of look-up and what the look-up found.
@@ -57,18 +43,6 @@ struct ExamFound {
     QString name;
     const components::RateEntry* rates = nullptr;
 };
-
-std::optional<int> ExamKind(const QString& department)
-{
-    using K = components::clsCodeSearch;
-    static const std::pair<const char*, int> kinds[] = {
-        {"LB", K::LabExamKind},  {"XR", K::XrayExamKind},    {"US", K::UltrasoundKind}, {"CT", K::CTExamKind},
-        {"HS", K::HSExamKind},   {"NU", K::NuclearExamKind}, {"PT", K::PTExamKind},     {"PA", K::RTSExamKind}};
-    for (const auto& [name, kind] : kinds)
-        if (department == QLatin1String(name))
-            return kind;
-    return std::nullopt;
-}
 
 ExamFound Found(const components::clsCodeSearch& s, int kind)
 {
@@ -90,39 +64,11 @@ ExamFound Found(const components::clsCodeSearch& s, int kind)
 } // namespace
 
 ClinicalAssessmentGrid::ClinicalAssessmentGrid(charging::ChargeEntryContext context)
-    : ChargeEntryGrid(context)
+    : ChargeEntryGrid(context, charging::kit::ChargeWindow::ClinicalAssessment)
 {
 }
 
 // ---- Rows
-
-bool ClinicalAssessmentGrid::CompleteRow(int row) const
-{
-    const ui::FlexGrid* grid = Grid();
-    if (row < 1 || row >= grid->Rows())
-        return false;
-    for (int c : {int(cg::DeptCode), int(cg::ItemCode), int(cg::Quantity), int(cg::UnitPrice), int(cg::Amount)})
-        if (grid->TextMatrix(row, c).isEmpty())
-            return false;
-    return true;
-}
-
-bool ClinicalAssessmentGrid::Check_DuplicateRows() const
-{
-    const ui::FlexGrid* grid = Grid();
-    QStringList keys;
-    for (int i = 1; i < grid->Rows(); ++i)
-        keys << grid->TextMatrix(i, cg::DeptCode).trimmed() + grid->TextMatrix(i, cg::ItemCode).trimmed() +
-                    grid->TextMatrix(i, cg::Description).trimmed();
-    for (int i = 0; i < keys.size(); ++i) {
-        if (keys[i].isEmpty())
-            continue;
-        for (int j = i + 1; j < keys.size(); ++j)
-            if (keys[j] == keys[i])
-                return true;
-    }
-    return false;
-}
 
 int ClinicalAssessmentGrid::FirstIncompleteRow() const
 {
@@ -152,66 +98,13 @@ void ClinicalAssessmentGrid::IgnoreAll()
 
 // ---- The policy
 
-std::optional<QString> ClinicalAssessmentGrid::Prompt(int col) const
-{
-    switch (col) {
-    case cg::DeptCode: return QStringLiteral("Type the Department Code.(See Department Codes for the list)");
-    case cg::ItemCode:
-        return QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key.");
-    case cg::Quantity: return QStringLiteral("Type quantity to charge.");
-    case cg::Amount: return QStringLiteral("Type the total amount to charge.");
-    default: return std::nullopt;
-    }
-}
-
-// The description and the amount are never typed; the unit price only on a doctor's row or where the hospital lets
-// prices be edited. No package rules: columns 15 and 16 hold laboratory data here.
-bool ClinicalAssessmentGrid::BeforeEnterCell(ui::EntryGrid& grid)
-{
-    const int row = Grid()->Row();
-    grid.SetExempt(0, 0);
-    grid.SetExempt(1, cg::Description);
-    grid.SetExempt(2, cg::Amount);
-    const bool priceEditable = Grid()->TextMatrix(row, cg::DeptCode) == QLatin1String("MD") || core::HospAllowEditAmount;
-    grid.SetExempt(3, priceEditable ? 0 : cg::UnitPrice);
-    return true;
-}
-
-// At most NurseAssessmentMaxItems data rows, the open row included (0: no cap).
-bool ClinicalAssessmentGrid::CanAddRow(const ui::EntryGrid&) const
-{
-    return core::NurseAssessmentMaxItems == 0 || Grid()->Rows() <= core::NurseAssessmentMaxItems;
-}
-
 bool ClinicalAssessmentGrid::RowFinished(const ui::EntryGrid&, int col) const
 {
     const bool priceLast = Cell(cg::DeptCode) == QLatin1String("MD") || core::HospAllowEditAmount;
     return col == (priceLast ? cg::UnitPrice : cg::Quantity);
 }
 
-int ClinicalAssessmentGrid::TypedKey(const ui::EntryGrid&, int, int keyAscii) const { return core::AllUppers(keyAscii); }
-
-bool ClinicalAssessmentGrid::WindowKeyDown(ui::EntryGrid&, int keyCode, int)
-{
-    if (keyCode != KeyF3)
-        return false;
-    DeleteRow(Grid()->Row());
-    return true;
-}
-
 // ---- Item Code
-
-bool ClinicalAssessmentGrid::ItemRule()
-{
-    if (!Check_DeptCode(Cell(cg::DeptCode)))
-        return true;
-    const QString department = Cell(cg::DeptCode).trimmed();
-    if (Check_LocationID(department))
-        return StockItem(department);
-    if (department == QLatin1String("MD"))
-        return DoctorItem();
-    return ServiceItem(department, false);
-}
 
 void ClinicalAssessmentGrid::ForgetPreviousItem()
 {
@@ -225,14 +118,7 @@ QString ClinicalAssessmentGrid::RoomClass() const
     return context_.visit ? context_.visit->RoomClass : core::PatientRoomClass;
 }
 
-double ClinicalAssessmentGrid::StockUnitPrice(const QString&) const
-{
-    const components::DrugStock& stock = context_.items->Drug().Invent;
-    if (OutPatient() && !core::NurseERSuppliesSellingPriceIn &&
-        (core::GetOPDClassification(IdNum().trimmed()) == QLatin1String("A") || core::AppParams.SupplyRateBasePType()))
-        return stock.SellingPriceOut;
-    return stock.SellingPriceIn;
-}
+double ClinicalAssessmentGrid::StockUnitPrice(const QString&) const { return VisitSellingPrice(); }
 
 bool ClinicalAssessmentGrid::StockItem(const QString& department)
 {
@@ -240,26 +126,12 @@ bool ClinicalAssessmentGrid::StockItem(const QString& department)
     const QString location = core::ItemLocationID;
     if (vb::Val(editor->text()) <= 0)
         editor->setText(Items().ShowList(editor, location));
-    const bool found = core::AppParams.InventoryRoomClassRate()
-                           ? Items().SearchDrug(editor->text(), location, IdNum())
-                           : Items().SearchDrug(editor->text(), location, QString());
-    if (!found) {
-        core::Notify(QStringLiteral("Code does not exist."));
+    if (!FindStockItem(location, false))
         return false;
-    }
     const components::DrugItem& item = Items().Drug();
     editor->setText(item.DrugCode);
-    if (Check_Code(editor->text())) {
-        core::Notify(QStringLiteral("Can't charge the same Medicine/Supply."));
-        SetCell(cg::Description, QString());
+    if (SameStockOnAnotherRow() || NoStockLeft())
         return false;
-    }
-    if (core::StockOnHandCheck && item.Invent.StockOnHand <= 0) {
-        core::Notify(item.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."),
-                     ui::Icon::Critical);
-        Grid()->update();
-        return false;
-    }
     ForgetPreviousItem();
     SetCell(cg::ItemCode, item.DrugCode);
     SetCell(cg::Description, core::NurseAppendDrugDescCharge ? item.DrugName + QLatin1Char(' ') + item.Description
@@ -284,14 +156,8 @@ bool ClinicalAssessmentGrid::StockItem(const QString& department)
 
 bool ClinicalAssessmentGrid::DoctorItem()
 {
-    QLineEdit* editor = entry_->txtEntry();
-    if (!CodeSearch().SearchListing(editor->text(), components::clsCodeSearch::DoctorKind))
+    if (!FindDoctor())
         return false;
-    const components::DoctorEntry& doctor = CodeSearch().DoctorRecord();
-    ForgetPreviousItem();
-    editor->setText(doctor.ResultCode);
-    SetCell(cg::ItemCode, doctor.ResultCode);
-    SetCell(cg::Description, doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
     SetCell(cg::UnitPrice, QStringLiteral("0"));
     return ZeroPriceTest();
 }
@@ -317,24 +183,17 @@ std::optional<double> ClinicalAssessmentGrid::RatePrice(const components::RateEn
 
 bool ClinicalAssessmentGrid::ServiceItem(const QString& department, bool)
 {
-    QLineEdit* editor = entry_->txtEntry();
-    components::clsCodeSearch& search = CodeSearch();
-    search.setOtherSectionID(department);
-    if (search.SearchListing(editor->text().trimmed(), components::clsCodeSearch::OtherRevenueKind)) {
-        const components::OtherRevenueEntry& service = search.OtherRevenueRecord();
-        editor->setText(service.ResultCode);
-        if (Check_Code(editor->text())) {
-            core::Notify(QStringLiteral("Can't charge the same service."));
+    if (const std::optional<FoundService> service = FindService(department, false)) {
+        if (SameServiceOnAnotherRow(false))
             return false;
-        }
         ForgetPreviousItem();
-        SetCell(cg::ItemCode, service.ResultCode);
-        SetCell(cg::Description, service.OtherRevenue);
-        if (const std::optional<double> price = RatePrice(service))
+        SetCell(cg::ItemCode, service->code);
+        SetCell(cg::Description, service->name);
+        if (const std::optional<double> price = RatePrice(*service->rates))
             SetCell(cg::UnitPrice, CellNumber(*price));
         return CommonTail();
     }
-    if (ExamKind(department))
+    if (charging::kit::ExamKind(department))
         return ExamItem(department);
     if (department == QLatin1String("PH") || department == QLatin1String("CS"))
         return LibraryItem(department);
@@ -344,16 +203,14 @@ bool ClinicalAssessmentGrid::ServiceItem(const QString& department, bool)
 bool ClinicalAssessmentGrid::ExamItem(const QString& department)
 {
     QLineEdit* editor = entry_->txtEntry();
-    components::clsCodeSearch& search = CodeSearch();
-    const int kind = *ExamKind(department);
+    components::clsCodeSearch& search = charging::kit::CodeSearch();
+    const int kind = *charging::kit::ExamKind(department);
     if (!search.SearchListing(editor->text().trimmed(), kind))
         return false;
     const ExamFound exam = Found(search, kind);
     editor->setText(exam.code);
-    if (Check_Code(editor->text())) {
-        core::Notify(QStringLiteral("Can't charge the same exam."));
+    if (SameServiceOnAnotherRow(true))
         return false;
-    }
     ForgetPreviousItem();
     SetCell(cg::Description, exam.name);
     SetCell(cg::ItemCode, exam.code);
@@ -366,11 +223,11 @@ bool ClinicalAssessmentGrid::ExamItem(const QString& department)
         price = exam.rates->RateB;
         priced = true;
     }
-    if (department == QLatin1String("XR") && AskNo(QStringLiteral("Use Portable Machine?"))) {
+    if (department == QLatin1String("XR") && charging::kit::AskNo(QStringLiteral("Use Portable Machine?"))) {
         price += core::AppParams.PortableAmount();
         priced = true;
     } else if (department == QLatin1String("US") &&
-               AskNo(QStringLiteral("Use Portable Machine?"), ui::Icon::Information)) {
+               charging::kit::AskNo(QStringLiteral("Use Portable Machine?"), true)) {
         price += 100;
         priced = true;
     }
@@ -389,15 +246,9 @@ bool ClinicalAssessmentGrid::LibraryItem(const QString& department)
     } else {
         found = Items().SearchDrug(editor->text(), QString(), QString());
     }
-    if (!found) {
-        core::Notify(QStringLiteral("Code does not exist."));
+    if (!StockItemFound(found, true))
         return false;
-    }
     const components::DrugItem& item = Items().Drug();
-    if (item.Inactive()) {
-        core::Notify(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
-        return false;
-    }
     editor->setText(item.DrugCode);
     if (Check_Code(editor->text())) {
         core::Notify(QStringLiteral("Can't charge the same item."));
@@ -427,27 +278,11 @@ bool ClinicalAssessmentGrid::CommonTail()
     return ZeroPriceTest();
 }
 
-bool ClinicalAssessmentGrid::ZeroPriceTest()
-{
-    if (vb::Val(Cell(cg::UnitPrice)) > 0 || core::HospShowAmount)
-        return true;
-    core::Notify(QStringLiteral("Records indicate that the amount of the item is zero(0)! \r\n"
-                                "Please contact EDP for further assistance."),
-                 ui::Icon::Critical);
-    for (int c = cg::DeptCode; c < Grid()->Cols(); ++c)
-        SetCell(c, QString());
-    entry_->txtEntry()->clear();
-    RestartRow();
-    return false;
-}
-
 // ---- Quantity and unit price
 
 bool ClinicalAssessmentGrid::QuantityRule()
 {
     const QString department = Cell(cg::DeptCode).trimmed();
-    if (department == QLatin1String("OX"))
-        return OxygenQuantity();
     QLineEdit* editor = entry_->txtEntry();
     const QString typed = editor->text();
     const double q = vb::Val(typed);
@@ -489,20 +324,9 @@ bool ClinicalAssessmentGrid::QuantityRule()
 
 bool ClinicalAssessmentGrid::OxygenQuantity()
 {
-    ui::FlexGrid* grid = Grid();
-    const int row = grid->Row();
-    for (int c = cg::PSIInitialReading; c <= cg::PSITankNo; ++c)
-        SetCell(c, QString());
-    if (AskNo(QStringLiteral("Is this a PSI Oxygen?"))) {
-        isPSIOxygen_ = true;
-        core::PsiConsumedQty = 0;
-        SetCell(cg::PSIFlag, QStringLiteral("1"));
-        core::ShowWindow(core::windows::frmPSIReading,
-                         {{core::keys::Code, Cell(cg::ItemCode)},
-                          {core::keys::Description, Cell(cg::Description)},
-                          {core::keys::Grid, QVariant::fromValue<QObject*>(grid)},
-                          {core::keys::SelectedRow, row}});
-        const int consumed = core::PsiConsumedQty;
+    ClearReading();
+    if (charging::kit::AskNo(QStringLiteral("Is this a PSI Oxygen?"))) {
+        const int consumed = ReadOxygenTank();
         SetCell(cg::Quantity, consumed > 0 ? QString::number(consumed) : QString());
         // The unit price is the price of 100 PSI; one unit at the least.
         const double unit = vb::Val(Cell(cg::UnitPrice));
@@ -510,15 +334,10 @@ bool ClinicalAssessmentGrid::OxygenQuantity()
         SetCell(cg::Amount, CellNumber(amount));
         StatHoliday(true, amount);
     } else {
-        isPSIOxygen_ = false;
-        SetCell(cg::PSIFlag, QStringLiteral("0"));
+        NoTankRow();
         const QString typed = entry_->txtEntry()->text();
-        if (RefuseQuantityRules(typed, core::QuantityKind::Oxygen) ||
-            RefuseAmount(vb::Val(typed) * vb::Val(Cell(cg::UnitPrice))))
-            return false;
-        SetCell(cg::Amount, CellNumber(vb::Val(typed) * vb::Val(Cell(cg::UnitPrice))));
-        SetCell(cg::Quantity, typed);
-        StatHoliday(false, 0);
+        return !RefuseQuantityRules(typed, core::QuantityKind::Oxygen) &&
+               TakeQuantity(typed, vb::Val(typed) * vb::Val(Cell(cg::UnitPrice)));
     }
     return true;
 }
@@ -529,8 +348,7 @@ void ClinicalAssessmentGrid::StatHoliday(bool psiRow, double psiAmount)
 {
     if (!core::HospStat)
         return;
-    const bool stat = AskNo(QStringLiteral("Is it Stat/Holiday?"));
-    core::StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
+    const bool stat = AskStatHoliday();
     const double line = psiRow ? psiAmount : vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice));
     SetCell(cg::Amount, CellNumber(stat ? line + line * StatRate() : line));
 }

@@ -31,38 +31,25 @@ class ClinicalAssessmentGrid : public charging::ChargeEntryGrid {
 public:
     explicit ClinicalAssessmentGrid(charging::ChargeEntryContext context);
 
-    using charging::ChargeEntryGrid::CompleteRow;
-    // Department, item, quantity, unit price and amount all hold text ("0" counts).
-    bool CompleteRow(int row) const override;
-    // Two rows with the same department, item and description (whole keys; rows with nothing in them are no key).
-    bool Check_DuplicateRows() const override;
     // A row that holds something but is not complete.
     int FirstIncompleteRow() const;
     // "&Ignore": row 1 emptied (its number too), every other row removed, the editor on row 1's department.
     void IgnoreAll();
 
     // ---- EntryGridPolicy
-    std::optional<QString> Prompt(int col) const override;
-    bool BeforeEnterCell(ui::EntryGrid& grid) override;
-    bool ScrollToNewRow() const override { return false; }
-    bool CanAddRow(const ui::EntryGrid& grid) const override;
-    bool DeleteEmptiesNumber() const override { return true; }
     bool RowFinished(const ui::EntryGrid& grid, int col) const override;
-    int TypedKey(const ui::EntryGrid& grid, int col, int keyAscii) const override;
-    bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
 
 protected:
-    bool ItemRule() override;
-    bool StockItem(const QString& department) override;
-    bool DoctorItem() override;
-    bool ServiceItem(const QString& department, bool heartStation) override;
-    bool ZeroPriceTest() override;
-    bool QuantityRule() override;
-    bool OxygenQuantity() override;
-    bool UnitPriceRule() override;
-    void StatHoliday(bool psiRow, double psiAmount) override;
-    double StockUnitPrice(const QString& code) const override;
-    QString RateLetter(bool heartStation) const override;
+    void ForgetPreviousItem() override; // every hidden column
+    bool StockItem(const QString& department) override; // package codes at the package rate; no AR code
+    bool DoctorItem() override; // the fee is typed
+    bool ServiceItem(const QString& department, bool heartStation) override; // then the exam catalogues and the library
+    bool QuantityRule() override; // laboratory maximums; refusals hide the editor
+    bool OxygenQuantity() override; // one unit price at the least
+    bool UnitPriceRule() override; // any price above 0, with the line's STAT rate
+    void StatHoliday(bool psiRow, double psiAmount) override; // the rate on the whole line
+    double StockUnitPrice(const QString& code) const override; // the visit's selling price
+    QString RateLetter(bool heartStation) const override; // the window's own letter setting first
 
 private:
     bool ExamItem(const QString& department);
@@ -71,8 +58,6 @@ private:
     // The unit price at the rate letter (A to H), then RateI where the nursing setting asks for it; nullopt when
     // neither gives one (the cell keeps what it holds).
     std::optional<double> RatePrice(const components::RateEntry& rates) const;
-    // What the row's previous item left in the hidden columns goes with it.
-    void ForgetPreviousItem();
     QString RoomClass() const;
 };
 

@@ -21,18 +21,6 @@ namespace {
 
 using charging::CellNumber;
 
-const QString kEntryFormat =
-    QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-
-constexpr int KeyF3 = 114;
-
-components::clsCodeSearch& CodeSearch()
-{
-    if (!core::CodeSearch)
-        throw db::Error(QStringLiteral("The code look-up has not been created."));
-    return *core::CodeSearch;
-}
-
 // A cell's number read strictly; nullopt for a text that is no number.
 std::optional<double> Converted(const QString& text)
 {
@@ -70,64 +58,8 @@ bool IsPriceText(const QString& text)
 } // namespace
 
 WalkInAssessmentGrid::WalkInAssessmentGrid(charging::ChargeEntryContext context)
-    : ChargeEntryGrid(std::move(context))
+    : ChargeEntryGrid(std::move(context), charging::kit::ChargeWindow::WalkInAssessment)
 {
-}
-
-void WalkInAssessmentGrid::Reset_EntryGrid()
-{
-    ui::FlexGrid* grid = Grid();
-    entry_->NextRowNo = 1;
-    entry_->SetExemptSlots(6);
-    grid->setRedraw(false);
-    grid->Clear();
-    grid->setRows(2);
-    grid->setCols(wg::Count);
-    grid->setFormatString(kEntryFormat);
-    grid->setTextMatrix(1, wg::Number, QStringLiteral("1"));
-    grid->setRowHeightMin(grid->RowHeight(1));
-    const int zero = grid->ColWidth(wg::Description) / 3 + 50;
-    grid->setColWidth(wg::Quantity, 1000);
-    grid->setColWidth(wg::Number, zero);
-    grid->setColWidth(wg::DeptCode, zero * 2 - 300);
-    grid->setColWidth(wg::ItemCode, zero * 2 - 300);
-    grid->setColWidth(wg::Description, 4 * 1000);
-    grid->setColWidth(wg::UnitPrice, core::HospShowAmount ? 1000 : 0);
-    grid->setColWidth(wg::Amount, core::HospShowAmount ? 1000 : 0);
-    for (int c = wg::Amount + 1; c < wg::Count; ++c)
-        grid->setColWidth(c, 1);
-    grid->setRedraw(true);
-    entry_->Start();
-    if (context_.mshflexList)
-        context_.mshflexList->setEnabled(false);
-}
-
-bool WalkInAssessmentGrid::CompleteRow(int row) const
-{
-    const ui::FlexGrid* grid = Grid();
-    if (row < 1 || row >= grid->Rows())
-        return false;
-    for (int c : {int(wg::DeptCode), int(wg::ItemCode), int(wg::Quantity), int(wg::UnitPrice), int(wg::Amount)})
-        if (grid->TextMatrix(row, c).isEmpty())
-            return false;
-    return true;
-}
-
-bool WalkInAssessmentGrid::CompleteRow(const ui::EntryGrid&, int row) const { return CompleteRow(row); }
-
-// The quantity and a doctor's typed fee take digits only.
-bool WalkInAssessmentGrid::NumericCol(int col) const { return col == wg::Quantity || col == wg::UnitPrice; }
-
-std::optional<QString> WalkInAssessmentGrid::Prompt(int col) const
-{
-    switch (col) {
-    case wg::DeptCode: return QStringLiteral("Type the Department Code.(See Department Codes for the list)");
-    case wg::ItemCode:
-        return QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key.");
-    case wg::Quantity: return QStringLiteral("Type quantity to charge.");
-    case wg::Amount: return QStringLiteral("Type the total amount to charge.");
-    default: return std::nullopt;
-    }
 }
 
 // The exempt columns are those of the row's own department (none before it has one).
@@ -135,11 +67,6 @@ bool WalkInAssessmentGrid::BeforeEnterCell(ui::EntryGrid&)
 {
     SetExemptColumns(Cell(wg::DeptCode).trimmed());
     return true;
-}
-
-bool WalkInAssessmentGrid::CanAddRow(const ui::EntryGrid& grid) const
-{
-    return core::NurseAssessmentMaxItems == 0 || grid.Grid()->Rows() <= core::NurseAssessmentMaxItems;
 }
 
 // The row ends after the amount when amounts are shown and may be edited, else after the quantity; a doctor's
@@ -150,18 +77,6 @@ bool WalkInAssessmentGrid::RowFinished(const ui::EntryGrid& grid, int col) const
     if (col == last)
         return true;
     return col == wg::UnitPrice && grid.NextFreeCol(wg::UnitPrice + 1, 1) < 0;
-}
-
-bool WalkInAssessmentGrid::CanMoveRow(const ui::EntryGrid&, int) const { return true; }
-
-int WalkInAssessmentGrid::TypedKey(const ui::EntryGrid&, int, int keyAscii) const { return core::AllUppers(keyAscii); }
-
-bool WalkInAssessmentGrid::WindowKeyDown(ui::EntryGrid& grid, int keyCode, int)
-{
-    if (keyCode != KeyF3)
-        return false;
-    grid.DeleteRow(Grid()->Row());
-    return true;
 }
 
 void WalkInAssessmentGrid::SetExemptColumns(const QString& department)
@@ -188,7 +103,7 @@ bool WalkInAssessmentGrid::DepartmentRule()
 {
     const QString typed = entry_->txtEntry()->text();
     if (!Check_DeptCode(typed.trimmed())) {
-        core::Notify(QStringLiteral("Department code does not exist."));
+        core::Notify(QString::fromUtf8(rules_->unknownDepartment));
         return false;
     }
     SetCell(wg::DeptCode, typed);
@@ -198,39 +113,19 @@ bool WalkInAssessmentGrid::DepartmentRule()
 
 // ---- Item Code ----
 
-bool WalkInAssessmentGrid::ItemRule()
-{
-    if (!Check_DeptCode(Cell(wg::DeptCode)))
-        return true;
-    const QString department = Cell(wg::DeptCode).trimmed();
-    if (Check_LocationID(department))
-        return StockItem(department);
-    if (Cell(wg::DeptCode) == QLatin1String("MD"))
-        return DoctorItem();
-    return ServiceItem(department, false);
-}
-
 bool WalkInAssessmentGrid::StockItem(const QString&)
 {
     QLineEdit* editor = entry_->txtEntry();
     const QString location = core::ItemLocationID;
     if (!(vb::Val(editor->text()) > 0))
         editor->setText(Items().ShowList(editor, location));
-    if (!Items().SearchDrug(editor->text(), location, QString())) {
-        core::Notify(QStringLiteral("Code does not exist."));
+    // The walk-in price needs no room class: the item is searched without the visit.
+    if (!StockItemFound(Items().SearchDrug(editor->text(), location, QString()), true))
         return false;
-    }
     const components::DrugItem& item = Items().Drug();
-    if (item.Inactive()) {
-        core::Notify(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
-        return false;
-    }
     editor->setText(item.DrugCode);
-    if (Check_Code(editor->text())) {
-        core::Notify(QStringLiteral("Can't charge the same Medicine/Supply."));
-        SetCell(wg::Description, QString());
+    if (SameStockOnAnotherRow())
         return false;
-    }
     SetCell(wg::ItemCode, item.DrugCode);
     SetCell(wg::Description, core::NurseAppendDrugDescCharge ? item.DrugName + QLatin1Char(' ') + item.Description
                                                              : item.DrugName);
@@ -246,12 +141,8 @@ bool WalkInAssessmentGrid::StockItem(const QString&)
 
 bool WalkInAssessmentGrid::DoctorItem()
 {
-    QLineEdit* editor = entry_->txtEntry();
-    if (!CodeSearch().SearchListing(editor->text(), components::clsCodeSearch::DoctorKind))
+    if (!FindDoctor())
         return false;
-    const components::DoctorEntry& doctor = CodeSearch().DoctorRecord();
-    SetCell(wg::ItemCode, doctor.ResultCode);
-    SetCell(wg::Description, doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
     SetCell(wg::Quantity, QStringLiteral("1"));
     SetCell(wg::UnitPrice, QStringLiteral("0"));
     SetCell(wg::Amount, QStringLiteral("0"));
@@ -261,20 +152,12 @@ bool WalkInAssessmentGrid::DoctorItem()
 
 bool WalkInAssessmentGrid::ServiceItem(const QString& department, bool)
 {
-    QLineEdit* editor = entry_->txtEntry();
-    components::clsCodeSearch& search = CodeSearch();
-    search.setOtherSectionID(department);
-    if (!search.SearchListing(editor->text().trimmed(), components::clsCodeSearch::OtherRevenueKind))
+    const std::optional<FoundService> service = FindService(department, false);
+    if (!service || SameServiceOnAnotherRow(false))
         return false;
-    const components::OtherRevenueEntry& record = search.OtherRevenueRecord();
-    editor->setText(record.ResultCode);
-    if (Check_Code(editor->text())) {
-        core::Notify(QStringLiteral("Can't charge the same service."));
-        return false;
-    }
-    SetCell(wg::ItemCode, record.ResultCode);
-    SetCell(wg::Description, record.OtherRevenue);
-    SetCell(wg::UnitPrice, CellNumber(core::NurseERRateI ? record.RateI : record.ratea));
+    SetCell(wg::ItemCode, service->code);
+    SetCell(wg::Description, service->name);
+    SetCell(wg::UnitPrice, CellNumber(core::NurseERRateI ? service->rates->RateI : service->rates->ratea));
     SetCell(wg::Quantity, QStringLiteral("1"));
     SetCell(wg::LookupUnitPrice, Cell(wg::UnitPrice));
     // The amount comes with the quantity; an earlier item's amount never stays on the row.
@@ -351,14 +234,7 @@ bool WalkInAssessmentGrid::UnitPriceRule()
         editor->setText(Cell(wg::LookupUnitPrice));
         return false;
     }
-    if (const QString refusal = core::AmountRefusal(vb::Val(Cell(wg::Quantity)) * vb::Val(editor->text()));
-        !refusal.isEmpty()) {
-        core::Notify(refusal);
-        return false;
-    }
-    SetCell(wg::UnitPrice, editor->text().trimmed());
-    SetCell(wg::Amount, CellNumber(vb::Val(Cell(wg::Quantity)) * vb::Val(Cell(wg::UnitPrice))));
-    return true;
+    return TakeTypedUnitPrice(editor->text().trimmed());
 }
 
 QString WalkInAssessmentGrid::DoctorFeeMessage(int row) const
@@ -381,11 +257,10 @@ int WalkInAssessmentGrid::UnpricedDoctorRow() const
 bool WalkInAssessmentGrid::AmountRule()
 {
     QLineEdit* editor = entry_->txtEntry();
-    const double typed = vb::Val(editor->text());
-    if (!(typed > 0)) {
-        core::Notify(QStringLiteral("Amount should be greater than zero(0)."));
+    const std::optional<TypedLine> line = TypedAmount();
+    if (!line)
         return false;
-    }
+    const double typed = line->amount;
     const double least = vb::Val(Cell(wg::UnitPrice)) * vb::Val(Cell(wg::Quantity));
     if (least > typed) {
         ui::MsgBox(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."), ui::Buttons::Ok,

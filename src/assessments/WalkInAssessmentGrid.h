@@ -33,30 +33,18 @@ class WalkInAssessmentGrid : public charging::ChargeEntryGrid {
 public:
     explicit WalkInAssessmentGrid(charging::ChargeEntryContext context);
 
-    void Reset_EntryGrid() override;
-    bool CompleteRow(int row) const override;
-    bool Check_DuplicateRows() const override { return false; }
-
     // ---- EntryGridPolicy
-    bool NumericCol(int col) const override;
-    bool CompleteRow(const ui::EntryGrid& grid, int row) const override;
-    std::optional<QString> Prompt(int col) const override;
     bool BeforeEnterCell(ui::EntryGrid& grid) override;
-    bool ScrollToNewRow() const override { return false; }
-    bool CanAddRow(const ui::EntryGrid& grid) const override;
-    bool DeleteEmptiesNumber() const override { return true; }
     bool RowFinished(const ui::EntryGrid& grid, int col) const override;
-    bool HomeEnd() const override { return true; }
-    bool ReloadOnLeftRight() const override { return true; }
-    bool ReenterAfterEveryKey() const override { return true; }
-    bool CanMoveRow(const ui::EntryGrid& grid, int toRow) const override;
-    int TypedKey(const ui::EntryGrid& grid, int col, int keyAscii) const override;
-    bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
-    int WindowKeyPress(int keyAscii) const override { return keyAscii; }
+
+    // The first row of a doctor's fee without a price (0 when every doctor's fee has one), and what the nurse is
+    // told about it.
+    int UnpricedDoctorRow() const;
+    QString DoctorFeeMessage(int row) const;
 
 protected:
     bool DepartmentRule() override;
-    bool ItemRule() override;
+    void ForgetPreviousItem() override {} // a row's new item overwrites what the walk-in grid keeps
     bool StockItem(const QString& department) override;
     bool DoctorItem() override;
     bool ServiceItem(const QString& department, bool heartStation) override;
@@ -65,12 +53,6 @@ protected:
     bool AmountRule() override;
     // The kind of line the row's department charges, for the quantity rules.
     core::QuantityKind RowQuantityKind() const;
-
-public:
-    // The first row of a doctor's fee without a price (0 when every doctor's fee has one), and what the nurse is
-    // told about it.
-    int UnpricedDoctorRow() const;
-    QString DoctorFeeMessage(int row) const;
 
 private:
     // The exempt columns a department gives: the description always; the unit price and the amount as the

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/SuiteComponents.h"
 #include "core/modCharging.h"
+#include "core/modGlobals.h"
 #include "platform/components/ComponentObjects.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FlexGrid.h"
@@ -57,8 +58,8 @@ const components::DrugItem& ChargeItemLibrary::Drug() const { return Inventory()
 
 // ---- The grid ----
 
-ChargeEntryGrid::ChargeEntryGrid(ChargeEntryContext context)
-    : context_(context)
+ChargeEntryGrid::ChargeEntryGrid(ChargeEntryContext context, kit::ChargeWindow window)
+    : context_(context), rules_(&kit::Rules(window))
 {
     if (!context_.items) {
         ownItems_ = std::make_unique<ChargeItemLibrary>();
@@ -88,7 +89,7 @@ void ChargeEntryGrid::Reset_EntryGrid()
     grid->setRedraw(false);
     grid->Clear();
     grid->setRows(2);
-    grid->setCols(cg::Count);
+    grid->setCols(rules_->columns);
     grid->setFormatString(kEntryFormat);
     grid->setTextMatrix(1, cg::Number, QStringLiteral("1"));
     grid->setRowHeightMin(grid->RowHeight(1));
@@ -103,13 +104,15 @@ void ChargeEntryGrid::Reset_EntryGrid()
     grid->setColWidth(cg::Amount, core::HospShowAmount ? 1000 : 0);
     for (int c = cg::InvLocationID; c <= cg::LookupUnitPrice; ++c)
         grid->setColWidth(c, 1);
-    for (int c = cg::PSIFlag; c < cg::Count; ++c)
+    for (int c = cg::PSIFlag; c < rules_->columns; ++c)
         grid->setColWidth(c, 0);
     grid->setRedraw(true);
     // The package items left unused belong to the rows just cleared.
     packageItems_->Clear();
     packageItems_->setRows(2);
     entry_->Start();
+    // Reset after a save or a dialog: the window takes the keys back, so that the next key lands in the editor.
+    ReturnFromBox();
     if (context_.mshflexList)
         context_.mshflexList->setEnabled(false);
 }
@@ -119,6 +122,12 @@ bool ChargeEntryGrid::CompleteRow(int row) const
     const ui::FlexGrid* grid = Grid();
     if (row < 1 || row >= grid->Rows())
         return false;
+    if (rules_->complete == kit::CompleteWhen::FilledRow) {
+        for (int c : {int(cg::DeptCode), int(cg::ItemCode), int(cg::Quantity), int(cg::UnitPrice), int(cg::Amount)})
+            if (grid->TextMatrix(row, c).isEmpty())
+                return false;
+        return true;
+    }
     return vb::Val(grid->TextMatrix(row, cg::UnitPrice)) > 0 && vb::Val(grid->TextMatrix(row, cg::Amount)) > 0 &&
            !grid->TextMatrix(row, cg::Quantity).isEmpty() && !grid->TextMatrix(row, cg::ItemCode).isEmpty() &&
            !grid->TextMatrix(row, cg::DeptCode).isEmpty();
@@ -159,11 +168,19 @@ bool ChargeEntryGrid::Check_Code(const QString& code) const
 
 bool ChargeEntryGrid::Check_DuplicateRows() const
 {
+    if (rules_->duplicates == kit::DuplicateTest::None)
+        return false;
     const ui::FlexGrid* grid = Grid();
     QStringList keys;
     for (int i = 1; i < grid->Rows(); ++i)
         keys << grid->TextMatrix(i, cg::DeptCode).trimmed() + grid->TextMatrix(i, cg::ItemCode).trimmed() +
                     grid->TextMatrix(i, cg::Description).trimmed();
+    if (rules_->duplicates == kit::DuplicateTest::WholeKeys) {
+        for (int i = 0; i < keys.size(); ++i)
+            if (!keys[i].isEmpty() && keys.indexOf(keys[i], i + 1) > i)
+                return true;
+        return false;
+    }
     const QString all = keys.join(QString());
     for (const QString& key : keys) {
         if (key.isEmpty())
@@ -238,30 +255,50 @@ bool ChargeEntryGrid::Blocked(const ui::EntryGrid&, int row, int col) const
 
 std::optional<QString> ChargeEntryGrid::Prompt(int col) const
 {
-    switch (col) {
-    case cg::DeptCode: return QStringLiteral("Enter Department Code.");
-    case cg::ItemCode:
-        return QStringLiteral("Enter the Service Code or First letters of Service Name then Press the <Enter> Key");
-    case cg::Quantity: return QStringLiteral("Enter quantity to charge.");
-    case cg::UnitPrice: return QStringLiteral("Enter unit price.");
-    case cg::Amount: return QStringLiteral("Enter total amount to charge.");
-    default: return std::nullopt;
+    if (col < cg::DeptCode || col > cg::Amount || col == cg::Description || rules_->promptOnEveryMove)
+        return std::nullopt;
+    const char* prompt = rules_->prompts[std::size_t(col < cg::Description ? col - 1 : col - 2)];
+    if (!prompt)
+        return std::nullopt;
+    return QString::fromUtf8(prompt);
+}
+
+// A window whose prompt follows every move sets it here, before the skipped and blocked cells are told apart.
+bool ChargeEntryGrid::EditorOver(const ui::EntryGrid& grid, int row, int col) const
+{
+    if (rules_->promptOnEveryMove && context_.lblMessage && col >= cg::DeptCode && col <= cg::Amount &&
+        col != cg::Description) {
+        if (const char* prompt = rules_->prompts[std::size_t(col < cg::Description ? col - 1 : col - 2)])
+            context_.lblMessage->setText(QString::fromUtf8(prompt));
     }
+    return EntryGridPolicy::EditorOver(grid, row, col);
+}
+
+void ChargeEntryGrid::SetPriceExempts(ui::EntryGrid& grid) const
+{
+    grid.SetExempt(1, cg::Description);
+    grid.SetExempt(2, cg::Amount);
+    const bool priceEditable = Cell(cg::DeptCode) == QLatin1String("MD") || core::HospAllowEditAmount;
+    grid.SetExempt(3, priceEditable ? 0 : cg::UnitPrice);
 }
 
 bool ChargeEntryGrid::BeforeEnterCell(ui::EntryGrid& grid)
 {
-    const int row = Grid()->Row();
-    if (core::AppParams.NoPackageItemExclude() && IsPackageRow(row))
-        return false;
-    // A slip that starts with a package takes no other charge.
-    if (core::AppParams.DontMixPackages() && IsPackageRow(1))
-        return false;
-    grid.SetExempt(1, cg::Description);
-    grid.SetExempt(2, cg::Amount);
-    const bool priceEditable = Grid()->TextMatrix(row, cg::DeptCode) == QLatin1String("MD") || core::HospAllowEditAmount;
-    grid.SetExempt(3, priceEditable ? 0 : cg::UnitPrice);
+    if (rules_->packages) {
+        if (core::AppParams.NoPackageItemExclude() && IsPackageRow(Grid()->Row()))
+            return false;
+        // A slip that starts with a package takes no other charge.
+        if (core::AppParams.DontMixPackages() && IsPackageRow(1))
+            return false;
+    }
+    SetPriceExempts(grid);
     return true;
+}
+
+// With the cap on, the grid holds at most NurseAssessmentMaxItems data rows, the open row included (0: no cap).
+bool ChargeEntryGrid::CanAddRow(const ui::EntryGrid&) const
+{
+    return !rules_->rowCap || core::NurseAssessmentMaxItems == 0 || Grid()->Rows() <= core::NurseAssessmentMaxItems;
 }
 
 bool ChargeEntryGrid::EnterRule(ui::EntryGrid&, int col)
@@ -269,7 +306,9 @@ bool ChargeEntryGrid::EnterRule(ui::EntryGrid&, int col)
     switch (col) {
     case cg::DeptCode: return DepartmentRule();
     case cg::ItemCode: return ItemRule();
-    case cg::Quantity: return QuantityRule();
+    case cg::Quantity:
+        return rules_->oxygenReading && Cell(cg::DeptCode).trimmed() == QLatin1String("OX") ? OxygenQuantity()
+                                                                                            : QuantityRule();
     case cg::UnitPrice: return UnitPriceRule();
     case cg::Amount: return AmountRule();
     default: return true;
@@ -287,6 +326,8 @@ bool ChargeEntryGrid::RowFinished(const ui::EntryGrid&, int col) const
 
 bool ChargeEntryGrid::CanMoveRow(const ui::EntryGrid&, int toRow) const
 {
+    if (rules_->freeRowMoves)
+        return true;
     const ui::FlexGrid* grid = Grid();
     const int col = grid->Col();
     if (col == cg::UnitPrice && grid->TextMatrix(toRow, cg::DeptCode) != QLatin1String("MD") &&
@@ -301,18 +342,18 @@ bool ChargeEntryGrid::CanMoveRow(const ui::EntryGrid&, int toRow) const
 
 int ChargeEntryGrid::TypedKey(const ui::EntryGrid&, int, int keyAscii) const
 {
-    if (keyAscii == '\'')
+    if (keyAscii == '\'' && rules_->apostropheToBackquote)
         return '`';
     return core::AllUppers(keyAscii);
 }
 
-// F3 deletes the current row, with the Delete button's guard on package rows.
+// F3 deletes the current row, with the Delete button's guard on package rows; nothing is asked.
 bool ChargeEntryGrid::WindowKeyDown(ui::EntryGrid&, int keyCode, int)
 {
     if (keyCode != KeyF3)
         return false;
     const int row = Grid()->Row();
-    if (core::AppParams.NoPackageItemExclude() && IsPackageRow(row)) {
+    if (rules_->packages && core::AppParams.NoPackageItemExclude() && IsPackageRow(row)) {
         core::Notify(QStringLiteral("Sorry, you are not allowed to exclude package items.\r\n\r\n"
                                     "If you want to clear the grid, please use Ignore All button."));
         return true;
@@ -321,8 +362,11 @@ bool ChargeEntryGrid::WindowKeyDown(ui::EntryGrid&, int keyCode, int)
     return true;
 }
 
-// No apostrophe reaches a cell.
-int ChargeEntryGrid::WindowKeyPress(int keyAscii) const { return keyAscii == '\'' ? 0 : keyAscii; }
+// No apostrophe reaches a cell, in the windows that drop it.
+int ChargeEntryGrid::WindowKeyPress(int keyAscii) const
+{
+    return keyAscii == '\'' && rules_->dropApostrophe ? 0 : keyAscii;
+}
 
 void ChargeEntryGrid::ReportError(const std::exception& error) { core::ShowErrorBox(error); }
 

@@ -4,6 +4,7 @@
 // window's patient and fills the row.
 
 #include "charging/ChargeEntryGrid.h"
+#include "charging/ChargeKit_Grid.h"
 #include "charging/ChargingData.h"
 
 #include "core/Handlers.h"
@@ -24,20 +25,6 @@
 
 namespace charging {
 
-namespace {
-
-components::clsCodeSearch& CodeSearch()
-{
-    if (!core::CodeSearch)
-        throw db::Error(QStringLiteral("The code look-up has not been created."));
-    return *core::CodeSearch;
-}
-
-const QString kZeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero(0)! \r\n"
-                                          "Please contact EDP for further assistance.");
-
-} // namespace
-
 // ---- Dept.Code ----
 
 bool ChargeEntryGrid::DepartmentRule()
@@ -47,8 +34,9 @@ bool ChargeEntryGrid::DepartmentRule()
     const QString typed = editor->text();
     SetCell(cg::DeptCode, typed);
     if (!Check_DeptCode(typed.trimmed())) {
-        core::Notify(UnknownDepartmentMessage());
-        SetCell(cg::DeptCode, old);
+        core::Notify(QString::fromUtf8(rules_->unknownDepartment));
+        if (!rules_->keepUnknownDepartment)
+            SetCell(cg::DeptCode, old);
         return false;
     }
     if (!old.isEmpty() && old != typed && !Cell(cg::Description).trimmed().isEmpty()) {
@@ -64,99 +52,122 @@ bool ChargeEntryGrid::DepartmentRule()
     return true;
 }
 
-QString ChargeEntryGrid::UnknownDepartmentMessage() const
-{
-    return QStringLiteral("Department code does not exist. Please refer to the list of department codes.");
-}
-
 // ---- Item Code ----
 
 bool ChargeEntryGrid::ItemRule()
 {
+    BeforeItemLookUp();
     if (!Check_DeptCode(Cell(cg::DeptCode)))
         return true;
     const QString department = Cell(cg::DeptCode).trimmed();
     if (Check_LocationID(department))
         return StockItem(department);
-    if (department == QLatin1String("HS"))
+    if (rules_->heartStation && department == QLatin1String("HS"))
         return ServiceItem(department, true);
-    if (Cell(cg::DeptCode) == QLatin1String("SN") || Cell(cg::DeptCode) == QLatin1String("MD"))
+    const bool doctor = Cell(cg::DeptCode) == QLatin1String("MD") ||
+                        (rules_->nurseIsDoctor && Cell(cg::DeptCode) == QLatin1String("SN"));
+    if (doctor)
         return DoctorItem();
     return ServiceItem(department, false);
 }
 
-// A new item on the row: what the row's previous item left in the hidden columns goes (its oxygen reading, its
-// mark-ups), so that nothing of it is posted with the new one.
-static void ForgetPreviousItem(ui::FlexGrid& grid, int row)
+void ChargeEntryGrid::ForgetPreviousItem()
 {
     for (int c : {int(cg::TypedMarkUp), int(cg::PSIFlag), int(cg::PSIInitialReading), int(cg::PSILastReading),
                   int(cg::PSITankNo), int(cg::MarkUpText)})
-        grid.setTextMatrix(row, c, QString());
+        SetCell(c, QString());
+}
+
+bool ChargeEntryGrid::FindStockItem(const QString& location, bool inactiveTest)
+{
+    const QString code = entry_->txtEntry()->text();
+    return StockItemFound(core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
+                                                                   : Items().SearchDrug(code, location, QString()),
+                          inactiveTest);
+}
+
+bool ChargeEntryGrid::StockItemFound(bool found, bool inactiveTest)
+{
+    if (!found) {
+        core::Notify(QStringLiteral("Code does not exist."));
+        return false;
+    }
+    if (inactiveTest && Items().Drug().Inactive()) {
+        core::Notify(QStringLiteral("Record is inactive. Please check build file of items."), ui::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool ChargeEntryGrid::NoStockLeft()
+{
+    const components::DrugItem& item = Items().Drug();
+    if (!core::StockOnHandCheck || item.Invent.StockOnHand > 0)
+        return false;
+    core::Notify(item.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."),
+                 ui::Icon::Critical);
+    Grid()->update();
+    return true;
+}
+
+bool ChargeEntryGrid::SameStockOnAnotherRow()
+{
+    if (!Check_Code(entry_->txtEntry()->text()))
+        return false;
+    core::Notify(QString::fromUtf8(rules_->sameStock));
+    SetCell(cg::Description, QString());
+    return true;
+}
+
+void ChargeEntryGrid::FillStockRow(const QString& department, const QString& price)
+{
+    const components::DrugItem& item = Items().Drug();
+    ForgetPreviousItem();
+    SetCell(cg::ItemCode, item.DrugCode);
+    SetCell(cg::Description, core::NurseAppendDrugDescCharge ? item.DrugName + QLatin1Char(' ') + item.Description
+                                                             : item.DrugName);
+    SetCell(cg::Quantity, QStringLiteral("1"));
+    SetCell(cg::UnitPrice, price);
+    SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
+    SetCell(cg::InvLocationID, core::ItemLocationID);
+    if (*rules_->arCodeType)
+        SetCell(cg::ARCode,
+                core::GetARCode(department, QStringLiteral("ERM"), QString::fromLatin1(rules_->arCodeType)));
+    SetCell(cg::LookupUnitPrice, Cell(cg::UnitPrice));
 }
 
 bool ChargeEntryGrid::StockItem(const QString& department)
 {
     QLineEdit* editor = entry_->txtEntry();
     const QString location = core::ItemLocationID;
-    auto search = [&](const QString& code) {
-        return core::AppParams.InventoryRoomClassRate() ? Items().SearchDrug(code, location, IdNum())
-                                                        : Items().SearchDrug(code, location, QString());
-    };
-    if (vb::Val(editor->text()) > 0) {
-        if (!search(editor->text())) {
-            core::Notify(QStringLiteral("Code does not exist."));
-            return false;
-        }
-        if (Items().Drug().Inactive()) {
-            core::Notify(QStringLiteral("Record is inactive. Please check build file of items."),
-                         ui::Icon::Exclamation);
-            return false;
-        }
-    } else {
+    const bool typedCode = vb::Val(editor->text()) > 0;
+    if (!typedCode) {
         editor->setText(Items().ShowList(editor, location));
         if (editor->text().isEmpty())
             return false;
-        if (!search(editor->text())) {
-            core::Notify(QStringLiteral("Code does not exist."));
-            return false;
-        }
     }
-    const components::DrugItem& item = Items().Drug();
-    if (core::StockOnHandCheck && item.Invent.StockOnHand <= 0) {
-        core::Notify(item.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."),
-                     ui::Icon::Critical);
-        Grid()->update();
+    // Only a typed code is tested for an inactive record.
+    if (!FindStockItem(location, typedCode) || NoStockLeft())
         return false;
-    }
-    editor->setText(item.DrugCode);
-    if (core::CheckItemPostedToday(IdNum(), editor->text(), department))
+    editor->setText(Items().Drug().DrugCode);
+    if (core::CheckItemPostedToday(IdNum(), editor->text(), department) || SameStockOnAnotherRow())
         return false;
-    if (Check_Code(editor->text())) {
-        core::Notify(QStringLiteral("Can't charge the same medicine or supply."));
-        SetCell(cg::Description, QString());
-        return false;
-    }
-    const int row = Grid()->Row();
-    ForgetPreviousItem(*Grid(), row);
-    SetCell(cg::ItemCode, item.DrugCode);
-    SetCell(cg::Description, core::NurseAppendDrugDescCharge ? item.DrugName + QLatin1Char(' ') + item.Description
-                                                             : item.DrugName);
-    SetCell(cg::Quantity, QStringLiteral("1"));
-    SetCell(cg::UnitPrice, CellNumber(StockUnitPrice(editor->text().trimmed())));
-    SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
-    SetCell(cg::InvLocationID, core::ItemLocationID);
-    SetCell(cg::ARCode, core::GetARCode(department, QStringLiteral("ERM"), QStringLiteral("1")));
-    SetCell(cg::LookupUnitPrice, Cell(cg::UnitPrice));
+    FillStockRow(department, CellNumber(StockUnitPrice(editor->text().trimmed())));
     return true;
+}
+
+double ChargeEntryGrid::VisitSellingPrice() const
+{
+    const components::DrugStock& stock = context_.items->Drug().Invent;
+    if (OutPatient() && !core::NurseERSuppliesSellingPriceIn &&
+        (core::GetOPDClassification(IdNum().trimmed()) == QLatin1String("A") || core::AppParams.SupplyRateBasePType()))
+        return stock.SellingPriceOut;
+    return stock.SellingPriceIn;
 }
 
 double ChargeEntryGrid::StockUnitPrice(const QString& code) const
 {
-    const components::DrugStock& stock = context_.items->Drug().Invent;
-    double price = stock.SellingPriceIn;
-    if (OutPatient() && !core::NurseERSuppliesSellingPriceIn &&
-        (core::GetOPDClassification(IdNum().trimmed()) == QLatin1String("A") || core::AppParams.SupplyRateBasePType()))
-        price = stock.SellingPriceOut;
+    double price = VisitSellingPrice();
     if (core::HospCompanyPrice && data::TakesCompanyPrice(core::Conn(), IdNum())) {
         if (const std::optional<double> company = data::CompanyPrice(core::Conn(), code, core::ItemLocationID))
             price = *company;
@@ -164,42 +175,49 @@ double ChargeEntryGrid::StockUnitPrice(const QString& code) const
     return price;
 }
 
-bool ChargeEntryGrid::DoctorItem()
+bool ChargeEntryGrid::FindDoctor()
 {
     QLineEdit* editor = entry_->txtEntry();
-    if (!CodeSearch().SearchListing(editor->text(), components::clsCodeSearch::DoctorKind))
+    if (!kit::CodeSearch().SearchListing(editor->text(), components::clsCodeSearch::DoctorKind))
         return false;
-    const components::DoctorEntry& doctor = CodeSearch().DoctorRecord();
-    const int row = Grid()->Row();
-    ForgetPreviousItem(*Grid(), row);
+    const components::DoctorEntry& doctor = kit::CodeSearch().DoctorRecord();
+    ForgetPreviousItem();
     editor->setText(doctor.ResultCode);
     SetCell(cg::ItemCode, doctor.ResultCode);
     SetCell(cg::Description, doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed());
+    return true;
+}
+
+bool ChargeEntryGrid::PriceDoctorFee(const QString& letter, int blankFrom)
+{
     SetCell(cg::Quantity, QStringLiteral("1"));
-    if (!core::HasDoctorBillRates(Cell(cg::ItemCode).trimmed())) {
-        if (core::HospShowAmount) {
-            const QString letter = OutPatient() ? core::GetOPDClassification(IdNum()) : core::GetRoomClassification(Room());
-            SetCell(cg::UnitPrice, CellNumber(core::GetDoctorRate(Cell(cg::ItemCode), letter)));
-        } else {
-            core::Notify(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\n"
-                                        "Please contact EDP for further assistance."),
-                         ui::Icon::Critical);
-            for (int c = cg::DeptCode; c < Grid()->Cols(); ++c)
-                SetCell(c, QString());
-            editor->clear();
-            RestartRow();
-            return false;
-        }
+    const QString code = Cell(cg::ItemCode).trimmed();
+    if (!core::HasDoctorBillRates(code) && core::HospShowAmount) {
+        SetCell(cg::UnitPrice, CellNumber(core::GetDoctorRate(Cell(cg::ItemCode), letter)));
+    } else if (!core::HasDoctorBillRates(code)) {
+        core::Notify(QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\n"
+                                    "Please contact EDP for further assistance."),
+                     ui::Icon::Critical);
+        BlankRow(blankFrom);
+        return false;
     } else {
         // A fee is written only when one is picked: leaving the picker leaves none.
         core::SelectedDoctorFee = 0;
-        core::ShowWindow(core::windows::frmDoctorsFee,
-                         {{core::keys::DoctorCode, editor->text()}, {core::keys::DoctorName, Cell(cg::Description)}});
+        core::ShowWindow(core::windows::frmDoctorsFee, {{core::keys::DoctorCode, entry_->txtEntry()->text()},
+                                                        {core::keys::DoctorName, Cell(cg::Description)}});
         SetCell(cg::UnitPrice, CellNumber(core::SelectedDoctorFee));
     }
     SetCell(cg::Amount, Cell(cg::UnitPrice));
     SetCell(cg::LookupUnitPrice, Cell(cg::UnitPrice));
-    return ZeroPriceTest();
+    return true;
+}
+
+bool ChargeEntryGrid::DoctorItem()
+{
+    if (!FindDoctor())
+        return false;
+    const QString letter = OutPatient() ? core::GetOPDClassification(IdNum()) : core::GetRoomClassification(Room());
+    return PriceDoctorFee(letter, cg::DeptCode) && ZeroPriceTest();
 }
 
 QString ChargeEntryGrid::RateLetter(bool heartStation) const
@@ -214,31 +232,66 @@ QString ChargeEntryGrid::RateLetter(bool heartStation) const
     return letter;
 }
 
-bool ChargeEntryGrid::ServiceItem(const QString& department, bool heartStation)
+std::optional<ChargeEntryGrid::FoundService> ChargeEntryGrid::FindService(const QString& department, bool heartStation)
 {
-    QLineEdit* editor = entry_->txtEntry();
-    components::clsCodeSearch& search = CodeSearch();
+    components::clsCodeSearch& search = kit::CodeSearch();
     if (!heartStation)
         search.setOtherSectionID(department);
-    if (!search.SearchListing(editor->text().trimmed(), heartStation ? components::clsCodeSearch::HSExamKind
-                                                                    : components::clsCodeSearch::OtherRevenueKind))
+    if (!search.SearchListing(entry_->txtEntry()->text().trimmed(), heartStation
+                                                                       ? components::clsCodeSearch::HSExamKind
+                                                                       : components::clsCodeSearch::OtherRevenueKind))
+        return std::nullopt;
+    FoundService found;
+    if (heartStation)
+        found = {search.HSExamRecord().ResultCode, search.HSExamRecord().HSExam, &search.HSExamRecord()};
+    else
+        found = {search.OtherRevenueRecord().ResultCode, search.OtherRevenueRecord().OtherRevenue,
+                 &search.OtherRevenueRecord()};
+    entry_->txtEntry()->setText(found.code);
+    return found;
+}
+
+bool ChargeEntryGrid::SameServiceOnAnotherRow(bool heartStation)
+{
+    if (!Check_Code(entry_->txtEntry()->text()))
         return false;
-    const QString code = heartStation ? search.HSExamRecord().ResultCode : search.OtherRevenueRecord().ResultCode;
-    const QString name = heartStation ? search.HSExamRecord().HSExam : search.OtherRevenueRecord().OtherRevenue;
-    const components::RateEntry rates = heartStation ? static_cast<const components::RateEntry&>(search.HSExamRecord())
-                                                     : static_cast<const components::RateEntry&>(search.OtherRevenueRecord());
-    editor->setText(code);
-    if (core::CheckItemPostedToday(IdNum(), editor->text(), department))
-        return false;
-    if (Check_Code(editor->text())) {
-        core::Notify(heartStation ? QStringLiteral("Can't charge the same service.")
-                                  : QStringLiteral("Can't charge the same Service."));
-        return false;
+    core::Notify(QString::fromUtf8(heartStation ? rules_->sameExam : rules_->sameService));
+    return true;
+}
+
+void ChargeEntryGrid::AskERMarkUp(const QString& department, double quantity)
+{
+    if (!core::AppParams.UseNewERMarkUp() || department != QLatin1String("ER"))
+        return;
+    // Nothing is marked up unless the picker leaves a mark-up.
+    core::MarkUpValue = 0;
+    core::MarkUpOperation = 0;
+    core::ShowWindow(core::windows::frmMarkUp);
+    const double value = core::MarkUpValue;
+    const double unit = vb::Val(Cell(cg::UnitPrice));
+    if (!(value > 0) || (core::MarkUpOperation != 1 && core::MarkUpOperation != 2))
+        return;
+    if (core::MarkUpOperation == 1) {
+        SetCell(cg::UnitPrice, CellNumber(unit * (1 + value)));
+        SetCell(cg::MarkUpText, vb::Str(value * 100) + QLatin1Char('%'));
+    } else {
+        SetCell(cg::UnitPrice, CellNumber(unit + value));
+        SetCell(cg::MarkUpText, vb::Str(value).trimmed());
     }
-    const int row = Grid()->Row();
-    ForgetPreviousItem(*Grid(), row);
-    SetCell(cg::ItemCode, code);
-    SetCell(cg::Description, name);
+    SetCell(cg::Amount, CellNumber(quantity * vb::Val(Cell(cg::UnitPrice))));
+}
+
+bool ChargeEntryGrid::ServiceItem(const QString& department, bool heartStation)
+{
+    const std::optional<FoundService> service = FindService(department, heartStation);
+    if (!service)
+        return false;
+    if (core::CheckItemPostedToday(IdNum(), entry_->txtEntry()->text(), department) ||
+        SameServiceOnAnotherRow(heartStation))
+        return false;
+    ForgetPreviousItem();
+    SetCell(cg::ItemCode, service->code);
+    SetCell(cg::Description, service->name);
 
     // The price at the patient's rate letter; a letter without a rate gives no price, never the previous item's.
     const QString letter = RateLetter(heartStation);
@@ -246,7 +299,7 @@ bool ChargeEntryGrid::ServiceItem(const QString& department, bool heartStation)
     if (letter == QLatin1String("H") && core::AppParams.ERHMORateByRoomClass())
         price = core::GetHMORate(IdNum(), Room(), Cell(cg::DeptCode), Cell(cg::ItemCode));
     else if (letter.size() == 1 && letter >= QLatin1String("A") && letter <= QLatin1String("I"))
-        price = rates.Rate(letter).value_or(0);
+        price = service->rates->Rate(letter).value_or(0);
     SetCell(cg::UnitPrice, CellNumber(price));
     SetCell(cg::ARCode, core::GetARCode(department, QStringLiteral("ERM"), QStringLiteral("1")));
     SetCell(cg::Quantity, QStringLiteral("1"));
@@ -258,27 +311,7 @@ bool ChargeEntryGrid::ServiceItem(const QString& department, bool heartStation)
         SetCell(cg::Amount, CellNumber(quantity * unit));
     } else {
         SetCell(cg::Amount, CellNumber(core::HospMarkUp ? quantity * unit + 50 : quantity * unit));
-        if (core::AppParams.UseNewERMarkUp() && Cell(cg::DeptCode) == QLatin1String("ER")) {
-            // Nothing is marked up unless the picker leaves a mark-up.
-            core::MarkUpValue = 0;
-            core::MarkUpOperation = 0;
-            core::ShowWindow(core::windows::frmMarkUp);
-            if (core::MarkUpValue > 0) {
-                const double value = core::MarkUpValue;
-                bool changed = true;
-                if (core::MarkUpOperation == 1) {
-                    SetCell(cg::UnitPrice, CellNumber(unit * (1 + value)));
-                    SetCell(cg::MarkUpText, vb::Str(value * 100) + QLatin1Char('%'));
-                } else if (core::MarkUpOperation == 2) {
-                    SetCell(cg::UnitPrice, CellNumber(unit + value));
-                    SetCell(cg::MarkUpText, vb::Str(value).trimmed());
-                } else {
-                    changed = false;
-                }
-                if (changed)
-                    SetCell(cg::Amount, CellNumber(quantity * vb::Val(Cell(cg::UnitPrice))));
-            }
-        }
+        AskERMarkUp(Cell(cg::DeptCode), quantity);
     }
     return ZeroPriceTest();
 }
@@ -287,12 +320,17 @@ bool ChargeEntryGrid::ZeroPriceTest()
 {
     if (vb::Val(Cell(cg::UnitPrice)) > 0 || core::HospShowAmount)
         return true;
-    core::Notify(kZeroPrice, ui::Icon::Critical);
-    for (int c = 0; c < Grid()->Cols(); ++c)
+    core::Notify(QString::fromUtf8(rules_->zeroPrice), ui::Icon::Critical);
+    BlankRow(rules_->zeroPriceBlankFrom);
+    return false;
+}
+
+void ChargeEntryGrid::BlankRow(int fromCol)
+{
+    for (int c = fromCol; c < Grid()->Cols(); ++c)
         SetCell(c, QString());
     entry_->txtEntry()->clear();
     RestartRow();
-    return false;
 }
 
 // The editor goes back over the row's department cell.

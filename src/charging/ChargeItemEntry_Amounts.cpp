@@ -3,6 +3,7 @@
 // typed mark-up); Enter in Unit Price lets a price be raised, never lowered below the one found for the item.
 
 #include "charging/ChargeEntryGrid.h"
+#include "charging/ChargeKit_Grid.h"
 
 #include "core/Handlers.h"
 #include "core/Names.h"
@@ -21,18 +22,7 @@
 
 namespace charging {
 
-namespace {
-
-// A cell's number read strictly: a cell that holds no number is an error the key's handler shows.
-double Converted(const QString& text) { return vb::CDbl(QVariant(text)); }
-
-bool AskNo(const QString& question)
-{
-    return ui::MsgBox(question, ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Confirmation"),
-                      ui::Answer::No) == ui::Answer::Yes;
-}
-
-} // namespace
+using kit::Converted;
 
 // The entry is refused: the editor comes back over the quantity cell with the cell's text.
 void ChargeEntryGrid::RefuseQuantity(const QString& message)
@@ -104,16 +94,30 @@ bool ChargeEntryGrid::RefuseAmount(double amount)
     return true;
 }
 
+bool ChargeEntryGrid::RefuseNoQuantity(double quantity)
+{
+    if (quantity > 0)
+        return false;
+    RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
+    return true;
+}
+
+bool ChargeEntryGrid::TakeQuantity(const QString& typed, double amount)
+{
+    if (RefuseAmount(amount))
+        return false;
+    SetCell(cg::Amount, CellNumber(amount));
+    SetCell(cg::Quantity, typed);
+    StatHoliday(false, 0);
+    return true;
+}
+
 bool ChargeEntryGrid::QuantityRule()
 {
-    if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
-        return OxygenQuantity();
     const QString typed = entry_->txtEntry()->text();
     const double q = vb::Val(typed);
-    if (q <= 0) {
-        RefuseQuantity(QStringLiteral("Quantity should be greater than zero(0)."));
+    if (RefuseNoQuantity(q))
         return false;
-    }
     const bool stock = Check_LocationID(Cell(cg::DeptCode).trimmed());
     if (RefuseQuantityRules(typed, stock ? core::QuantityKind::Stock : core::QuantityKind::Service))
         return false;
@@ -131,37 +135,56 @@ bool ChargeEntryGrid::QuantityRule()
         amount = q * vb::Val(CellNumber(Converted(up) + 50));
     else
         amount = vb::Val(up) * q;
-    if (RefuseAmount(amount))
+    if (!TakeQuantity(typed, amount))
         return false;
-    SetCell(cg::Amount, CellNumber(amount));
-    SetCell(cg::Quantity, typed);
-    StatHoliday(false, 0);
     TypedMarkUp();
     return true;
+}
+
+void ChargeEntryGrid::ClearReading()
+{
+    for (int c = cg::PSIInitialReading; c <= cg::PSITankNo; ++c)
+        SetCell(c, QString());
+}
+
+int ChargeEntryGrid::ReadOxygenTank()
+{
+    isPSIOxygen_ = true;
+    core::PsiConsumedQty = 0;
+    SetCell(cg::PSIFlag, QStringLiteral("1"));
+    ClearReading();
+    core::ShowWindow(core::windows::frmPSIReading,
+                     {{core::keys::Code, Cell(cg::ItemCode)},
+                      {core::keys::Description, Cell(cg::Description)},
+                      {core::keys::Grid, QVariant::fromValue<QObject*>(Grid())},
+                      {core::keys::SelectedRow, Grid()->Row()}});
+    return core::PsiConsumedQty;
+}
+
+void ChargeEntryGrid::NoTankRow()
+{
+    isPSIOxygen_ = false;
+    SetCell(cg::PSIFlag, QStringLiteral("0"));
+    ClearReading();
+}
+
+bool ChargeEntryGrid::AskStatHoliday()
+{
+    const bool stat = kit::AskNo(QStringLiteral("Is it Stat/Holiday?"));
+    ReturnFromBox();
+    core::StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
+    return stat;
 }
 
 bool ChargeEntryGrid::OxygenQuantity()
 {
     ui::FlexGrid* grid = Grid();
     const int row = grid->Row();
-    auto clearReading = [&] {
-        for (int c = cg::PSIInitialReading; c <= cg::PSITankNo; ++c)
-            SetCell(c, QString());
-    };
-    const bool tank = AskNo(QStringLiteral("Is this a PSI Oxygen?"));
+    const bool tank = kit::AskNo(QStringLiteral("Is this a PSI Oxygen?"));
     ReturnFromBox();
     if (tank) {
-        isPSIOxygen_ = true;
-        core::PsiConsumedQty = 0;
-        SetCell(cg::PSIFlag, QStringLiteral("1"));
-        clearReading();
-        core::ShowWindow(core::windows::frmPSIReading,
-                         {{core::keys::Code, Cell(cg::ItemCode)},
-                          {core::keys::Description, Cell(cg::Description)},
-                          {core::keys::Grid, QVariant::fromValue<QObject*>(grid)},
-                          {core::keys::SelectedRow, row}});
+        const int consumed = ReadOxygenTank();
         TakeOutTypedMarkUp(*grid, row);
-        const int consumed = core::PsiConsumedQty;
         SetCell(cg::Quantity, consumed > 0 ? QString::number(consumed) : QStringLiteral("1"));
         double amount = 0;
         if (core::HospPSIOxygenComputation == 1) {
@@ -172,27 +195,21 @@ bool ChargeEntryGrid::OxygenQuantity()
             amount = vb::Val(Cell(cg::UnitPrice));
         } else {
             SetCell(cg::PSIFlag, QStringLiteral("0"));
-            clearReading();
+            ClearReading();
             amount = Converted(Cell(cg::UnitPrice)) * vb::Val(Cell(cg::Quantity));
         }
         SetCell(cg::Amount, CellNumber(amount));
         StatHoliday(true, amount);
     } else {
-        isPSIOxygen_ = false;
-        SetCell(cg::PSIFlag, QStringLiteral("0"));
-        clearReading();
+        NoTankRow();
         const QString typed = entry_->txtEntry()->text();
         if (RefuseQuantityRules(typed, core::QuantityKind::Oxygen))
             return false;
         TakeOutTypedMarkUp(*grid, row);
         const double q = vb::Val(typed);
         const double up = Converted(Cell(cg::UnitPrice));
-        const double amount = core::HospMarkUp ? q * vb::Val(CellNumber(up + 50)) : q * up;
-        if (RefuseAmount(amount))
+        if (!TakeQuantity(typed, core::HospMarkUp ? q * vb::Val(CellNumber(up + 50)) : q * up))
             return false;
-        SetCell(cg::Amount, CellNumber(amount));
-        SetCell(cg::Quantity, typed);
-        StatHoliday(false, 0);
     }
     TypedMarkUp();
     return true;
@@ -220,9 +237,7 @@ void ChargeEntryGrid::StatHoliday(bool psiRow, double psiAmount)
 {
     if (!core::HospStat)
         return;
-    const bool stat = AskNo(QStringLiteral("Is it Stat/Holiday?"));
-    ReturnFromBox();
-    core::StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
+    const bool stat = AskStatHoliday();
     const double up = Converted(Cell(cg::UnitPrice));
     const double surcharge = vb::Val(CellNumber(up * core::HospCashStatRate / 100));
     double amount = 0;
@@ -257,11 +272,9 @@ bool ChargeEntryGrid::UnitPriceRule()
     if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX"))
         return true;
     QLineEdit* editor = entry_->txtEntry();
-    const QString lookup = Cell(cg::LookupUnitPrice);
-    if (Converted(lookup) > vb::Val(editor->text())) {
-        ui::MsgBox(QStringLiteral("Unit Price should be greater >= ") + lookup);
-        SetCell(cg::UnitPrice, lookup);
-        editor->setText(lookup);
+    if (PriceBelowLookup()) {
+        ui::MsgBox(QStringLiteral("Unit Price should be greater >= ") + Cell(cg::LookupUnitPrice));
+        RestoreLookupPrice(false);
         return false;
     }
     const double amount = vb::Val(Cell(cg::Quantity)) * vb::Val(editor->text());
@@ -276,32 +289,70 @@ bool ChargeEntryGrid::UnitPriceRule()
     return true;
 }
 
+bool ChargeEntryGrid::TakeTypedUnitPrice(const QString& typed)
+{
+    if (const QString refusal = core::AmountRefusal(vb::Val(Cell(cg::Quantity)) * vb::Val(typed)); !refusal.isEmpty()) {
+        core::Notify(refusal);
+        return false;
+    }
+    SetCell(cg::UnitPrice, typed);
+    SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
+    return true;
+}
+
+std::optional<ChargeEntryGrid::TypedLine> ChargeEntryGrid::TypedAmount()
+{
+    const double typed = vb::Val(entry_->txtEntry()->text());
+    if (typed > 0)
+        return TypedLine{typed, vb::Val(Cell(cg::Quantity)), vb::Val(Cell(cg::UnitPrice))};
+    core::Notify(QStringLiteral("Amount should be greater than zero(0)."));
+    return std::nullopt;
+}
+
+bool ChargeEntryGrid::PriceBelowLookup() const
+{
+    return Converted(Cell(cg::LookupUnitPrice)) > vb::Val(entry_->txtEntry()->text());
+}
+
+void ChargeEntryGrid::RestoreLookupPrice(bool amount)
+{
+    const QString lookup = Cell(cg::LookupUnitPrice);
+    SetCell(cg::UnitPrice, lookup);
+    if (amount)
+        SetCell(cg::Amount, CellNumber(vb::Val(Cell(cg::Quantity)) * vb::Val(Cell(cg::UnitPrice))));
+    entry_->txtEntry()->setText(lookup);
+}
+
+bool ChargeEntryGrid::RefuseAmountBelowLine(double quantity, double unit)
+{
+    core::Notify(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
+    const QString amount = CellNumber(quantity * unit);
+    entry_->txtEntry()->setText(amount);
+    SetCell(cg::Amount, amount);
+    return false;
+}
+
+void ChargeEntryGrid::TakeTypedAmount(double amount, double quantity)
+{
+    SetCell(cg::Amount, CellNumber(amount));
+    if (quantity > 0) // a row without a quantity keeps its unit price
+        SetCell(cg::UnitPrice, CellNumber(amount / quantity));
+}
+
 // The amount, where a window makes it editable (never in the charge window): the unit price follows it.
 bool ChargeEntryGrid::AmountRule()
 {
     if (Cell(cg::DeptCode).trimmed() == QLatin1String("OX") || isPSIOxygen_)
         return true;
-    QLineEdit* editor = entry_->txtEntry();
-    const double typed = vb::Val(editor->text());
-    if (typed <= 0) {
-        core::Notify(QStringLiteral("Amount should be greater than zero(0)."));
+    const std::optional<TypedLine> line = TypedAmount();
+    if (!line)
         return false;
-    }
-    const double quantity = vb::Val(Cell(cg::Quantity));
-    const double unit = vb::Val(Cell(cg::UnitPrice));
-    const double t = vb::RoundHalfAwayFromZero(typed, 2);
-    const double lower = unit == 0 ? t : vb::RoundHalfAwayFromZero(quantity * unit, 2);
-    if (t > 0 && t >= lower) {
-        SetCell(cg::Amount, CellNumber(typed));
-        if (quantity > 0) // a zero quantity leaves the unit price as it is
-            SetCell(cg::UnitPrice, CellNumber(typed / quantity));
-        return true;
-    }
-    core::Notify(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
-    const QString amount = CellNumber(quantity * unit);
-    editor->setText(amount);
-    SetCell(cg::Amount, amount);
-    return false;
+    const double t = vb::RoundHalfAwayFromZero(line->amount, 2);
+    const double lower = line->unit == 0 ? t : vb::RoundHalfAwayFromZero(line->quantity * line->unit, 2);
+    if (!(t > 0 && t >= lower))
+        return RefuseAmountBelowLine(line->quantity, line->unit);
+    TakeTypedAmount(line->amount, line->quantity);
+    return true;
 }
 
 } // namespace charging

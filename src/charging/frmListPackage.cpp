@@ -265,6 +265,15 @@ bool frmListPackage::AllItemsUnused() const
     return true;
 }
 
+bool frmListPackage::AnyItemSelected() const
+{
+    const ui::FlexGrid* g = mshflexPackageItems;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, State).trimmed() == QLatin1String("1"))
+            return true;
+    return false;
+}
+
 bool frmListPackage::IsPackageCharged(const QString& packageCode) const
 {
     for (int r = 1; r < SourceGrid->Rows(); ++r)
@@ -299,6 +308,13 @@ void frmListPackage::cmdOption_Click(int index)
     }
     if (dontMix && !source.TextMatrix(1, cg::ItemPackageID).trimmed().isEmpty()) {
         core::Notify(QStringLiteral("Please don't mix two or more packages in a single chargeslip."));
+        return;
+    }
+    // Items that are neither selected nor unused are not copied: with none selected, Accept would add nothing and
+    // still record the crossed items as unused. The picker stays open with the nurse's marks as they are.
+    if (!AnyItemSelected()) {
+        core::Notify(QStringLiteral("No item of this package is selected, so nothing was added to the charge slip. "
+                                    "Select the items to charge, or choose Exit."));
         return;
     }
     const ui::FlexGrid* g = mshflexPackageItems;

@@ -47,6 +47,7 @@ public:
 private:
     void Load_PackageItems(const QString& packageCode);
     bool AllItemsUnused() const;
+    bool AnyItemSelected() const;
     bool IsPackageCharged(const QString& packageCode) const;
     void Highlight(ui::FlexGrid* grid, int row, bool chosen);
 

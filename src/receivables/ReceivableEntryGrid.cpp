@@ -6,21 +6,14 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FlexGrid.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace receivables {
 
 namespace cg = charging::cg;
 
-namespace {
-
-constexpr int KeyF3 = 114;
-
-} // namespace
-
 ReceivableEntryGrid::ReceivableEntryGrid(charging::ChargeEntryContext context)
-    : ChargeEntryGrid(context)
+    : ChargeEntryGrid(context, charging::kit::ChargeWindow::Receivable)
 {
     QObject::connect(Grid(), &ui::FlexGrid::Click, entry_.get(), [this] { Grid_Click(); });
 }
@@ -56,30 +49,6 @@ int ReceivableEntryGrid::LastEntryCol(const ui::EntryGrid&) const
 {
     return core::HospShowAmount ? int(cg::Amount) : int(cg::Quantity);
 }
-
-// The prompt follows the column the editor is asked to go to, also when the column is skipped or the row is not
-// ready for it; then the editor is laid over the cell unless the row skips it.
-bool ReceivableEntryGrid::EditorOver(const ui::EntryGrid& grid, int, int col) const
-{
-    if (context_.lblMessage) {
-        switch (col) {
-        case cg::DeptCode:
-            context_.lblMessage->setText(QStringLiteral("Type the Charging Code..(See Department Codes for the list)"));
-            break;
-        case cg::ItemCode:
-            context_.lblMessage->setText(
-                QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key"));
-            break;
-        case cg::Quantity: context_.lblMessage->setText(QStringLiteral("Type how many quantity to charge...")); break;
-        case cg::Amount: context_.lblMessage->setText(QStringLiteral("Type the total amount to charge.")); break;
-        default: break;
-        }
-    }
-    return !Skipped(grid, col);
-}
-
-// The prompts are set as the editor is asked to move (EditorOver).
-std::optional<QString> ReceivableEntryGrid::Prompt(int) const { return std::nullopt; }
 
 // A row without a department takes nothing but its department; one without a description nothing right of the code.
 bool ReceivableEntryGrid::Blocked(const ui::EntryGrid&, int row, int col) const
@@ -131,20 +100,6 @@ bool ReceivableEntryGrid::RowFinished(const ui::EntryGrid&, int col) const
 {
     const int last = core::HospShowAmount && core::HospAllowEditAmount ? int(cg::Amount) : int(cg::Quantity);
     return col == last;
-}
-
-bool ReceivableEntryGrid::CanMoveRow(const ui::EntryGrid&, int) const { return true; }
-
-// Letters become capitals in every column that is not numeric (the apostrophe never reaches the editor).
-int ReceivableEntryGrid::TypedKey(const ui::EntryGrid&, int, int keyAscii) const { return core::AllUppers(keyAscii); }
-
-// F3 deletes the current row; no row is kept for a package.
-bool ReceivableEntryGrid::WindowKeyDown(ui::EntryGrid&, int keyCode, int)
-{
-    if (keyCode != KeyF3)
-        return false;
-    DeleteRow(Grid()->Row());
-    return true;
 }
 
 } // namespace receivables

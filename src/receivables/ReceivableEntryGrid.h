@@ -15,7 +15,8 @@
 //    whether an item was posted today; services and stock take the AR code of type "3";
 //  - an oxygen row read from a tank keeps its own price and amount: Enter in those cells of that row changes
 //    nothing, while the other rows stay editable.
-// The duplicate test before a post is the charge grid's (each row's key searched in the keys joined together).
+// The duplicate test before a post is the charge grid's (each row's key searched in the keys joined together). The
+// rules that are data (prompts, keys, messages) are the receivable row of charging::kit::Rules.
 
 #include "charging/ChargeEntryGrid.h"
 
@@ -32,37 +33,27 @@ public:
     // ---- EntryGridPolicy
     bool NumericCol(int col) const override;
     int LastEntryCol(const ui::EntryGrid& grid) const override;
-    bool EditorOver(const ui::EntryGrid& grid, int row, int col) const override;
     bool Blocked(const ui::EntryGrid& grid, int row, int col) const override;
-    std::optional<QString> Prompt(int col) const override;
     bool BeforeEnterCell(ui::EntryGrid& grid) override;
-    bool ScrollToNewRow() const override { return false; }
     bool EnterRule(ui::EntryGrid& grid, int col) override;
     bool RowFinished(const ui::EntryGrid& grid, int col) const override;
-    bool HomeEnd() const override { return true; }
-    bool CanMoveRow(const ui::EntryGrid& grid, int toRow) const override;
-    int TypedKey(const ui::EntryGrid& grid, int col, int keyAscii) const override;
-    bool WindowKeyDown(ui::EntryGrid& grid, int keyCode, int shift) override;
 
 protected:
     // Enter's rules of the columns (ReceivableItemEntry.cpp).
-    bool DepartmentRule() override;
-    bool ItemRule() override;
-    bool StockItem(const QString& department) override;
-    bool DoctorItem() override;
-    bool ServiceItem(const QString& department, bool heartStation) override;
-    bool ZeroPriceTest() override;
-    bool QuantityRule() override;
-    bool OxygenQuantity() override;
-    bool UnitPriceRule() override;
-    bool AmountRule() override;
-    double StockUnitPrice(const QString& code) const override;
+    bool ItemRule() override; // the zero-price test after every kind
+    void ForgetPreviousItem() override; // the reading and the mark-up text
+    bool StockItem(const QString& department) override; // AR code type "3"; no posted-today test
+    bool DoctorItem() override; // priced; ItemRule tests for zero
+    bool ServiceItem(const QString& department, bool heartStation) override; // the visit read again; the ER mark-up
+    bool QuantityRule() override; // no mark-ups; refusals hide the editor
+    bool OxygenQuantity() override; // no STAT question
+    bool UnitPriceRule() override; // the row's own tank flag
+    bool AmountRule() override; // the amount column's bound first
+    double StockUnitPrice(const QString& code) const override; // the visit's selling price
 
 private:
     // The columns the current row skips, from its own department.
     void SetRowExempts(ui::EntryGrid& grid) const;
-    // Blanks the whole row (its number too) and puts the editor back over its department cell.
-    void BlankRow();
     // A refused quantity: the editor hidden, the grid keeping the focus so that the keys go on.
     void HideEditor();
     void Grid_Click();

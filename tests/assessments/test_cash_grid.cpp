@@ -6,7 +6,10 @@
 #include "QuantityRulesCases.h"
 
 #include "assessments/CashAssessmentGrid.h"
+#include "assessments/ClinicalAssessmentGrid.h"
+#include "assessments/WalkInAssessmentGrid.h"
 #include "core/modServices.h"
+#include "support/SmallScreen.h"
 
 namespace {
 
@@ -405,6 +408,49 @@ TEST_F(CashGrid, ADepartmentIsCheckedAndItsChangeOnADescribedRowAsksFirst)
     EXPECT_EQ(Cell(1, cg::DeptCode), "CS");
     EXPECT_TRUE(Cell(1, cg::Description).isEmpty());
     EXPECT_TRUE(Cell(1, cg::UnitPrice).isEmpty());
+}
+
+TEST_F(CashGrid, OnASmallScreenEveryAssessmentGridScrollsItsCurrentRowIntoView)
+{
+    if (RanOnSmallScreen("CashGrid.OnASmallScreenEveryAssessmentGridScrollsItsCurrentRowIntoView"))
+        return;
+    const charging::ChargeEntryContext context{grid, prompt, departments, nullptr, &visit, &items, &window};
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "cash" : kind == 1 ? "clinical" : "walk-in");
+        entry.reset();
+        if (kind == 0)
+            entry = std::make_unique<assessments::CashAssessmentGrid>(context);
+        else if (kind == 1)
+            entry = std::make_unique<assessments::ClinicalAssessmentGrid>(context);
+        else
+            entry = std::make_unique<assessments::WalkInAssessmentGrid>(context);
+        window.show();
+        entry->Reset_EntryGrid();
+        ExpectEveryCurrentRowInViewWithItsEditor();
+    }
+}
+
+TEST_F(CashGrid, ALaboratoryCodeIsRefusedWithAMessageThatSaysWhereItIsRequested)
+{
+    Exec("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, RateA) VALUES ('101', 'HEMO', 150)");
+    departments->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("LB"), QStringLiteral("LABORATORY")}));
+    OpenCash();
+    Item("LB", "101");
+    EXPECT_EQ(prompts.LastText(), "The cash assessment charges no exams of department LB. Request the exam from the "
+                                  "patient's chart.");
+    EXPECT_EQ(Col(), cg::ItemCode) << "the code step keeps the editor";
+    EXPECT_EQ(Editor()->text(), "101") << "and what was typed";
+    EXPECT_EQ(Cell(1, cg::DeptCode), "LB");
+    EXPECT_EQ(Cell(1, cg::Description), "");
+
+    // A service of the same department is charged as any other.
+    Exec("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, RateA, RateB, "
+         "RateC, RateD, RateE, RateF, RateG, RateH, RateI) VALUES "
+         "('LB', 'LB90', 'SPECIMEN HANDLING', 80, 80, 80, 80, 80, 80, 80, 80, 80)");
+    const int messages = int(prompts.Shown().size());
+    Enter("LB90");
+    EXPECT_EQ(int(prompts.Shown().size()), messages);
+    EXPECT_EQ(Cell(1, cg::Description), "SPECIMEN HANDLING");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/Units.h"
 #include "support/CoreSession.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -228,6 +230,50 @@ protected:
         Enter(code);
     }
     QString Cell(int row, int col) const { return grid->TextMatrix(row, col); }
+
+    // The editor lies on the current cell as the grid lays it, and the cell is in the grid's view.
+    void ExpectTheEditorOnTheCurrentCellInView(const char* how) const
+    {
+        const QRect cell = grid->CellRect(Row(), Col());
+        EXPECT_TRUE(grid->viewport()->geometry().contains(cell)) << how << ": row " << Row() << " is out of view";
+        const QPoint at = grid->mapTo(&window, cell.topLeft());
+        EXPECT_FALSE(Editor()->isHidden()) << how;
+        EXPECT_EQ(Editor()->geometry(), QRect(at.x() + ui::TwipsToPixelsX(25), at.y() + ui::TwipsToPixelsY(25),
+                                              cell.width() - ui::TwipsToPixelsX(20), Editor()->height()))
+            << how << ": row " << Row();
+        EXPECT_TRUE(Editor()->mask().isEmpty()) << how << ": the whole editor shows";
+    }
+    // More complete rows than the grid shows, walked by the arrow keys on a small window: each current row is
+    // scrolled into view with the editor on its cell; scrolled away by the bar, the editor goes with its cell.
+    void ExpectEveryCurrentRowInViewWithItsEditor(int rows = 14)
+    {
+        window.resize(ui::TwipsToPixelsX(9000), ui::TwipsToPixelsY(4200));
+        QApplication::processEvents();
+        grid->setRows(rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            const QStringList cells{QString::number(r), QStringLiteral("ER"), QStringLiteral("59%1").arg(r),
+                                    QStringLiteral("SERVICE %1").arg(r), QStringLiteral("1"), QStringLiteral("100"),
+                                    QStringLiteral("100")};
+            for (int c = 0; c < cells.size(); ++c)
+                grid->setTextMatrix(r, c, cells[c]);
+        }
+        entry->Entry().NextRowNo = rows;
+        ASSERT_LT(grid->viewport()->height(), grid->CellRect(1, 1).height() * rows) << "more rows than the grid shows";
+        for (int r = 2; r <= rows; ++r) {
+            PressKey(Editor(), Qt::Key_Down);
+            ASSERT_EQ(Row(), r);
+            ExpectTheEditorOnTheCurrentCellInView("Down");
+        }
+        grid->verticalScrollBar()->setValue(0);
+        const QRect cell = grid->CellRect(Row(), Col());
+        EXPECT_EQ(Editor()->geometry().topLeft(),
+                  grid->mapTo(&window, cell.topLeft()) + QPoint(ui::TwipsToPixelsX(25), ui::TwipsToPixelsY(25)))
+            << "the editor follows its cell";
+        EXPECT_FALSE(Editor()->mask().isEmpty()) << "nothing of it shows outside the grid's view";
+        PressKey(Editor(), Qt::Key_Up);
+        ASSERT_EQ(Row(), rows - 1);
+        ExpectTheEditorOnTheCurrentCellInView("Up after scrolling away");
+    }
     int Row() const { return grid->Row(); }
     int Col() const { return grid->Col(); }
     bool EditorShown() const { return !Editor()->isHidden(); }

@@ -159,6 +159,32 @@ TEST_F(ChargePackage, APackageWithEveryItemCrossedIsNotAccepted)
     EXPECT_EQ(Cell(1, cg::DeptCode), "");
 }
 
+TEST_F(ChargePackage, AcceptWithNoItemSelectedSaysNothingWasAddedAndKeepsThePickerAsMarked)
+{
+    Open();
+    int unusedRowsBefore = 0;
+    bool stayedOpen = false;
+    QString spareState;
+    View([&](charging::frmListPackage& w) {
+        Choose(w, 1);
+        for (int r : {1, 2}) { // the two selected items crossed; item 3 is unused, item 4 neither
+            w.mshflexPackageItems->setRow(r);
+            w.mshflexPackageItems_Click();
+        }
+        unusedRowsBefore = entry->PackageItemsGrid()->Rows();
+        w.cmdOption_Click(1);
+        stayedOpen = w.result() != QDialog::Accepted;
+        spareState = w.mshflexPackageItems->TextMatrix(4, 8);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(prompts.LastText(), "No item of this package is selected, so nothing was added to the charge slip. "
+                                  "Select the items to charge, or choose Exit.");
+    EXPECT_EQ(spareState, "3") << "the picker keeps the nurse's marks";
+    EXPECT_EQ(Cell(1, cg::DeptCode), "");
+    EXPECT_EQ(entry->PackageItemsGrid()->Rows(), unusedRowsBefore);
+    EXPECT_EQ(entry->PackageItemsGrid()->TextMatrix(1, 1), "") << "no item is recorded as unused";
+}
+
 TEST_F(ChargePackage, AnItemWithoutAQuantityGetsNoUnitPriceInsteadOfADivisionByZero)
 {
     Open();

@@ -5,6 +5,7 @@
 #include "ReceivableGridHarness.h"
 
 #include "platform/ui/Units.h"
+#include "support/SmallScreen.h"
 
 namespace {
 
@@ -217,6 +218,14 @@ TEST_F(ReceivableGridKeys, TheEditorSitsOnTheCurrentRowAlsoOnALongGrid)
         EXPECT_EQ(Editor()->x(), at.x() + ui::TwipsToPixelsX(25));
         entry->Entry().MoveTo(row, cg::ItemCode);
     }
+}
+
+TEST_F(ReceivableGridKeys, OnASmallScreenTheCurrentRowIsScrolledIntoViewWithTheEditorOnItsCell)
+{
+    if (RanOnSmallScreen("ReceivableGridKeys.OnASmallScreenTheCurrentRowIsScrolledIntoViewWithTheEditorOnItsCell"))
+        return;
+    OpenReceivable();
+    ExpectEveryCurrentRowInViewWithItsEditor();
 }
 
 TEST_F(ReceivableGridKeys, F3EmptiesTheOnlyRowKeepingItsNumberWhateverPackageItCarries)

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegion>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -102,6 +104,9 @@ EntryGrid::EntryGrid(FlexGrid* grid, EntryGridPolicy& policy, QLabel* prompt)
     grid->viewport()->installEventFilter(this);
     SetExemptSlots(6);
 
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &EntryGrid::FollowCurrentCell);
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EntryGrid::FollowCurrentCell);
+    grid->installEventFilter(this);
     connect(grid, &FlexGrid::EnterCell, this, &EntryGrid::mshflexEntry_EnterCell);
     connect(grid, &FlexGrid::LeaveCell, this, &EntryGrid::mshflexEntry_LeaveCell);
 
@@ -175,18 +180,58 @@ void EntryGrid::PutTextBox(int col, int row)
             if (const std::optional<QString> prompt = policy_.Prompt(col))
                 prompt_->setText(*prompt);
         }
-        const QRect cell = grid_->CellRect(row, col);
-        QWidget* parent = editor_->parentWidget();
-        const QPoint at = parent ? grid_->mapTo(parent, cell.topLeft()) : cell.topLeft();
-        if (editorHeight_ <= 0)
-            editorHeight_ = cell.height();
-        editor_->setGeometry(at.x() + TwipsToPixelsX(25), at.y() + TwipsToPixelsY(25),
-                             std::max(0, cell.width() - TwipsToPixelsX(20)), editorHeight_);
+        ScrollIntoView(row, col);
+        LayEditorOver(row, col);
         editor_->show();
         editor_->raise();
     }
     editor_->setText(grid_->TextMatrix(row, col));
     rule_->Opened();
+}
+
+// The row (and the column, where it can be seen at all) is brought into the grid's view, so that the editor never
+// floats below the grid over a row that is scrolled out of it.
+void EntryGrid::ScrollIntoView(int row, int col)
+{
+    if (row < grid_->FixedRows() || row >= grid_->Rows() || col < 0 || col >= grid_->Cols())
+        return;
+    int shown = col;
+    if (grid_->isColumnHidden(shown) || grid_->columnWidth(shown) <= 0)
+        shown = grid_->FixedCols() < grid_->Cols() ? grid_->FixedCols() : 0;
+    grid_->scrollTo(grid_->model()->index(row, shown), QAbstractItemView::EnsureVisible);
+}
+
+void EntryGrid::LayEditorOver(int row, int col)
+{
+    const QRect cell = grid_->CellRect(row, col);
+    QWidget* parent = editor_->parentWidget();
+    const QPoint at = parent ? grid_->mapTo(parent, cell.topLeft()) : cell.topLeft();
+    if (editorHeight_ <= 0)
+        editorHeight_ = cell.height();
+    editor_->setGeometry(at.x() + TwipsToPixelsX(25), at.y() + TwipsToPixelsY(25),
+                         std::max(0, cell.width() - TwipsToPixelsX(20)), editorHeight_);
+    // Only the part that lies in the grid's view shows: a cell scrolled out of view takes its editor with it.
+    const QWidget* view = grid_->viewport();
+    const QRect shown(parent ? view->mapTo(parent, QPoint(0, 0)) : view->pos(), view->size());
+    const QRect box = editor_->geometry();
+    if (shown.contains(box))
+        editor_->clearMask();
+    else if (const QRect part = shown.intersected(box); !part.isEmpty())
+        editor_->setMask(QRegion(part.translated(-box.topLeft())));
+    else
+        editor_->setMask(QRegion(-2, -2, 1, 1)); // nothing of the box is in view
+}
+
+// The grid scrolled or changed its size under a shown editor: the editor stays on the current cell.
+void EntryGrid::FollowCurrentCell()
+{
+    if (editor_->isHidden())
+        return;
+    const int row = grid_->Row();
+    const int col = grid_->Col();
+    if (row < 0 || row >= grid_->Rows() || col < 0 || col >= grid_->Cols())
+        return;
+    LayEditorOver(row, col);
 }
 
 void EntryGrid::EnterCellSteps()
@@ -445,6 +490,11 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == editor_ && event->type() == QEvent::FocusIn) {
         ApplyLimit(grid_->Col());
+        return false;
+    }
+    const bool moved = watched == grid_ && event->type() == QEvent::Move;
+    if (moved || (watched == viewport_ && event->type() == QEvent::Resize)) {
+        FollowCurrentCell();
         return false;
     }
     if (watched == viewport_ && Busy()) {

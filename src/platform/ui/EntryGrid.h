@@ -6,7 +6,8 @@
 // works on, their length limits and key filters, what Enter confirms in each column and where the editor goes
 // afterwards, what Home, End, Up, Down, F3, Delete and Esc do. The grid keeps the parts every window shares:
 //
-//  - placing the editor over a cell (PutTextBox: the cell's value comes in selected, and the first key typed
+//  - placing the editor over a cell (PutTextBox: the row is scrolled into view first, the editor follows its cell
+//    when the grid scrolls or resizes, and the cell's value comes in selected, and the first key typed
 //    replaces it; see CellEditorRule), the cell-entry handling (EnterCell) and the leaving of a cell
 //    (LeaveCell: the editor is hidden and emptied, text not confirmed with Enter is dropped, and a complete row gets
 //    the next open row below it);
@@ -173,6 +174,9 @@ private:
     void mshflexEntry_EnterCell();
     void mshflexEntry_LeaveCell();
     void ApplyLimit(int col);
+    void ScrollIntoView(int row, int col);
+    void LayEditorOver(int row, int col);
+    void FollowCurrentCell();
     template <class F>
     void Guard(F&& f);
 
