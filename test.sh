@@ -5,7 +5,7 @@
 # which the sanitizers add nothing to, and under them the points take most of the run.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps
+scripts/install-deps --tests
 
 jobs="$(nproc)"
 build=build/test
