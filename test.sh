@@ -5,16 +5,21 @@
 # which the sanitizers add nothing to, and under them the points take most of the run.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps
+scripts/install-deps --tests
 
 jobs="$(nproc)"
 build=build/test
 release=build/test-release
 crash_tests='Crash\.'
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DER_SANITIZE=ON -DER_BUILD_TESTS=ON -DER_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$jobs"
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DER_SANITIZE=OFF -DER_BUILD_TESTS=ON -DER_BUILD_BENCH=OFF >/dev/null
-cmake --build "$release" --parallel "$jobs" --target test_registration test_platform_suitedb
+# The two builds at once, so that neither's last steps (the links) leave the processors idle.
+cmake --build "$release" --parallel "$jobs" --target test_registration test_platform_suitedb &
+release_build=$!
+build_status=0
+cmake --build "$build" --parallel "$jobs" || build_status=1
+wait "$release_build" || build_status=1
+[ "$build_status" -eq 0 ] || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 # The demo's visits of the day are dated minutes and hours before the database is made, and the tests take them for
@@ -28,10 +33,18 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Every distinct statement text the tests send is collected here and checked as T-SQL after the tests.
 export ER_SQL_LOG_DIR="$PWD/$build/sql-statements"
 rm -rf "$ER_SQL_LOG_DIR"
+# The suite databases the test fixtures copy are made again by this run (tests/support/SuiteFixture.cpp).
+rm -rf "$build/suite-templates" "$release/suite-templates"
 
+# The crash tests beside the others, on a share of the processors, so that their long cases start at once.
+crash_jobs=$(( jobs / 4 > 0 ? jobs / 4 : 1 ))
 status=0
-ctest --test-dir "$release" --output-on-failure --parallel "$jobs" --timeout 600 -R "$crash_tests" || status=1
+ctest --test-dir "$release" --output-on-failure --parallel "$crash_jobs" --timeout 600 -R "$crash_tests" \
+  > "$release/crash-tests.log" 2>&1 &
+crash_run=$!
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 -E "$crash_tests" || status=1
+wait "$crash_run" || status=1
+cat "$release/crash-tests.log"
 
 # The ten slowest tests of the two runs, from ctest's own timing.
 echo "Slowest tests:"

@@ -1,5 +1,6 @@
 // The ER record update on 1,000,000 ER visits: loading the record of one visit into the window (its visit, ER record,
-// clinical history, patient and complaint texts) and saving it (the pending-request check and the whole record in
+// clinical history, patient and complaint texts; beside it the same window made and shown without a visit, so that
+// the load's own share is the difference) and saving it (the pending-request check and the whole record in
 // one transaction: the visit's procedure, the ER-record fields, the death row, the history row, the update line and
 // the request for admission), each beside the same statements run straight on SQLite.
 //
@@ -114,6 +115,26 @@ void BM_LoadERRecord(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadERRecord)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same window made and shown with no visit chosen, so that it reads nothing: what the window itself costs.
+// The load's own share is BM_LoadERRecord less this.
+void BM_ERRecordWindowWithoutVisit(benchmark::State& state)
+{
+    Get();
+    Load();
+    const QString idNum = core::SelectedIdNum;
+    core::SelectedIdNum.clear();
+    for (auto _ : state) {
+        auto w = Load();
+        state.PauseTiming();
+        if (!w->lblAdmissionNo->text().isEmpty())
+            state.SkipWithError("the window read a visit");
+        w.reset();
+        state.ResumeTiming();
+    }
+    core::SelectedIdNum = idNum;
+}
+BENCHMARK(BM_ERRecordWindowWithoutVisit)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_LoadERRecordStraightOnSqlite(benchmark::State& state)
 {

@@ -1,13 +1,119 @@
 #include "support/SuiteFixture.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace testsupport {
+
+namespace {
+
+// Building a suite database from its schema steps takes most of a short test's time, so the fixture's databases
+// from the compiled-in source are built once and copied: a template per kind (empty or with the demo rows) in the
+// folder "suite-templates" beside the test programs' folder, shared by every test process of the build. A template
+// is named after the compiled-in schema, procedures and demo rows, so a program built from other ones never takes
+// it. The demo rows are dated minutes and hours before the database is made (in the local time zone), so a demo
+// template is taken only within a minute of its making and in the time zone it was made in; an older one is made
+// again.
+constexpr qint64 kDemoTemplateSeconds = 60;
+
+QString TemplateFolder()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (program.isEmpty())
+        return {};
+    return QDir(QFileInfo(program).absolutePath()).absoluteFilePath(QStringLiteral("../suite-templates"));
+}
+
+// The compiled-in source's digest, read once a process.
+const QByteArray& SourceDigest()
+{
+    static const QByteArray digest = [] {
+        QStringList files;
+        QDirIterator it(QStringLiteral(":/suitedb"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString& name : files) {
+            QFile f(name);
+            if (!f.open(QIODevice::ReadOnly))
+                return QByteArray();
+            hash.addData(name.toUtf8());
+            hash.addData(QByteArrayView("\0", 1));
+            hash.addData(f.readAll());
+            hash.addData(QByteArrayView("\0", 1));
+        }
+        return hash.result().toHex().left(20);
+    }();
+    return digest;
+}
+
+// The template's file for this kind of fixture database; empty when the fixture cannot use one.
+QString TemplatePath(bool demo, const suitedb::Source& source)
+{
+    const suitedb::Source compiledIn;
+    if (source.root != compiledIn.root || source.maxVersion != compiledIn.maxVersion || SourceDigest().isEmpty())
+        return {};
+    const QString folder = TemplateFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    QString name = QStringLiteral("suite-%1-%2").arg(demo ? QStringLiteral("demo") : QStringLiteral("empty"),
+                                                     QString::fromLatin1(SourceDigest()));
+    if (demo)
+        name += QStringLiteral("-utc%1").arg(QDateTime::currentDateTime().offsetFromUtc());
+    return QDir(folder).filePath(name + QStringLiteral(".db"));
+}
+
+bool TemplateFresh(const QString& path, bool demo)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    if (!demo)
+        return true;
+    const qint64 age = info.lastModified().secsTo(QDateTime::currentDateTime());
+    return age >= 0 && age <= kDemoTemplateSeconds;
+}
+
+// Copies `from` to `to` (a new file, private to the user); false when it could not.
+bool CopyPrivate(const QString& from, const QString& to)
+{
+    if (!QFile::copy(from, to))
+        return false;
+    QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+// Puts a copy of the freshly made database file in place as the template (a whole file or none: it is written
+// under a name of its own and renamed).
+void Keep(const QString& made, const QString& path)
+{
+    for (const char* sidecar : {"-wal", "-journal"})
+        if (QFileInfo::exists(made + QLatin1String(sidecar)))
+            return; // not all of the database is in the file
+    QString partial;
+    {
+        QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+        if (!f.open())
+            return;
+        partial = f.fileName();
+        f.setAutoRemove(false);
+    }
+    QFile::remove(partial);
+    if (!CopyPrivate(made, partial) || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0)
+        QFile::remove(partial);
+}
+
+} // namespace
 
 suitedb::CipherSettings TestCipher()
 {
@@ -21,6 +127,15 @@ suitedb::CipherSettings TestCipher()
 SuiteDb::SuiteDb(bool demo, const suitedb::Source& source) : source_(source)
 {
     folder_ = QDir(dir_.path()).filePath(QStringLiteral("suitedb"));
+    const QString templatePath = TemplatePath(demo, source);
+    if (!templatePath.isEmpty() && TemplateFresh(templatePath, demo) && QDir().mkpath(folder_)) {
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (CopyPrivate(templatePath, suitedb::FilePath(folder_))) {
+            connection_ = suitedb::Open(folder_, source_);
+            return;
+        }
+        QDir(folder_).removeRecursively();
+    }
     suitedb::CreateOptions options;
     options.demo = demo;
     options.demoPassword = QStringLiteral("demo");
@@ -28,6 +143,8 @@ SuiteDb::SuiteDb(bool demo, const suitedb::Source& source) : source_(source)
     options.passwordIterations = 10;
     options.source = source;
     suitedb::Create(folder_, options);
+    if (!templatePath.isEmpty())
+        Keep(suitedb::FilePath(folder_), templatePath);
     connection_ = suitedb::Open(folder_, source_);
 }
 

@@ -145,12 +145,110 @@ QString ProcedureName::ServerText() const
     return name;
 }
 
+// A statement prepared once and run again with new values. The server's statements go through the ODBC driver
+// (`query`); the embedded database's are stepped straight on SQLite (`stmt`), which reads each value once into
+// the recordset, with the same value types the Qt driver gives (whole numbers as 64-bit integers, reals as
+// doubles, texts, blobs as byte arrays, Null).
 struct Connection::Prepared {
     tsql::Translation translation;
     QSqlQuery query;
-    QStringList columns; // the result's column names, kept between runs
+    sqlite3_stmt* stmt = nullptr;
+    std::vector<QVariant> bound; // the values bound to `stmt`, which SQLite reads in place while it runs
+    QStringList columns;         // the result's column names, kept between runs
     explicit Prepared(const QSqlDatabase& db) : query(db) {}
+    Prepared() = default;
+    ~Prepared()
+    {
+        if (stmt)
+            sqlite3_finalize(stmt);
+    }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    // Binds `bound` to the embedded database's statement.
+    void BindAll();
+    // Steps the embedded database's statement through all its rows.
+    Recordset RunSqlite(int* rowsAffected);
+    // Ends a run: the statement is reset (its read lock let go) and its values released.
+    void Finish()
+    {
+        if (stmt) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            bound.clear();
+        } else {
+            query.finish();
+        }
+    }
 };
+
+namespace {
+
+// The embedded database's last error on `handle` (read before the failed statement is reset), with its code, as
+// the Qt driver reports them.
+Error SqliteError(sqlite3* handle, int code)
+{
+    const auto* text = static_cast<const QChar*>(sqlite3_errmsg16(handle));
+    QString description = text ? QString(text).trimmed() : QString();
+    if (description.isEmpty())
+        description = QString::fromUtf8(sqlite3_errstr(code));
+    return Error(DescribeBackendError(WithoutCheckPrefix(description)), code);
+}
+
+[[noreturn]] void ThrowSqlite(sqlite3* handle, int code) { throw SqliteError(handle, code); }
+
+// Binds one value as the Qt driver binds it: Null, a byte array as a blob, whole numbers, doubles, and anything
+// else as its text. The value must stay alive (in Prepared::bound) until the statement is reset.
+int BindSqlite(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    if (IsNull(value))
+        return sqlite3_bind_null(stmt, index);
+    switch (value.typeId()) {
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(value.constData());
+        return sqlite3_bind_blob(stmt, index, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, index, value.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::QString: {
+        const auto* text = static_cast<const QString*>(value.constData());
+        return sqlite3_bind_text16(stmt, index, text->utf16(), int(text->size() * sizeof(QChar)), SQLITE_STATIC);
+    }
+    case QMetaType::QDateTime: {
+        const QString text = value.toDateTime().toString(Qt::ISODateWithMs);
+        return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QString text = value.toString();
+        return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QVariant ColumnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt, i));
+        return QVariant(QString(text, sqlite3_column_bytes16(stmt, i) / int(sizeof(QChar))));
+    }
+    }
+}
+
+} // namespace
 
 Connection::Connection(const ConnectionSettings& settings)
     : settings_(settings), name_(QStringLiteral("er-connection-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
@@ -302,7 +400,7 @@ Connection::Prepared& Connection::Prepare(const QString& tsql)
         return **it;
     if (!IsOpen())
         throw Error(QStringLiteral("The connection is closed."));
-    auto p = std::make_shared<Prepared>(db_);
+    auto p = settings_.backend == Backend::Embedded ? std::make_shared<Prepared>() : std::make_shared<Prepared>(db_);
     if (settings_.backend == Backend::Embedded) {
         try {
             p->translation = tsql::Translate(
@@ -317,9 +415,26 @@ Connection::Prepared& Connection::Prepare(const QString& tsql)
     } else {
         p->translation.sql = tsql; // the server speaks T-SQL itself
     }
-    p->query.setForwardOnly(true);
-    if (!p->query.prepare(p->translation.sql))
-        Throw(p->query.lastError());
+    if (settings_.backend == Backend::Embedded) {
+        sqlite3* handle = SqliteHandle(db_);
+        if (!handle)
+            throw Error(QStringLiteral("The SQLite driver gave no handle."));
+        const QString& sql = p->translation.sql;
+        const int rc = sqlite3_prepare16_v3(handle, sql.utf16(), int(sql.size() * sizeof(QChar)),
+                                            SQLITE_PREPARE_PERSISTENT, &p->stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            if (p->stmt)
+                sqlite3_finalize(p->stmt);
+            p->stmt = nullptr;
+            ThrowSqlite(handle, rc);
+        }
+        if (!p->stmt)
+            throw Error(QStringLiteral("Unable to execute statement"));
+    } else {
+        p->query.setForwardOnly(true);
+        if (!p->query.prepare(p->translation.sql))
+            Throw(p->query.lastError());
+    }
     if (cache_.size() > 2000)
         cache_.clear();
     cache_.insert(tsql, p);
@@ -371,9 +486,42 @@ void Connection::EnsureTransactionAlive()
                                              "nothing of it was kept."));
 }
 
+Recordset Connection::Prepared::RunSqlite(int* rowsAffected)
+{
+    const int n = sqlite3_column_count(stmt);
+    std::vector<std::vector<QVariant>> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<QVariant> row;
+        row.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            row.push_back(ColumnValue(stmt, i));
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        const Error e = SqliteError(sqlite3_db_handle(stmt), rc);
+        Finish();
+        throw e;
+    }
+    if (rowsAffected)
+        *rowsAffected = n > 0 ? 0 : sqlite3_changes(sqlite3_db_handle(stmt));
+    if (columns.size() != n) {
+        // Column names as the Qt driver gives them: without the double quotes of a quoted name.
+        QStringList names;
+        names.reserve(n);
+        for (int i = 0; i < n; ++i)
+            names << QString(static_cast<const QChar*>(sqlite3_column_name16(stmt, i))).remove(u'"');
+        columns = std::move(names);
+    }
+    Finish();
+    return Recordset(n > 0 ? columns : QStringList(), std::move(rows));
+}
+
 Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
 {
     EnsureTransactionAlive();
+    if (p.stmt)
+        return p.RunSqlite(rowsAffected);
     if (!p.query.exec()) {
         const QSqlError e = p.query.lastError();
         p.query.finish();
@@ -392,6 +540,23 @@ Recordset Connection::RunPrepared(Prepared& p, int* rowsAffected)
     return rs;
 }
 
+void Connection::Prepared::BindAll()
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != int(bound.size())) {
+        bound.clear();
+        throw Error(QStringLiteral("Parameter count mismatch"));
+    }
+    for (int i = 0; i < expected; ++i) {
+        const int rc = BindSqlite(stmt, i + 1, bound[std::size_t(i)]);
+        if (rc != SQLITE_OK) {
+            const Error e = SqliteError(sqlite3_db_handle(stmt), rc);
+            Finish();
+            throw e;
+        }
+    }
+}
+
 Recordset Connection::Run(const QString& tsql, const Args& args, int* rowsAffected)
 {
     const LoggedStatement logged(tsql);
@@ -407,10 +572,13 @@ Recordset Connection::Run(const QString& tsql, const Args& args, int* rowsAffect
         if (int(args.size()) != positional)
             throw Error(QStringLiteral("The statement expects %1 value(s) but %2 were given.").arg(positional).arg(args.size()));
         const auto& source = p.translation.sourceIndex;
+        p.bound.clear();
+        p.bound.reserve(std::size_t(placeholders));
         for (int i = 0; i < placeholders; ++i) {
             const int from = i < source.size() && source[i] >= 0 ? source[i] : i;
-            p.query.bindValue(i, Bindable(args[std::size_t(from)]));
+            p.bound.push_back(Bindable(args[std::size_t(from)]));
         }
+        p.BindAll();
     } else {
         // The server counts its own placeholders; a mismatch comes back as the driver's error.
         for (std::size_t i = 0; i < args.size(); ++i)
@@ -426,6 +594,7 @@ Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVaria
     Prepared& p = Prepare(tsql);
     const auto& names = p.translation.parameterNames;
     const auto& source = p.translation.sourceIndex;
+    p.bound.clear();
     for (int i = 0; i < names.size(); ++i) {
         QVariant v;
         if (names[i].isEmpty()) {
@@ -439,8 +608,13 @@ Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVaria
                 throw Error(QStringLiteral("Must declare the scalar variable \"@%1\".").arg(names[i]));
             v = *it;
         }
-        p.query.bindValue(i, Bindable(Arg(v)));
+        if (p.stmt)
+            p.bound.push_back(Bindable(Arg(v)));
+        else
+            p.query.bindValue(i, Bindable(Arg(v)));
     }
+    if (p.stmt)
+        p.BindAll();
     return RunPrepared(p, rowsAffected);
 }
 
@@ -570,13 +744,33 @@ void Connection::ExecuteNative(const QString& sql)
     const QString key = ControlKey(sql);
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        auto p = std::make_shared<Prepared>(db_);
+        const bool embedded = settings_.backend == Backend::Embedded;
+        auto p = embedded ? std::make_shared<Prepared>() : std::make_shared<Prepared>(db_);
         p->translation.sql = sql;
-        if (!p->query.prepare(sql))
+        if (embedded) {
+            sqlite3* handle = SqliteHandle(db_);
+            if (!handle)
+                throw Error(QStringLiteral("The SQLite driver gave no handle."));
+            const int rc = sqlite3_prepare16_v3(handle, sql.utf16(), int(sql.size() * sizeof(QChar)),
+                                                SQLITE_PREPARE_PERSISTENT, &p->stmt, nullptr);
+            if (rc != SQLITE_OK || !p->stmt)
+                ThrowSqlite(handle, rc);
+        } else if (!p->query.prepare(sql)) {
             Throw(p->query.lastError());
+        }
         if (cache_.size() > 2000)
             cache_.clear();
         it = cache_.insert(key, p);
+    }
+    if (sqlite3_stmt* stmt = (*it)->stmt) {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const Error e = SqliteError(sqlite3_db_handle(stmt), rc);
+            sqlite3_reset(stmt);
+            throw e;
+        }
+        sqlite3_reset(stmt);
+        return;
     }
     QSqlQuery& q = (*it)->query;
     if (!q.exec()) {
@@ -621,7 +815,7 @@ void Connection::RollbackTrans()
     inTransaction_ = false;
     if (settings_.backend == Backend::Embedded) {
         for (auto& p : cache_)
-            p->query.finish();
+            p->Finish();
         QSqlQuery q(db_);
         if (!q.exec(QStringLiteral("ROLLBACK"))) {
             // SQLite may already have rolled back on its own (an I/O or constraint error in some modes).
@@ -651,7 +845,7 @@ void Connection::RollbackToSavepoint(const QString& name)
 {
     if (settings_.backend == Backend::Embedded) {
         for (auto& p : cache_)
-            p->query.finish();
+            p->Finish();
         ExecuteNative(QStringLiteral("ROLLBACK TO SAVEPOINT ") + tsql::QuoteIdentifier(name));
         ExecuteNative(QStringLiteral("RELEASE SAVEPOINT ") + tsql::QuoteIdentifier(name));
     } else {

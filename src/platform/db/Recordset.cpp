@@ -38,7 +38,7 @@ int Recordset::FieldIndex(const QString& name) const
 {
     // Results have few columns: a scan beats building an index for every result.
     for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (columns_[i].size() == name.size() && columns_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     const QString trimmed = name.trimmed();
     if (trimmed.size() != name.size())
