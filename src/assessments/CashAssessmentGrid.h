@@ -5,7 +5,7 @@
 //
 //  - 15 columns (no package code, no mark-up text), its own prompts, no package rows, a row cap
 //    (NurseAssessmentMaxItems), no scrolling to a new row, F3 and DeleteRow on the first row empty its number too
-//    (the cash row of the grid rules, charging::kit::Rules);
+//    (the cash row of the grid rules, charging::kit::GridRulesOf);
 //  - the department's and the item's rules: "MD" alone is the doctor's department, a service is priced by the
 //    patient's rate letter alone (and the rate-I rule), only heart-station exams are tested against today's
 //    postings, a picked stock item is tested for an inactive record too and for its stock after the duplicate test,

@@ -109,9 +109,7 @@ void frmAssessmentClinical::BuildLayout()
 
 void frmAssessmentClinical::TakeValues(const core::WindowValues& values)
 {
-    kit::TakeDepartments(lvwDepartments, values);
-    if (values.contains(lblDeptCode->objectName()))
-        lblDeptCode->setText(values.value(lblDeptCode->objectName()).toString());
+    kit::TakeDepartments(lvwDepartments, lblDeptCode, values);
     block_->Take(values);
     // The window's own patient: what the slip prints and the grid prices for.
     visit_ = kit::ReadVisit(*this, kit::ChargeWindow::ClinicalAssessment);

@@ -140,11 +140,7 @@ void frmAssessmentEntry::BuildLayout()
 void frmAssessmentEntry::TakeValues(const core::WindowValues& values)
 {
     using namespace core::keys;
-    kit::TakeDepartments(lvwDepartments, values);
-    if (values.contains(lblDeptCode->objectName()))
-        lblDeptCode->setText(values.value(lblDeptCode->objectName()).toString());
-    if (values.contains(Caption))
-        setWindowTitle(values.value(Caption).toString());
+    kit::TakeDepartments(lvwDepartments, lblDeptCode, values, this);
 }
 
 void frmAssessmentEntry::Form_Load()

@@ -116,11 +116,7 @@ core::WindowValues frmCashAssessment::TakeValues(const core::WindowValues& value
             return {};
         grid_->Reset_EntryGrid();
     }
-    kit::TakeDepartments(lvwDepartments, values);
-    if (values.contains(lblDeptCode->objectName()))
-        lblDeptCode->setText(values.value(lblDeptCode->objectName()).toString());
-    if (values.contains(Caption))
-        setWindowTitle(values.value(Caption).toString());
+    kit::TakeDepartments(lvwDepartments, lblDeptCode, values, this);
     block_->Take(values);
     if (otherPatient) {
         // The window's patient and what its slip prints of it (membership, guarantor, admission type).
@@ -188,17 +184,8 @@ core::WindowValues ShowCashAssessment(const core::WindowValues& values)
     if (!w) {
         w = new frmCashAssessment;
         g_open = w;
-        core::ShowAsMdiChild(w);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            // No control box: the window's own "E&xit" closes it.
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-            sub->show();
-            if (QMdiArea* area = sub->mdiArea())
-                QObject::connect(area, &QMdiArea::subWindowActivated, w, [w, sub](QMdiSubWindow* active) {
-                    if (active == sub)
-                        w->Form_Activate();
-                });
-        }
+        // No control box: the window's own "E&xit" closes it.
+        kit::ShowInWorkArea(w, [w] { w->Form_Activate(); }, true);
         core::Guarded([w] { w->Form_Load(); });
     }
     core::Guarded([&] { w->TakeValues(values); });

@@ -59,7 +59,7 @@ const components::DrugItem& ChargeItemLibrary::Drug() const { return Inventory()
 // ---- The grid ----
 
 ChargeEntryGrid::ChargeEntryGrid(ChargeEntryContext context, kit::ChargeWindow window)
-    : context_(context), rules_(&kit::Rules(window))
+    : context_(context), rules_(&kit::GridRulesOf(window))
 {
     if (!context_.items) {
         ownItems_ = std::make_unique<ChargeItemLibrary>();

@@ -5,7 +5,7 @@
 // columns, the exempt columns, the completeness of a row, the Enter rules of the department, item, quantity, unit
 // price and amount columns (pricing, stock, oxygen, STAT and mark-ups), the package rows. It is also the entry grid
 // controller of the whole charge-entry family: the cash, clinical and walk-in assessments and the receivable
-// update derive their grids from it, give their data rules as their row of kit::Rules (ChargeKit_Grid.h) and
+// update derive their grids from it, give their data rules as their row of kit::GridRulesOf (ChargeKit_Grid.h) and
 // replace only the look-up and pricing steps in which they differ.
 //
 // The grid works on the window's controls and the window's patient through ChargeEntryContext; it knows no window
@@ -103,7 +103,7 @@ struct ChargeEntryContext {
 };
 
 // The entry grid controller of the charge-entry family: the shared steps of every window's grid, run by the
-// window's row of the grid rules (kit::Rules); a window's grid class replaces only the steps that differ.
+// window's row of the grid rules (kit::GridRulesOf); a window's grid class replaces only the steps that differ.
 class ChargeEntryGrid : public ui::EntryGridPolicy {
 public:
     explicit ChargeEntryGrid(ChargeEntryContext context, kit::ChargeWindow window = kit::ChargeWindow::Charge);

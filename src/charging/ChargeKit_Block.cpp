@@ -68,7 +68,7 @@ PatientBlock::PatientBlock(QWidget* parent, ChargeWindow window, PatientBoxes& b
     : QGroupBox(parent), window_(window), boxes_(boxes)
 {
     setObjectName(QStringLiteral("frame3"));
-    const BlockRules& rules = Rules(window);
+    const BlockRules& rules = BlockRulesOf(window);
     boxes_.frame3 = this;
     grid_ = new QGridLayout(this);
     const bool noFocus = rules.locked;
@@ -144,7 +144,7 @@ void PatientBlock::Put(int row, int pair, const QString& caption, QLineEdit* box
 void PatientBlock::ArrangeForSite(bool balq)
 {
     PatientBoxes& b = boxes_;
-    switch (Rules(window_).balq) {
+    switch (BlockRulesOf(window_).balq) {
     case BalqSex::Stays:
         return;
     case BalqSex::CaptionOnly:
@@ -203,7 +203,7 @@ ChargeVisit ReadVisit(const PatientBoxes& boxes, ChargeWindow window)
         return visit;
     const data::ChargeVisitValues v = data::ReadChargeVisit(core::Conn(), visit.IdNum, visit.Room);
     visit.RoomClass = v.RoomClass;
-    if (Rules(window).visitRateRules) {
+    if (BlockRulesOf(window).visitRateRules) {
         if (visit.PatientKind == QLatin1String("O") && core::AtSite(u"NIXOL") && core::IsOPDRateTypeH(visit.IdNum))
             visit.RoomClass = QStringLiteral("H");
         if (core::AppParams.EnableERHMORate() && core::IsHMOPatient(visit.IdNum))
@@ -214,7 +214,7 @@ ChargeVisit ReadVisit(const PatientBoxes& boxes, ChargeWindow window)
     const QString account = v.AccountNum.trimmed();
     visit.Guarantor = account.isEmpty() || account == visit.HospNum.trimmed() ? QStringLiteral("PERSONAL") : v.Company;
     // At ORQ an admission of type "9" prices with the company mark-up.
-    if (Rules(window).visitRateRules && core::AtSite(u"ORQ"))
+    if (BlockRulesOf(window).visitRateRules && core::AtSite(u"ORQ"))
         visit.CoMarkUpRate = vb::Val(data::VisitCoMarkUpRate(core::Conn(), visit.IdNum));
     return visit;
 }
@@ -249,15 +249,20 @@ void AddDepartment(QTreeWidget* lvwDepartments, const QString& code, const QStri
     lvwDepartments->addTopLevelItem(new QTreeWidgetItem(QStringList{code, name}));
 }
 
-void TakeDepartments(QTreeWidget* lvwDepartments, const core::WindowValues& values)
+void TakeDepartments(QTreeWidget* lvwDepartments, QLabel* lblDeptCode, const core::WindowValues& values,
+                     QWidget* captioned)
 {
-    if (!values.contains(core::keys::Departments))
-        return;
-    lvwDepartments->clear();
-    for (const QVariant& row : values.value(core::keys::Departments).toList()) {
-        const QStringList cells = row.toStringList();
-        AddDepartment(lvwDepartments, cells.value(0), cells.value(1));
+    if (values.contains(core::keys::Departments)) {
+        lvwDepartments->clear();
+        for (const QVariant& row : values.value(core::keys::Departments).toList()) {
+            const QStringList cells = row.toStringList();
+            AddDepartment(lvwDepartments, cells.value(0), cells.value(1));
+        }
     }
+    if (values.contains(lblDeptCode->objectName()))
+        lblDeptCode->setText(values.value(lblDeptCode->objectName()).toString());
+    if (captioned && values.contains(core::keys::Caption))
+        captioned->setWindowTitle(values.value(core::keys::Caption).toString());
 }
 
 } // namespace charging::kit

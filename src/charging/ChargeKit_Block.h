@@ -61,7 +61,7 @@ inline constexpr BlockRules kBlockRules[kChargeWindows] = {
     /* Receivable         */ {true,  "Admission#",  "Hospital#",  10, 4, true,  6.75, BalqSex::Stays,       false},
 };
 
-constexpr const BlockRules& Rules(ChargeWindow window) { return kBlockRules[Index(window)]; }
+constexpr const BlockRules& BlockRulesOf(ChargeWindow window) { return kBlockRules[Index(window)]; }
 
 // The boxes of the block by the names the windows give them. A window derives from it, so that its boxes keep their
 // names (w.txtPno) and the block fills them.
@@ -131,8 +131,10 @@ bool OtherVisit(const ChargeVisit& visit, const core::WindowValues& values);
 
 // The frame "Department Codes" (named `frameName`) holding `lvwDepartments`: Code and Department, no focus.
 QGroupBox* NewDepartmentFrame(QWidget* parent, const QString& frameName, QTreeWidget*& lvwDepartments);
-// The chart's department list, when `values` hold one: code and name per item.
-void TakeDepartments(QTreeWidget* lvwDepartments, const core::WindowValues& values);
+// What the chart hands every window of the family: its department list, when `values` hold one (code and name per
+// item), the station's department code for `lblDeptCode` and, for a window given as `captioned`, its caption.
+void TakeDepartments(QTreeWidget* lvwDepartments, QLabel* lblDeptCode, const core::WindowValues& values,
+                     QWidget* captioned = nullptr);
 void AddDepartment(QTreeWidget* lvwDepartments, const QString& code, const QString& name);
 
 } // namespace charging::kit

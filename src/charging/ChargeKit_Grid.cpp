@@ -96,7 +96,7 @@ const std::array<GridRules, kChargeWindows> kRules = {{
 
 } // namespace
 
-const GridRules& Rules(ChargeWindow window) { return kRules[std::size_t(Index(window))]; }
+const GridRules& GridRulesOf(ChargeWindow window) { return kRules[std::size_t(Index(window))]; }
 
 components::clsCodeSearch& CodeSearch()
 {

@@ -65,7 +65,7 @@ struct GridRules {
 };
 
 // The row of the window's rules.
-const GridRules& Rules(ChargeWindow window);
+const GridRules& GridRulesOf(ChargeWindow window);
 
 // The program's code look-up; a db::Error when it has not been created.
 components::clsCodeSearch& CodeSearch();

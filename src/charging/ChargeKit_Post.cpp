@@ -252,11 +252,11 @@ void StampPackage(db::Connection& c, const QString& idNum, const QString& item, 
 
 } // namespace
 
-const PostRules& Rules(ChargeWindow window) { return kRules[std::size_t(Index(window))]; }
+const PostRules& PostRulesOf(ChargeWindow window) { return kRules[std::size_t(Index(window))]; }
 
 bool GridReadyToPost(ChargeWindow window, const ChargeEntryGrid& grid, QLineEdit* editor)
 {
-    const PostRules& r = Rules(window);
+    const PostRules& r = PostRulesOf(window);
     ui::FlexGrid* g = grid.Grid();
     const auto refuseBlank = [&](const char* message) {
         core::Notify(Text(message), ui::Icon::Exclamation);
@@ -346,7 +346,7 @@ void AskStockAgain(db::Connection& c, const ui::FlexGrid& g, const std::vector<i
 
 bool Post(db::Connection& c, const PostSteps& s)
 {
-    const PostRules& r = Rules(s.window);
+    const PostRules& r = PostRulesOf(s.window);
     ui::FlexGrid* g = s.grid->Grid();
 
     // ---- Checks before anything is written.
@@ -426,7 +426,7 @@ void SaveOxygenRow(db::Connection& c, const ui::FlexGrid& g, int row, const QStr
 void PostChargeRow(db::Connection& c, ChargeWindow window, const ui::FlexGrid& g, int row, const ChargeVisit& visit,
                    const QString& station, Posting& posting)
 {
-    const PostRules& r = Rules(window);
+    const PostRules& r = PostRulesOf(window);
     const auto cell = [&](int col) { return g.TextMatrix(row, col); };
     const QString item = cell(cg::ItemCode);
     const QString package = cell(cg::ItemPackageID).trimmed();
@@ -473,7 +473,7 @@ void PostChargeRow(db::Connection& c, ChargeWindow window, const ui::FlexGrid& g
 
 void CreditStockLine(db::Connection& c, ChargeWindow window, const ui::FlexGrid& l, int row, const ChargeVisit& visit)
 {
-    const PostRules& r = Rules(window);
+    const PostRules& r = PostRulesOf(window);
     const auto cell = [&](int col) { return col < l.Cols() ? l.TextMatrix(row, col) : QString(); };
     components::clsDrug& library = ItemLibrary();
     const QString location = cell(pl::LocationID);
@@ -496,7 +496,7 @@ void CreditStockLine(db::Connection& c, ChargeWindow window, const ui::FlexGrid&
 void CreditServiceLine(db::Connection& c, ChargeWindow window, const ui::FlexGrid& l, int row, const ChargeVisit& visit,
                        const QString& arCode, const QString& dateFormat)
 {
-    const PostRules& r = Rules(window);
+    const PostRules& r = PostRulesOf(window);
     const auto cell = [&](int col) { return l.TextMatrix(row, col); };
     data::ServiceCredit line;
     line.HospNum = visit.HospNum;
@@ -591,7 +591,7 @@ void ShowSlipCounter()
 
 QString RevokeRefusal(ChargeWindow window, LineState state, const QString& description)
 {
-    const PostRules& r = Rules(window);
+    const PostRules& r = PostRulesOf(window);
     const char* text = nullptr;
     switch (state) {
     case LineState::Revoked:

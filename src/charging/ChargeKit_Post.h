@@ -104,7 +104,7 @@ struct PostRules {
     const char* noLongerOnFile;
 };
 
-const PostRules& Rules(ChargeWindow window);
+const PostRules& PostRulesOf(ChargeWindow window);
 
 // ---- The post skeleton.
 

@@ -3,6 +3,7 @@
 #include "charging/ChargeEntryGrid.h"
 #include "charging/ChargeKit_Block.h"
 #include "core/Handlers.h"
+#include "core/WindowHooks.h"
 #include "core/ProgramState.h"
 #include "core/clsParameters.h"
 #include "core/modCharging.h"
@@ -361,10 +362,24 @@ public:
 
 void FitInWorkArea(QWidget* window) { new WorkAreaFit(window); }
 
-void BringForward(QWidget* window)
+void BringForward(QWidget* window) { core::BringToFront(window); }
+
+void ShowInWorkArea(QWidget* window, std::function<void()> activated, bool withoutControlBox)
 {
-    window->raise();
-    window->activateWindow();
+    core::ShowAsMdiChild(window);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub)
+        return;
+    if (withoutControlBox) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        sub->show();
+    }
+    if (QMdiArea* area = sub->mdiArea())
+        QObject::connect(area, &QMdiArea::subWindowActivated, window,
+                         [sub, activated = std::move(activated)](QMdiSubWindow* active) {
+                             if (active == sub)
+                                 activated();
+                         });
 }
 
 } // namespace charging::kit

@@ -205,5 +205,8 @@ void FitInWorkArea(QWidget* window);
 
 // Brings an open window to the front.
 void BringForward(QWidget* window);
+// Shows a window of the family, just made, in the main window's work area: `activated` runs whenever its sub-window
+// becomes the active one; `withoutControlBox` leaves the sub-window only its title (the window's own Exit closes it).
+void ShowInWorkArea(QWidget* window, std::function<void()> activated, bool withoutControlBox = false);
 
 } // namespace charging::kit

@@ -139,11 +139,7 @@ bool frmCharge::TakeValues(const core::WindowValues& values)
         grid_->Reset_EntryGrid();
     }
 
-    kit::TakeDepartments(lvwDepartments, values);
-    if (values.contains(lblDeptCode->objectName()))
-        lblDeptCode->setText(values.value(lblDeptCode->objectName()).toString());
-    if (values.contains(Caption))
-        setWindowTitle(values.value(Caption).toString());
+    kit::TakeDepartments(lvwDepartments, lblDeptCode, values, this);
     block_->Take(values);
     if (otherPatient) {
         visit_ = kit::ReadVisit(*this, kit::ChargeWindow::Charge);
@@ -254,19 +250,12 @@ core::WindowValues ShowChargeWindow(const core::WindowValues& values)
     if (!w) {
         w = new frmCharge;
         g_open = w;
-        core::ShowAsMdiChild(w);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea())
-                QObject::connect(area, &QMdiArea::subWindowActivated, w, [w, sub](QMdiSubWindow* active) {
-                    if (active == sub)
-                        w->Form_Activate();
-                });
-        }
+        kit::ShowInWorkArea(w, [w] { w->Form_Activate(); });
         core::Guarded([w] { w->Form_Load(); });
     }
     core::Guarded([&] { w->TakeValues(values); });
     // Open already behind the chart: its sub-window becomes the active one.
-    core::BringToFront(w);
+    kit::BringForward(w);
     return {};
 }
 

@@ -16,7 +16,7 @@
 //  - an oxygen row read from a tank keeps its own price and amount: Enter in those cells of that row changes
 //    nothing, while the other rows stay editable.
 // The duplicate test before a post is the charge grid's (each row's key searched in the keys joined together). The
-// rules that are data (prompts, keys, messages) are the receivable row of charging::kit::Rules.
+// rules that are data (prompts, keys, messages) are the receivable row of charging::kit::GridRulesOf.
 
 #include "charging/ChargeEntryGrid.h"
 

@@ -52,6 +52,9 @@ protected:
 
 TEST_F(ChargeSlipByKeys, AServiceTypedAndPostedByKeysAloneIsOnThePostedSlip)
 {
+    // The demo's ER fee of this visit, posted hours ago, would ask whether to repeat it whenever that was today.
+    session_.Conn().Execute(
+        QStringLiteral("DELETE FROM BILLING..tbBillOPDailyOut WHERE IdNum = ? AND ItemID = '5914'"), {testsupport::kVisit});
     charging::frmCharge& w = OpenWindow();
     w.activateWindow();
     QApplication::processEvents();

@@ -106,7 +106,7 @@ db::Recordset ReprintChargeSlip(db::Connection& c, std::vector<QVariant>& a)
                   "LEFT JOIN INVENTORY..tbInvLocation l ON l.LocationID = s.LocationID "
                   "WHERE s.RefNum = ? GROUP BY s.ItemID ORDER BY MIN(s.SequenceNumber)"),
               {slip, slip});
-    for (const QString table : {QStringLiteral("BILLING..tbBillDailyBill"), QStringLiteral("BILLING..tbBillOPDailyOut")})
+    for (const QString& table : {QStringLiteral("BILLING..tbBillDailyBill"), QStringLiteral("BILLING..tbBillOPDailyOut")})
         c.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (SlipNumber, ItemID, Description, Quantity, "
                                  "Amount, RevenueID, PrintDate) "
                                  "SELECT ?, ItemID, MAX(Description), SUM(Quantity), SUM(Amount), RevenueID, GETDATE() "

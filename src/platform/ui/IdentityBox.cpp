@@ -47,7 +47,9 @@ public:
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::Polish:
-            ApplyWidth(static_cast<QLineEdit*>(watched));
+            // A box being destroyed is no line edit any more by then.
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                ApplyWidth(box);
             break;
         default:
             break;
@@ -63,8 +65,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The focus also leaves a box while it is destroyed, when it is no line edit any more.
         if (event->type() == QEvent::FocusOut)
-            static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                box->setCursorPosition(0);
         return false;
     }
 };

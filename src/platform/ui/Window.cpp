@@ -368,10 +368,14 @@ QMdiSubWindow* SubWindowOf(QWidget* widget)
     return widget ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
 }
 
+// The windows a window remembers (its opener, the work area's last active child) are held as guarded pointers: one
+// that closed and was deleted meanwhile reads as none.
+QVariant GuardedPointer(QObject* object) { return QVariant::fromValue(QPointer<QObject>(object)); }
+
 template <class T>
 QPointer<T> PropertyPointer(const QObject* object, const char* name)
 {
-    return QPointer<T>(qobject_cast<T*>(object->property(name).value<QObject*>()));
+    return QPointer<T>(qobject_cast<T*>(object->property(name).value<QPointer<QObject>>().data()));
 }
 
 const char* const LastActiveProperty = "ui.lastActiveSubWindow";
@@ -381,14 +385,14 @@ void WatchWorkArea(QMdiArea* area)
 {
     if (area->property(LastActiveProperty).isValid())
         return;
-    area->setProperty(LastActiveProperty, QVariant::fromValue<QObject*>(area->activeSubWindow()));
+    area->setProperty(LastActiveProperty, GuardedPointer(area->activeSubWindow()));
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* now) {
         if (!now)
             return; // the main window lost the activation; its child stays the same
         const QPointer<QMdiSubWindow> last = PropertyPointer<QMdiSubWindow>(area, LastActiveProperty);
         if (!now->property(OpenerProperty).isValid())
-            now->setProperty(OpenerProperty, QVariant::fromValue<QObject*>(last != now ? last.data() : nullptr));
-        area->setProperty(LastActiveProperty, QVariant::fromValue<QObject*>(now));
+            now->setProperty(OpenerProperty, GuardedPointer(last != now ? last.data() : nullptr));
+        area->setProperty(LastActiveProperty, GuardedPointer(now));
     });
 }
 
@@ -403,10 +407,9 @@ void RememberOpener(QWidget* widget)
         widget->setProperty(OpenerProperty, QVariant());
         return;
     }
-    widget->setProperty(OpenerProperty, QVariant::fromValue<QObject*>(active));
+    widget->setProperty(OpenerProperty, GuardedPointer(active));
     const QMdiArea* area = MdiAreaOf(active);
-    widget->setProperty(OpenerSubWindowProperty,
-                        QVariant::fromValue<QObject*>(area ? area->activeSubWindow() : nullptr));
+    widget->setProperty(OpenerSubWindowProperty, GuardedPointer(area ? area->activeSubWindow() : nullptr));
 }
 
 // A window that closes while it is active gives the activation back to its opener, once the closing is done and
