@@ -33,6 +33,11 @@ std::optional<QString> CashCompanyMarkUp(db::Connection& c, const QString& idNum
 QString DrawAssessmentNumber(db::Connection& c);
 // The same draw, giving nullopt (and drawing nothing) when the counter has no row.
 std::optional<QString> TryDrawAssessmentNumber(db::Connection& c);
+// The next number of a one-row counter: the value of `column` in `table`, written back plus one, answered as "ER" and
+// the value read; read again (up to five times) when another station raised it between the read and the update.
+// Nothing when the table has no row; a value that is no number throws `notANumber`.
+std::optional<QString> DrawCounter(db::Connection& c, const QString& table, const QString& column,
+                                   const QString& notANumber);
 
 // PATIENT_DATA..sp_ER_AssessmentEntry with the 12 values of a cash or walk-in line: texts as the grid holds them.
 struct AssessmentLine {

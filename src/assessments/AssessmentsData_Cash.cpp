@@ -26,25 +26,24 @@ std::optional<QString> CashCompanyMarkUp(db::Connection& c, const QString& idNum
     return rate.Text(0);
 }
 
-std::optional<QString> TryDrawAssessmentNumber(db::Connection& c)
+std::optional<QString> DrawCounter(db::Connection& c, const QString& table, const QString& column,
+                                   const QString& notANumber)
 {
     // How often the counter is read again when another station raised it between the read and the update.
     constexpr int kAttempts = 5;
-    const QString table = QStringLiteral("PATIENT_DATA..tbERChargeSlip");
     std::optional<QString> number;
     db::AtomicStep(c, [&] {
         number.reset();
-        db::Recordset counter = c.OpenUpdatable(table);
         for (int attempt = 1;; ++attempt) {
+            db::Recordset counter = c.OpenUpdatable(table);
             if (counter.IsEOF())
                 return;
-            const QString value = counter.Text(QStringLiteral("AssessNum")).trimmed();
+            const QString value = counter.Text(column).trimmed();
             bool isNumber = false;
             const qint64 current = value.toLongLong(&isNumber);
             if (!isNumber)
-                throw db::Error(QStringLiteral("The assessment counter (PATIENT_DATA..tbERChargeSlip.AssessNum) holds "
-                                               "no number. Nothing was saved."));
-            counter.SetValue(QStringLiteral("AssessNum"), QString::number(current + 1));
+                throw db::Error(notANumber);
+            counter.SetValue(column, QString::number(current + 1));
             try {
                 counter.Update();
                 number = QStringLiteral("ER") + value;
@@ -54,11 +53,17 @@ std::optional<QString> TryDrawAssessmentNumber(db::Connection& c)
             } catch (const db::Error&) {
                 if (attempt >= kAttempts)
                     throw;
-                counter = c.OpenUpdatable(table);
             }
         }
     });
     return number;
+}
+
+std::optional<QString> TryDrawAssessmentNumber(db::Connection& c)
+{
+    return DrawCounter(c, QStringLiteral("PATIENT_DATA..tbERChargeSlip"), QStringLiteral("AssessNum"),
+                       QStringLiteral("The assessment counter (PATIENT_DATA..tbERChargeSlip.AssessNum) holds no number. "
+                                      "Nothing was saved."));
 }
 
 QString DrawAssessmentNumber(db::Connection& c)

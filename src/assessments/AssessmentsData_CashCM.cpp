@@ -13,36 +13,12 @@ db::Recordset CashCMItems(db::Connection& c, const QString& idNum, const QString
 
 QString DrawCMAdviseNumber(db::Connection& c)
 {
-    // How often the counter is read again when another station raised it between the read and the update.
-    constexpr int kAttempts = 5;
-    const QString table = QStringLiteral("BILLING..tbAssessmentNum");
-    QString number;
-    db::AtomicStep(c, [&] {
-        number.clear();
-        for (int attempt = 1;; ++attempt) {
-            db::Recordset counter = c.OpenUpdatable(table);
-            if (counter.IsEOF())
-                throw db::Error(QStringLiteral("There is no credit-memo advise counter (BILLING..tbAssessmentNum has "
-                                               "no row). Nothing was saved."));
-            const QString value = counter.Text(QStringLiteral("CMAdvisenum")).trimmed();
-            bool isNumber = false;
-            const qint64 current = value.toLongLong(&isNumber);
-            if (!isNumber)
-                throw db::Error(QStringLiteral("Type mismatch"));
-            counter.SetValue(QStringLiteral("CMAdvisenum"), QString::number(current + 1));
-            try {
-                counter.Update();
-                number = QStringLiteral("ER") + value;
-                return;
-            } catch (const db::TransactionLost&) {
-                throw;
-            } catch (const db::Error&) {
-                if (attempt >= kAttempts)
-                    throw;
-            }
-        }
-    });
-    return number;
+    const std::optional<QString> number = DrawCounter(c, QStringLiteral("BILLING..tbAssessmentNum"),
+                                                      QStringLiteral("CMAdvisenum"), QStringLiteral("Type mismatch"));
+    if (!number)
+        throw db::Error(QStringLiteral("There is no credit-memo advise counter (BILLING..tbAssessmentNum has no row). "
+                                       "Nothing was saved."));
+    return *number;
 }
 
 void SaveCMAdvise(db::Connection& c, const CashCMAdviseLine& l)
