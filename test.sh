@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test offscreen.
 # The crash tests (a save killed or refused by a full disk at each of its writes, one child process a point) run
-# in a release build of their two test programs instead: what they show is what the file holds after the fault,
-# which the sanitizers add nothing to, and under them the points take most of the run.
+# in a build of their two test programs without the sanitizers instead: what they show is what the file holds after
+# the fault, which the sanitizers add nothing to, and under them the points take most of the run. That build is
+# neither optimised nor given debug information: it compiles in a quarter of a release build's time, and its points
+# run as fast (their time is the child processes' start and SQLite's own work).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps --tests
 
 jobs="$(nproc)"
 build=build/test
-release=build/test-release
+crash=build/test-crash
 crash_tests='Crash\.'
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DER_SANITIZE=ON -DER_BUILD_TESTS=ON -DER_BUILD_BENCH=ON >/dev/null
-cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DER_SANITIZE=OFF -DER_BUILD_TESTS=ON -DER_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B "$crash" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DER_SANITIZE=OFF -DER_BUILD_TESTS=ON \
+  -DER_BUILD_BENCH=OFF >/dev/null
 # The two builds at once, so that neither's last steps (the links) leave the processors idle.
-cmake --build "$release" --parallel "$jobs" --target test_registration test_platform_suitedb &
-release_build=$!
+cmake --build "$crash" --parallel "$jobs" --target test_registration test_platform_suitedb &
+crash_build=$!
 build_status=0
 cmake --build "$build" --parallel "$jobs" || build_status=1
-wait "$release_build" || build_status=1
+wait "$crash_build" || build_status=1
 [ "$build_status" -eq 0 ] || exit 1
 
 export QT_QPA_PLATFORM=offscreen
@@ -34,21 +37,21 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ER_SQL_LOG_DIR="$PWD/$build/sql-statements"
 rm -rf "$ER_SQL_LOG_DIR"
 # The suite databases the test fixtures copy are made again by this run (tests/support/SuiteFixture.cpp).
-rm -rf "$build/suite-templates" "$release/suite-templates"
+rm -rf "$build/suite-templates" "$crash/suite-templates"
 
 # The crash tests beside the others, on a share of the processors, so that their long cases start at once.
 crash_jobs=$(( jobs / 4 > 0 ? jobs / 4 : 1 ))
 status=0
-ctest --test-dir "$release" --output-on-failure --parallel "$crash_jobs" --timeout 600 -R "$crash_tests" \
-  > "$release/crash-tests.log" 2>&1 &
+ctest --test-dir "$crash" --output-on-failure --parallel "$crash_jobs" --timeout 600 -R "$crash_tests" \
+  > "$crash/crash-tests.log" 2>&1 &
 crash_run=$!
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 -E "$crash_tests" || status=1
 wait "$crash_run" || status=1
-cat "$release/crash-tests.log"
+cat "$crash/crash-tests.log"
 
 # The ten slowest tests of the two runs, from ctest's own timing.
 echo "Slowest tests:"
-for dir in "$release" "$build"; do
+for dir in "$crash" "$build"; do
   [ -f "$dir/Testing/Temporary/LastTest.log" ] || continue
   awk -v build="$dir" '
     /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); name = $0 }

@@ -28,13 +28,14 @@ fail() { echo "FAIL: $*"; echo "calls:"; cat "$log" 2>/dev/null || true; exit 1;
 : > "$log"
 PATH="$work/bin:$PATH" "$work/tree/scripts/install-deps" || fail "install-deps failed"
 grep -q 'dpkg-query .* qt6-base-dev$' "$log" || fail "the program's packages were not looked at"
-! grep -q 'gtest\|gmock\|googletest\|benchmark' "$log" || fail "the program's run looked at test packages"
+! grep -q 'gtest\|gmock\|googletest\|benchmark\| lld$' "$log" || fail "the program's run looked at test packages"
 ! grep -q '^npm' "$log" || fail "the program's run ran npm"
 ! grep -q '^apt-get\|^sudo' "$log" || fail "nothing was missing, yet something was installed"
 
 : > "$log"
 PATH="$work/bin:$PATH" "$work/tree/scripts/install-deps" --tests || fail "install-deps --tests failed"
 grep -q 'dpkg-query .* libgtest-dev$' "$log" || fail "the test run's packages were not looked at"
+grep -q 'dpkg-query .* lld$' "$log" || fail "the test run's linker was not looked at"
 grep -q '^npm ci' "$log" || fail "the test run did not install the statement check's parser"
 
 : > "$log"
