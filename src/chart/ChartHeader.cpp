@@ -34,8 +34,8 @@ namespace chart {
 
 namespace {
 
-// Controls of other parts that the loader fills or switches when the chart has them (the profile's chief
-// complaints, request entry's search buttons): found by name, so that the loader does not depend on those parts.
+// Controls of another part that the loader fills when the chart has them (the out-patient's coded chief
+// complaints): found by name, so that the loader does not depend on that part.
 QWidget* Named(frmFinal& chart, const QString& name) { return chart.findChild<QWidget*>(name); }
 
 void SetText(QWidget* control, const QString& text)
@@ -463,11 +463,11 @@ void ChartHeader::SetSupplyDoors(bool pharmacy, bool centralSupply)
 void ChartHeader::SetCatalogues(bool laboratory, bool xray, bool ultrasound)
 {
     chart.lstListLaboratory->setEnabled(laboratory);
-    SetEnabled(Named(chart, QStringLiteral("cmdLabMore")), laboratory);
+    SetEnabled(chart.cmdLabMore, laboratory);
     chart.lstListXray->setEnabled(xray);
-    SetEnabled(Named(chart, QStringLiteral("cmdXrayMore")), xray);
+    SetEnabled(chart.cmdXrayMore, xray);
     chart.lstListUltra->setEnabled(ultrasound);
-    SetEnabled(Named(chart, QStringLiteral("cmdUltraMore")), ultrasound);
+    SetEnabled(chart.cmdUltraMore, ultrasound);
 }
 
 void ChartHeader::SetEntryPointsEnabled(bool enabled)

@@ -95,6 +95,9 @@ ProfileTab::ProfileTab(frmFinal& chart) : ChartPart(chart)
 
 void ProfileTab::BuildControls()
 {
+    // The history controls are made only where they show.
+    if (core::AtSite(u"ZQ"))
+        chart.MakeZQControls();
     QTabWidget* tabs = chart.tabPatientProfile;
     BuildAdmittingPage(tabs->widget(0));
     BuildPhysicalExamPage(tabs->widget(1));
@@ -198,7 +201,8 @@ void ProfileTab::BuildAdmittingPage(QWidget* page)
 
     for (QWidget* control : std::initializer_list<QWidget*>{chart.ZQPastMedicalHistory, chart.ZQPersonalSocialHistory,
                                                             chart.ZQFamilyMedicalHistory})
-        control->setParent(content);
+        if (control)
+            control->setParent(content);
 
     auto* grid = ui::Grid(content);
     admittingGrid_ = grid;
@@ -208,9 +212,11 @@ void ProfileTab::BuildAdmittingPage(QWidget* page)
     grid->addWidget(past, 1, 1, 1, 2);
     grid->addWidget(social, 2, 0);
     grid->addWidget(family, 2, 1, 1, 2);
-    grid->addWidget(chart.ZQPastMedicalHistory, 3, 0);
-    grid->addWidget(chart.ZQPersonalSocialHistory, 3, 1);
-    grid->addWidget(chart.ZQFamilyMedicalHistory, 3, 2);
+    if (chart.ZQPastMedicalHistory) {
+        grid->addWidget(chart.ZQPastMedicalHistory, 3, 0);
+        grid->addWidget(chart.ZQPersonalSocialHistory, 3, 1);
+        grid->addWidget(chart.ZQFamilyMedicalHistory, 3, 2);
+    }
     grid->setRowStretch(0, 1);
     for (int col = 0; col < 3; ++col)
         grid->setColumnStretch(col, 1);
@@ -326,8 +332,10 @@ void ProfileTab::BuildPhysicalExamPage(QWidget* page)
     }
     grid->addWidget(fraVitalSigns, 0, 3, 6, 1, Qt::AlignTop);
 
-    chart.ZQPhysicalExam->setParent(content);
-    grid->addWidget(chart.ZQPhysicalExam, row, 0, 1, 4);
+    if (chart.ZQPhysicalExam) {
+        chart.ZQPhysicalExam->setParent(content);
+        grid->addWidget(chart.ZQPhysicalExam, row, 0, 1, 4);
+    }
     grid->setColumnStretch(1, 1);
 }
 

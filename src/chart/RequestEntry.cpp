@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -61,6 +63,35 @@ QIcon Overlaid(const QIcon& under, const QIcon& over)
     painter.drawPixmap(6, 6, over.pixmap(10, 10));
     painter.end();
     return QIcon(picture);
+}
+
+// The picture of row n of the report list, made once while the program runs: the same for every chart.
+class ReportRowPictures : public QObject {
+public:
+    QHash<int, QIcon> pictures;
+};
+
+QIcon ReportRowPicture(int n)
+{
+    static QPointer<ReportRowPictures> made;
+    if (!made) {
+        made = new ReportRowPictures;
+        made->setParent(qApp); // goes with the application, before the pictures could outlive it
+    }
+    auto it = made->pictures.constFind(n);
+    if (it != made->pictures.constEnd())
+        return *it;
+    QIcon picture;
+    if (n == 3)
+        picture = Overlaid(ReportPicture(3), ReportPicture(4));
+    else if (n == 4)
+        picture = Overlaid(ReportPicture(6), ReportPicture(5));
+    else if (n == 6)
+        picture = ReportPicture(7);
+    else
+        picture = ReportPicture(n);
+    made->pictures.insert(n, picture);
+    return picture;
 }
 
 // The catalogues in the order they are read: the object, the list, the department text, whether the Common flag
@@ -248,15 +279,7 @@ void RequestEntry::LayOutReportList()
     }
     for (int n = 1; n < grid.Rows(); ++n) {
         grid.setRowHeightTwips(n, 280);
-        QIcon picture;
-        if (n == 3)
-            picture = Overlaid(ReportPicture(3), ReportPicture(4));
-        else if (n == 4)
-            picture = Overlaid(ReportPicture(6), ReportPicture(5));
-        else if (n == 6)
-            picture = ReportPicture(7);
-        else
-            picture = ReportPicture(n);
+        const QIcon picture = ReportRowPicture(n);
         if (QTableWidgetItem* cell = grid.item(n, 2))
             cell->setIcon(picture);
         else {

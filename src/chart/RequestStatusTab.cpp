@@ -180,13 +180,17 @@ void RequestStatusTab::ShowRequests(ui::FlexGrid& grid, const QString& mode)
     // Row 1 takes the first record, each further one a new row at the bottom: the rows are added at once.
     const int first = grid.TextMatrix(1, 1).isEmpty() ? 1 : grid.Rows();
     grid.setRows(first + count);
-    // The meter moves in quarters: the bar draws itself at once at every new value, which record by record cost
-    // several times what filling the list does.
+    // The meter moves in quarters. A bar left to itself draws at once at every new value, and with it everything
+    // of the window waiting to be drawn (the lists half filled): it takes its value here and shows it with the
+    // window's next paint.
+    QProgressBar& meter = *chart.ProgressBarMeter;
     int shown = -1;
     for (int r = 0; r < count; ++r) {
         const int percent = int((r + 1) * 100.0 / count);
         if (percent / 25 != shown / 25 || r + 1 == count) {
-            chart.ProgressBarMeter->setValue(percent);
+            meter.setUpdatesEnabled(false);
+            meter.setValue(percent);
+            meter.setUpdatesEnabled(true);
             shown = percent;
         }
         const int row = first + r;

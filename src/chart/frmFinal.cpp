@@ -189,6 +189,20 @@ void frmFinal::ShowBuilt(const ChartPart* part)
 
 // ---- Controls
 
+void frmFinal::MakeZQControls()
+{
+    if (ZQPhysicalExam)
+        return;
+    QWidget* admitting = tabPatientProfile->widget(0);
+    ZQPersonalSocialHistory = ui::New<zq::PersonalSocialHistory>(admitting, QStringLiteral("ZQPersonalSocialHistory"));
+    ZQPastMedicalHistory = ui::New<zq::PastMedicalHistory>(admitting, QStringLiteral("ZQPastMedicalHistory"));
+    ZQFamilyMedicalHistory = ui::New<zq::FamilyMedicalHistory>(admitting, QStringLiteral("ZQFamilyMedicalHistory"));
+    ZQPhysicalExam = ui::New<zq::PhysicalExam>(tabPatientProfile->widget(1), QStringLiteral("ZQPhysicalExam"));
+    for (QWidget* control : std::initializer_list<QWidget*>{ZQPersonalSocialHistory, ZQPastMedicalHistory,
+                                                            ZQFamilyMedicalHistory, ZQPhysicalExam})
+        control->setVisible(false);
+}
+
 void frmFinal::BuildHeader()
 {
     Frame3 = Frame(this, QStringLiteral("Frame3"));
@@ -430,13 +444,6 @@ void frmFinal::BuildTabs()
     txtChiefComplaints = ui::New<QPlainTextEdit>(Frame6, QStringLiteral("txtChiefComplaints"));
     txtMannerOfAdmission = ui::NewBox(Frame6, QStringLiteral("txtMannerOfAdmission"));
     Label12 = ui::NewLabel(tabPatientProfile->widget(1), QStringLiteral("cm."), QStringLiteral("Label12"));
-    ZQPersonalSocialHistory = ui::New<zq::PersonalSocialHistory>(admitting, QStringLiteral("ZQPersonalSocialHistory"));
-    ZQPastMedicalHistory = ui::New<zq::PastMedicalHistory>(admitting, QStringLiteral("ZQPastMedicalHistory"));
-    ZQFamilyMedicalHistory = ui::New<zq::FamilyMedicalHistory>(admitting, QStringLiteral("ZQFamilyMedicalHistory"));
-    ZQPhysicalExam = ui::New<zq::PhysicalExam>(tabPatientProfile->widget(1), QStringLiteral("ZQPhysicalExam"));
-    for (QWidget* control : std::initializer_list<QWidget*>{ZQPersonalSocialHistory, ZQPastMedicalHistory,
-                                                            ZQFamilyMedicalHistory, ZQPhysicalExam})
-        control->setVisible(false);
 
     // Tab 6: the clinical summary.
     page = pages_[TabClinicalSummary];
@@ -587,6 +594,7 @@ void frmFinal::Form_Load()
         Call(procs.SetPastHistoryMode, core::HospPastHistoryFreeText);
 
         if (core::AtSite(u"ZQ")) {
+            MakeZQControls();
             for (QWidget* control : std::initializer_list<QWidget*>{ZQPersonalSocialHistory, ZQPastMedicalHistory,
                                                                     ZQFamilyMedicalHistory, ZQPhysicalExam})
                 control->setVisible(true);

@@ -201,6 +201,9 @@ public:
     // The window a door opens (the histopathology request form for button 9).
     static QString DoorWindow(Door door);
 
+    // Makes the ZQ history controls, hidden, unless they are made already.
+    void MakeZQControls();
+
     // True once the window has closed (it is deleted soon after).
     bool Unloaded() const { return unloaded_; }
 
@@ -348,8 +351,9 @@ public:
     QPlainTextEdit* txtChiefComplaints = nullptr;
     QLineEdit* txtMannerOfAdmission = nullptr;
     QLabel* Label12 = nullptr; // the height unit beside the profile's height
-    // The history controls of site "ZQ" (hidden elsewhere): 0 "Admitting Information" holds the three histories,
-    // 1 "Physical Examination" the examination.
+    // The history controls of site "ZQ": 0 "Admitting Information" holds the three histories, 1 "Physical
+    // Examination" the examination. Made (hidden) only at that site, by the load or by the profile's page, whichever
+    // comes first (MakeZQControls); null elsewhere.
     zq::PersonalSocialHistory* ZQPersonalSocialHistory = nullptr;
     zq::PastMedicalHistory* ZQPastMedicalHistory = nullptr;
     zq::FamilyMedicalHistory* ZQFamilyMedicalHistory = nullptr;

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -117,6 +118,44 @@ TEST_F(RequestStatus, EachListShowsTheVisitsRequestsOfItsState)
 
     EXPECT_TRUE(w.Part<chart::RequestStatusTab>()->HasPendingRequests());
     EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
+}
+
+// The loader's tick draws nothing of the chart while it fills the lists (a list drawn half filled, and drawn again
+// at every step of the loading meter, is work thrown away): the chart is drawn once, after the tick, with every
+// list full and the meter at its end.
+TEST_F(RequestStatus, TheLoaderDrawsTheChartOnceItsListsAreFilled)
+{
+    AddAdmission();
+    for (int i = 1; i <= 8; ++i)
+        Request(QStringLiteral("LB%1").arg(i), QStringLiteral("EXAM %1").arg(i), "X", "2024-03-07 15:00:00");
+    Request("XR1", "CHEST PA", QVariant(), {}, {}, "XR");
+
+    F& w = Open("00001003", "000060001", F::TabRequestStatus);
+    w.Timer1->stop();
+    QCoreApplication::processEvents(); // the chart shows before its tick
+    struct PaintCount : QObject {
+        QWidget* chart = nullptr;
+        int painted = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget && (widget == chart || chart->isAncestorOf(widget)))
+                ++painted;
+            return false;
+        }
+    } count;
+    count.chart = &w;
+    qApp->installEventFilter(&count);
+    chart::Call(w.procs.Timer1_Timer);
+    const int duringTheTick = count.painted;
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&count);
+
+    EXPECT_EQ(duringTheTick, 0);
+    EXPECT_GT(count.painted, 0) << "drawn after the tick";
+    EXPECT_EQ(Grid(w, 0).Rows(), 9);
+    EXPECT_EQ(Grid(w, 1).TextMatrix(1, 1), "CHEST PA");
+    EXPECT_EQ(w.ProgressBarMeter->value(), 100);
 }
 
 TEST_F(RequestStatus, EmptyListsShowTheirEmptyLayoutUntilRefreshFindsRows)

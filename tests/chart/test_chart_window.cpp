@@ -36,7 +36,7 @@ protected:
     }
 };
 
-bool Shown(const QWidget* w) { return !w->isHidden(); }
+bool Shown(const QWidget* w) { return w && !w->isHidden(); }
 // A control's own state: the tab frame stays disabled until the loader has run.
 bool On(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
 
@@ -115,6 +115,7 @@ TEST_F(ChartWindow, SiteSwitches)
         EXPECT_FALSE(w.tabSSTab2->isTabVisible(F::ResultNuclear));
         EXPECT_EQ(w.lblFinal[9]->text(), "Sex");
         EXPECT_FALSE(Shown(w.ZQPastMedicalHistory));
+        EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("ZQPhysicalExam")), nullptr) << "made only where they show";
         delete &w;
     }
     Hospital({{QStringLiteral("clientname"), QStringLiteral("ZQ")}});

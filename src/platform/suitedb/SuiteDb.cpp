@@ -121,17 +121,20 @@ std::vector<StepFile> StepsOf(const QString& database, const Source& source, boo
     return steps;
 }
 
-// The tables a schema step creates.
-QStringList TablesCreatedBy(const StepFile& step)
+// The tables a schema step's text creates.
+QStringList TablesCreatedIn(const QString& text)
 {
     static const QRegularExpression create(QStringLiteral(R"(\bCREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?\[?([A-Za-z_][A-Za-z0-9_]*))"),
                                            QRegularExpression::CaseInsensitiveOption);
     QStringList tables;
-    auto it = create.globalMatch(ReadText(step.path));
+    auto it = create.globalMatch(text);
     while (it.hasNext())
         tables << it.next().captured(1).toLower();
     return tables;
 }
+
+// The tables a schema step creates.
+QStringList TablesCreatedBy(const StepFile& step) { return TablesCreatedIn(ReadText(step.path)); }
 
 // A URI for a file that must already exist: SQLite never creates it empty.
 QString ExistingFileUri(const QString& path)
@@ -600,33 +603,77 @@ constexpr qint64 kNearlyFull = 1 << 20; // bytes left on a disk that fails a wri
 
 } // namespace
 
+namespace {
+
+// Each declared width is a check named after the server's refusal (see the T-SQL translation).
+const QRegularExpression& WidthCheck()
+{
+    static const QRegularExpression check(QStringLiteral(
+        R"(String or binary data would be truncated in table '([^']*)', column '([^']*)'\."\s+CHECK\s*\(length\("[^"]*"\)\s*<=\s*(\d+)\))"));
+    return check;
+}
+
+} // namespace
+
 const QHash<QString, int>& DeclaredWidths()
 {
+    // Read from the schema steps' own statements as the translation gives them to the embedded database, without
+    // running them: a few milliseconds, where applying the whole schema to a database costs most of a second.
     static const QHash<QString, int> widths = [] {
+        QHash<QString, QString> databaseOf; // table -> database whose steps made it (the first, as the file records)
+        std::vector<QString> texts;
+        for (const SuiteDatabase& d : Databases()) {
+            for (const StepFile& step : StepsOf(d.name, Source{}, false)) {
+                const QString text = ReadText(step.path);
+                for (const QString& table : TablesCreatedIn(text))
+                    if (!databaseOf.contains(table))
+                        databaseOf.insert(table, d.name.toLower());
+                texts.push_back(text);
+            }
+        }
         QHash<QString, int> out;
-        FileDb memory(QStringLiteral(":memory:"));
-        memory.Exec(QStringLiteral("BEGIN"));
-        ApplyPendingLocked(memory, Source{}, false);
-        memory.Exec(QStringLiteral("COMMIT"));
-        QHash<QString, QString> databaseOf; // table -> database
-        for (QSqlQuery q = memory.Query(QStringLiteral("SELECT Name, DatabaseName FROM er_schema_object")); q.next();)
-            databaseOf.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
-        // Each declared width is a check named after the server's refusal (see the T-SQL translation).
-        static const QRegularExpression check(
-            QStringLiteral(R"(String or binary data would be truncated in table '([^']*)', column '([^']*)'\."\s+CHECK\s*\(length\("[^"]*"\)\s*<=\s*(\d+)\))"));
-        for (QSqlQuery q = memory.Query(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'table'")); q.next();) {
-            const QString table = q.value(0).toString().toLower();
-            if (!databaseOf.contains(table))
-                continue;
-            for (auto it = check.globalMatch(q.value(1).toString()); it.hasNext();) {
-                const auto m = it.next();
-                out.insert(databaseOf.value(table) + QStringLiteral("..") + table + u'.' + m.captured(2).toLower(),
-                           m.captured(3).toInt());
+        for (const QString& text : texts) {
+            for (const QString& statement : SplitScript(text)) {
+                const QString translated = db::tsql::WithServerCollation(statement);
+                if (translated.size() == statement.size())
+                    continue; // nothing added: no text column
+                for (auto it = WidthCheck().globalMatch(translated); it.hasNext();) {
+                    const auto m = it.next();
+                    const QString table = m.captured(1).toLower();
+                    const auto database = databaseOf.constFind(table);
+                    if (database == databaseOf.constEnd())
+                        continue;
+                    out.insert(*database + QStringLiteral("..") + table + u'.' + m.captured(2).toLower(),
+                               m.captured(3).toInt());
+                }
             }
         }
         return out;
     }();
     return widths;
+}
+
+QHash<QString, int> AppliedDeclaredWidths()
+{
+    QHash<QString, int> out;
+    FileDb memory(QStringLiteral(":memory:"));
+    memory.Exec(QStringLiteral("BEGIN"));
+    ApplyPendingLocked(memory, Source{}, false);
+    memory.Exec(QStringLiteral("COMMIT"));
+    QHash<QString, QString> databaseOf; // table -> database
+    for (QSqlQuery q = memory.Query(QStringLiteral("SELECT Name, DatabaseName FROM er_schema_object")); q.next();)
+        databaseOf.insert(q.value(0).toString().toLower(), q.value(1).toString().toLower());
+    for (QSqlQuery q = memory.Query(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'table'")); q.next();) {
+        const QString table = q.value(0).toString().toLower();
+        if (!databaseOf.contains(table))
+            continue;
+        for (auto it = WidthCheck().globalMatch(q.value(1).toString()); it.hasNext();) {
+            const auto m = it.next();
+            out.insert(databaseOf.value(table) + QStringLiteral("..") + table + u'.' + m.captured(2).toLower(),
+                       m.captured(3).toInt());
+        }
+    }
+    return out;
 }
 
 db::Error PlainFileError(const QString& folder, const db::Error& error)

@@ -87,8 +87,11 @@ db::Error PlainFileError(const QString& folder, const db::Error& error);
 
 // The declared width of every text column of the suite's tables with one, as the schema steps declare them (the
 // embedded database refuses a longer value as the server does): "database..table.column" in lower case -> width in
-// characters. Built once, from the compiled-in schema, in a database of its own in memory.
+// characters. Read once from the compiled-in schema steps' statements as the embedded database receives them.
 const QHash<QString, int>& DeclaredWidths();
+// The same table read back from the whole schema applied to a database in memory: what the tables really refuse.
+// Slow (most of a second); for checking DeclaredWidths.
+QHash<QString, int> AppliedDeclaredWidths();
 
 // Adds (or replaces) a user of the suite with a password and the departments the user may sign in to.
 void AddUser(db::Connection& connection, const DemoUser& user, const QString& password, const CipherSettings& cipher,

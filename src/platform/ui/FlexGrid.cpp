@@ -3,14 +3,17 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Units.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
-#include <QTableView>
+#include <QPaintEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -76,6 +79,44 @@ public:
             return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+};
+
+namespace {
+
+// One style for every grid of the program: a style of its own per grid would make a whole base style each time.
+// It lives as long as the application.
+QStyle* SharedStyle()
+{
+    static QPointer<FlexGridStyle> style;
+    if (!style) {
+        style = new FlexGridStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
+// The fixed rows above the scrolling data rows: drawn by the grid from its own cells, columns and scrolling, so that
+// a grid is one view and not two.
+class FlexGridFixedRows : public QWidget {
+public:
+    explicit FlexGridFixedRows(FlexGrid* grid) : QWidget(grid), grid_(grid)
+    {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        grid_->PaintFixedRows(painter, event->rect());
+    }
+
+private:
+    FlexGrid* grid_;
 };
 
 // Paints a cell from the grid's own settings: fixed or not, Windows colours, bold, alignment; never a focus frame.
@@ -165,39 +206,22 @@ FlexGrid::FlexGrid(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
 
-    auto* style = new FlexGridStyle; // owned by the grid
-    style->setParent(this);
-    setStyle(style);
+    setStyle(SharedStyle());
     delegate_ = new FlexGridDelegate(this); // owned by the grid
     setItemDelegate(delegate_);
 
-    fixedView_ = new QTableView(this); // owned by the grid
-    fixedView_->setModel(model());
-    fixedView_->setItemDelegate(delegate_);
-    fixedView_->setStyle(style);
-    for (QHeaderView* header : {fixedView_->horizontalHeader(), fixedView_->verticalHeader()}) {
-        header->hide();
-        header->setMinimumSectionSize(0);
-    }
-    fixedView_->horizontalHeader()->setDefaultSectionSize(TwipsToPixelsX(DefaultColTwips));
-    fixedView_->verticalHeader()->setDefaultSectionSize(defaultRow);
-    fixedView_->setFrameShape(QFrame::NoFrame);
-    fixedView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fixedView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fixedView_->setFocusPolicy(Qt::NoFocus);
-    fixedView_->setSelectionMode(QAbstractItemView::NoSelection);
-    fixedView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fixedView_->setWordWrap(false);
-    fixedView_->setTextElideMode(Qt::ElideNone);
-    fixedView_->setAutoScroll(false);
-    fixedView_->viewport()->setMouseTracking(true);
-    fixedView_->viewport()->installEventFilter(this);
+    defaultRowPx_ = defaultRow;
+    fixedRowsView_ = new FlexGridFixedRows(this); // owned by the grid
+    fixedRowsView_->installEventFilter(this);
 
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int col, int, int size) { fixedView_->setColumnWidth(col, size); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        fixedView_->horizontalScrollBar()->setValue(value);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateFixedRows(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        UpdateFixedRows();
         emit Scroll();
+    });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
+        if (topLeft.row() < fixedRows_)
+            UpdateFixedRows();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
@@ -213,6 +237,7 @@ FlexGrid::FlexGrid(QWidget* parent)
         LayoutFixedView();
     });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { SyncFixedViewColumns(); });
+    connect(model(), &QAbstractItemModel::columnsRemoved, this, [this] { UpdateFixedRows(); });
 
     ResizeColumnData();
     ApplyFixedRowHiding(0, Rows() - 1);
@@ -222,8 +247,8 @@ FlexGrid::FlexGrid(QWidget* parent)
 
 FlexGrid::~FlexGrid()
 {
-    if (fixedView_)
-        fixedView_->viewport()->removeEventFilter(this);
+    if (fixedRowsView_)
+        fixedRowsView_->removeEventFilter(this);
 }
 
 // ---- Size ----
@@ -265,6 +290,7 @@ void FlexGrid::setFixedRows(int rows)
     SyncSelection();
     LayoutFixedView();
     viewport()->update();
+    UpdateFixedRows();
 }
 
 void FlexGrid::setFixedCols(int cols)
@@ -277,7 +303,7 @@ void FlexGrid::setFixedCols(int cols)
         colSel_ = Cols() - 1;
     SyncSelection();
     viewport()->update();
-    fixedView_->viewport()->update();
+    UpdateFixedRows();
 }
 
 // ---- Texts ----
@@ -366,7 +392,7 @@ void FlexGrid::setFormatString(const QString& format)
         }
     }
     viewport()->update();
-    fixedView_->viewport()->update();
+    UpdateFixedRows();
 }
 
 void FlexGrid::Clear()
@@ -461,7 +487,7 @@ void FlexGrid::EndFill()
         emit m->dataChanged(m->index(0, 0), m->index(Rows() - 1, Cols() - 1));
     setUpdatesEnabled(redraw_);
     viewport()->update();
-    fixedView_->viewport()->update();
+    UpdateFixedRows();
 }
 
 
@@ -480,24 +506,83 @@ void FlexGrid::ApplyColumnWidth(int col)
     const int twips = colTwips_[std::size_t(col)];
     const int pixels = twips < 0 ? horizontalHeader()->defaultSectionSize() : TwipsToPixelsX(twips);
     const bool hidden = twips >= 0 && pixels <= 0;
-    for (QTableView* view : {static_cast<QTableView*>(this), fixedView_}) {
-        if (hidden) {
-            view->setColumnHidden(col, true);
-        } else {
-            view->setColumnHidden(col, false);
-            view->setColumnWidth(col, pixels);
-        }
+    if (hidden) {
+        setColumnHidden(col, true);
+    } else {
+        setColumnHidden(col, false);
+        setColumnWidth(col, pixels);
     }
+    UpdateFixedRows();
 }
 
-void FlexGrid::SyncFixedViewColumns()
+void FlexGrid::SyncFixedViewColumns() { UpdateFixedRows(); }
+
+void FlexGrid::UpdateFixedRows()
 {
-    if (!fixedView_)
+    if (fixedRowsView_)
+        fixedRowsView_->update();
+}
+
+int FlexGrid::FixedRowHeight(int row) const
+{
+    return row < int(fixedHeights_.size()) ? fixedHeights_[std::size_t(row)] : defaultRowPx_;
+}
+
+int FlexGrid::FixedRowAt(int y) const
+{
+    int top = 0;
+    for (int r = 0; r < std::min(fixedRows_, Rows()); ++r) {
+        top += FixedRowHeight(r);
+        if (y < top)
+            return r;
+    }
+    return -1;
+}
+
+void FlexGrid::PaintFixedRows(QPainter& painter, const QRect& area)
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const bool lines = showGrid();
+    const int gap = lines ? 1 : 0;
+    const QColor lineColor = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+    option.palette.setCurrentColorGroup(group);
+    int top = 0;
+    int right = -1;
+    for (int r = 0; r < std::min(fixedRows_, Rows()); ++r) {
+        const int height = FixedRowHeight(r);
+        for (int c = 0; c < Cols(); ++c) {
+            if (isColumnHidden(c))
+                continue;
+            const int left = columnViewportPosition(c);
+            const int width = columnWidth(c);
+            right = std::max(right, left + width - 1);
+            const QRect cell(left, top, width - gap, height - gap);
+            if (!cell.intersects(area))
+                continue;
+            QStyleOptionViewItem opt(option);
+            opt.rect = cell;
+            const QModelIndex index = model()->index(r, c);
+            delegate_->paint(&painter, opt, index);
+        }
+        top += height;
+    }
+    if (!lines)
         return;
+    painter.setPen(QPen(lineColor, 1, gridStyle()));
+    const int last = std::min(right, area.right());
+    int y = 0;
+    for (int r = 0; r < std::min(fixedRows_, Rows()); ++r) {
+        y += FixedRowHeight(r);
+        painter.drawLine(area.left(), y - 1, last, y - 1);
+    }
     for (int c = 0; c < Cols(); ++c) {
-        fixedView_->setColumnHidden(c, isColumnHidden(c));
-        if (!isColumnHidden(c))
-            fixedView_->setColumnWidth(c, columnWidth(c));
+        if (isColumnHidden(c))
+            continue;
+        const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+        if (x >= area.left() && x <= area.right())
+            painter.drawLine(x, area.top(), x, std::min(area.bottom(), y - 1));
     }
 }
 
@@ -521,7 +606,7 @@ int FlexGrid::RowHeight(int row) const
 {
     if (row < 0 || row >= Rows())
         return 0;
-    return PixelsToTwipsY(row < fixedRows_ ? fixedView_->rowHeight(row) : rowHeight(row));
+    return PixelsToTwipsY(row < fixedRows_ ? FixedRowHeight(row) : rowHeight(row));
 }
 
 void FlexGrid::setRowHeightTwips(int row, int twips)
@@ -530,8 +615,11 @@ void FlexGrid::setRowHeightTwips(int row, int twips)
         return;
     const int pixels = std::max(TwipsToPixelsY(std::max(twips, 0)), TwipsToPixelsY(rowHeightMin_));
     if (row < fixedRows_) {
-        fixedView_->setRowHeight(row, pixels);
+        if (int(fixedHeights_.size()) <= row)
+            fixedHeights_.resize(std::size_t(row) + 1, defaultRowPx_);
+        fixedHeights_[std::size_t(row)] = pixels;
         LayoutFixedView();
+        UpdateFixedRows();
     } else {
         setRowHeight(row, pixels);
     }
@@ -541,16 +629,16 @@ void FlexGrid::setRowHeightMin(int twips)
 {
     rowHeightMin_ = std::max(twips, 0);
     const int pixels = TwipsToPixelsY(rowHeightMin_);
-    for (QTableView* view : {static_cast<QTableView*>(this), fixedView_}) {
-        if (view->verticalHeader()->defaultSectionSize() < pixels)
-            view->verticalHeader()->setDefaultSectionSize(pixels);
-    }
-    for (int r = 0; r < Rows(); ++r) {
-        QTableView* view = r < fixedRows_ ? fixedView_ : static_cast<QTableView*>(this);
-        if (view->rowHeight(r) < pixels)
-            view->setRowHeight(r, pixels);
-    }
+    if (verticalHeader()->defaultSectionSize() < pixels)
+        verticalHeader()->setDefaultSectionSize(pixels);
+    defaultRowPx_ = std::max(defaultRowPx_, pixels);
+    for (int& height : fixedHeights_)
+        height = std::max(height, pixels);
+    for (int r = fixedRows_; r < Rows(); ++r)
+        if (rowHeight(r) < pixels)
+            setRowHeight(r, pixels);
     LayoutFixedView();
+    UpdateFixedRows();
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -577,7 +665,7 @@ void FlexGrid::setFixedAlignment(int col, int alignment)
         return;
     fixedAlign_[std::size_t(col)] = alignment;
     viewport()->update();
-    fixedView_->viewport()->update();
+    UpdateFixedRows();
 }
 
 QRect FlexGrid::CellRect(int row, int col) const
@@ -588,8 +676,10 @@ QRect FlexGrid::CellRect(int row, int col) const
     const int x = data.left() + columnViewportPosition(col);
     const int width = isColumnHidden(col) ? 0 : columnWidth(col);
     if (row < fixedRows_) {
-        const QRect fixed = fixedView_->geometry();
-        return {x, fixed.top() + fixedView_->rowViewportPosition(row), width, fixedView_->rowHeight(row)};
+        int top = fixedRowsView_->geometry().top();
+        for (int r = 0; r < row; ++r)
+            top += FixedRowHeight(r);
+        return {x, top, width, FixedRowHeight(row)};
     }
     return {x, data.top() + rowViewportPosition(row), width, rowHeight(row)};
 }
@@ -621,19 +711,20 @@ void FlexGrid::ApplyFixedRowHiding(int first, int last)
 
 void FlexGrid::LayoutFixedView()
 {
-    if (!fixedView_)
+    if (!fixedRowsView_)
         return;
     int height = 0;
     for (int r = 0; r < std::min(fixedRows_, Rows()); ++r)
-        height += fixedView_->rowHeight(r);
+        height += FixedRowHeight(r);
     const QMargins margins(0, height, 0, 0);
     if (viewportMargins() != margins)
         setViewportMargins(margins);
     const QRect data = viewport()->geometry();
-    fixedView_->setGeometry(data.left(), data.top() - height, data.width(), height);
-    fixedView_->setVisible(height > 0);
-    fixedView_->verticalScrollBar()->setValue(0);
-    fixedView_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    const QRect strip(data.left(), data.top() - height, data.width(), height);
+    if (fixedRowsView_->geometry() != strip)
+        fixedRowsView_->setGeometry(strip);
+    if (fixedRowsView_->isHidden() == (height > 0))
+        fixedRowsView_->setVisible(height > 0);
 }
 
 void FlexGrid::updateGeometries()
@@ -842,20 +933,20 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold)
 
 namespace {
 
-void Repaint(FlexGrid* grid, QTableView* fixedView)
+void Repaint(FlexGrid* grid)
 {
     grid->viewport()->update();
-    fixedView->viewport()->update();
+    grid->UpdateFixedRows();
 }
 
 } // namespace
 
-void FlexGrid::setBackColor(quint32 color) { backColor_ = color; Repaint(this, fixedView_); }
-void FlexGrid::setForeColor(quint32 color) { foreColor_ = color; Repaint(this, fixedView_); }
-void FlexGrid::setBackColorFixed(quint32 color) { backColorFixed_ = color; Repaint(this, fixedView_); }
-void FlexGrid::setForeColorFixed(quint32 color) { foreColorFixed_ = color; Repaint(this, fixedView_); }
-void FlexGrid::setBackColorSel(quint32 color) { backColorSel_ = color; Repaint(this, fixedView_); }
-void FlexGrid::setForeColorSel(quint32 color) { foreColorSel_ = color; Repaint(this, fixedView_); }
+void FlexGrid::setBackColor(quint32 color) { backColor_ = color; Repaint(this); }
+void FlexGrid::setForeColor(quint32 color) { foreColor_ = color; Repaint(this); }
+void FlexGrid::setBackColorFixed(quint32 color) { backColorFixed_ = color; Repaint(this); }
+void FlexGrid::setForeColorFixed(quint32 color) { foreColorFixed_ = color; Repaint(this); }
+void FlexGrid::setBackColorSel(quint32 color) { backColorSel_ = color; Repaint(this); }
+void FlexGrid::setForeColorSel(quint32 color) { foreColorSel_ = color; Repaint(this); }
 
 void FlexGrid::setRedraw(bool redraw)
 {
@@ -965,7 +1056,7 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!fixedView_ || watched != fixedView_->viewport())
+    if (!fixedRowsView_ || watched != fixedRowsView_)
         return QTableWidget::eventFilter(watched, event);
     MouseKind kind;
     switch (event->type()) {
@@ -980,13 +1071,13 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint pos = mouse->position().toPoint();
-    int row = fixedView_->rowAt(pos.y());
+    int row = FixedRowAt(pos.y());
     if (row < 0 || row >= fixedRows_)
         row = fixedRows_ - 1;
-    int col = fixedView_->columnAt(pos.x());
+    int col = columnAt(pos.x());
     if (col < 0)
         col = Cols() - 1;
-    HandleMouse(kind, mouse, row, col, fixedView_->viewport()->mapTo(this, pos));
+    HandleMouse(kind, mouse, row, col, fixedRowsView_->mapTo(this, pos));
     return true;
 }
 

@@ -15,11 +15,12 @@
 
 #include <vector>
 
-class QTableView;
+class QPainter;
 
 namespace ui {
 
 class FlexGridDelegate;
+class FlexGridFixedRows;
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
@@ -172,6 +173,9 @@ public:
     };
     bool Filling() const { return fillDepth_ > 0; }
 
+    // Draws the fixed rows again (after a change that only they show).
+    void UpdateFixedRows();
+
 signals:
     void EnterCell();
     void LeaveCell();
@@ -202,6 +206,7 @@ protected:
 
 private:
     friend class FlexGridDelegate;
+    friend class FlexGridFixedRows;
     enum class MouseKind { Press, Move, Release, DoubleClick };
 
     void BeginFill();
@@ -221,6 +226,10 @@ private:
     void ApplyColumnWidth(int col);
     void ApplyFixedRowHiding(int first, int last);
     void LayoutFixedView();
+    // The fixed rows: their heights in pixels, the row at a height of their strip (-1 below them), their paint.
+    int FixedRowHeight(int row) const;
+    int FixedRowAt(int y) const;
+    void PaintFixedRows(QPainter& painter, const QRect& area);
     void SyncFixedViewColumns();
     int VisibleColumnFrom(int col, int step) const;
     void EnsureVisible(int row, int col);
@@ -231,7 +240,9 @@ private:
     int NumericAlignment(int alignment, const QString& text) const;
 
     FlexGridDelegate* delegate_ = nullptr;
-    QTableView* fixedView_ = nullptr; // shows the fixed rows above the scrolling data rows
+    FlexGridFixedRows* fixedRowsView_ = nullptr; // shows the fixed rows above the scrolling data rows
+    std::vector<int> fixedHeights_;               // pixels; rows without one have the default height
+    int defaultRowPx_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int row_ = 1;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -320,6 +321,36 @@ TEST(FlexGrid, HeaderRowStaysInPlaceWhenTheRowsScroll)
     ClickCell(grid, 21, 1);
     EXPECT_EQ(grid.MouseRow(), 21);
     EXPECT_EQ(grid.TextMatrix(grid.Row(), 1), "H21");
+}
+
+// The header row is drawn from the grid's own cells: a colour set after the grid shows, a column scrolled sideways
+// and a taller header row all show in it, and it stays above the data rows.
+TEST(FlexGrid, TheHeaderRowShowsWhatIsSetAndFollowsTheColumns)
+{
+    ShownGrid shown(5);
+    FlexGrid& grid = shown.grid;
+    for (int c = 1; c <= 3; ++c)
+        grid.setColWidth(c, ui::PixelsToTwipsX(250));
+    grid.setCellBackColor(0, 3, ui::vbRed);
+    grid.setRowHeightTwips(0, ui::PixelsToTwipsY(40));
+    QApplication::processEvents();
+    auto headerColour = [&grid](int col) {
+        const QRect cell = grid.CellRect(0, col);
+        const QImage image = grid.grab().toImage();
+        return image.pixelColor(cell.left() + 4, cell.top() + 3);
+    };
+    EXPECT_EQ(grid.CellRect(0, 1).height(), 40);
+    EXPECT_EQ(grid.CellRect(1, 1).top(), grid.CellRect(0, 1).bottom() + 1) << "the data rows start below it";
+    EXPECT_EQ(headerColour(1), ui::FromWinColor(ui::vbButtonFace));
+    const int before = grid.CellRect(0, 3).left();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(grid.CellRect(0, 3).left(), grid.CellRect(1, 3).left()) << "the header scrolls with its column";
+    EXPECT_LT(grid.CellRect(0, 3).left(), before);
+    EXPECT_EQ(headerColour(3), ui::FromWinColor(ui::vbRed));
+    ClickCell(grid, 0, 3);
+    EXPECT_EQ(grid.MouseRow(), 0);
+    EXPECT_EQ(grid.MouseCol(), 3);
 }
 
 TEST(FlexGrid, ArrowKeysMoveTheCurrentCellUnlessKeyDownStopsThem)
