@@ -125,32 +125,25 @@ void Check(benchmark::State& state, const disposition::frmUpdateERRecord& w, con
         state.SkipWithError(("a message showed: " + s.prompts.LastText().toStdString()).c_str());
 }
 
-void BM_LoadERRecord(benchmark::State& state)
+// Openings on the visit, `open` making and showing each window.
+template <class Opening>
+void MeasureOpenings(benchmark::State& state, Opening open)
 {
     Setup& s = Get();
     OpenNew(); // the first window makes the style's caches
     for (auto _ : state) {
-        auto w = Open(&state);
+        auto w = open();
         state.PauseTiming();
         Check(state, *w, s);
         w.reset();
         state.ResumeTiming();
     }
 }
+
+void BM_LoadERRecord(benchmark::State& state) { MeasureOpenings(state, [&state] { return Open(&state); }); }
 BENCHMARK(BM_LoadERRecord)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_LoadERRecordWithoutSpare(benchmark::State& state)
-{
-    Setup& s = Get();
-    OpenNew();
-    for (auto _ : state) {
-        auto w = OpenNew();
-        state.PauseTiming();
-        Check(state, *w, s);
-        w.reset();
-        state.ResumeTiming();
-    }
-}
+void BM_LoadERRecordWithoutSpare(benchmark::State& state) { MeasureOpenings(state, [] { return OpenNew(); }); }
 BENCHMARK(BM_LoadERRecordWithoutSpare)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // What the station spends while idle on the next spare.

@@ -496,22 +496,20 @@ void frmMasterSearch::Search()
         }
         g.setEnabled(true);
         matchesFound_ = true;
-        g.setRedraw(false);
-        int row = 0;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            ++row;
-            if (row >= g.Rows())
-                g.setRows(row + 1);
-            for (int c = 0; c < kColumns && c < rs.FieldCount(); ++c)
-                g.setTextMatrix(row, c, db::IsNull(rs.Value(c)) ? QString() : rs.Text(c));
+        {
+            // The rows made at once and the cells filled in one pass, drawn once when the fill ends.
+            const ui::FlexGrid::FillHold hold(g);
+            g.setRows(std::max(g.Rows(), rs.RecordCount() + 1));
+            const int columns = std::min(kColumns, rs.FieldCount());
+            for (int row = 1; !rs.IsEOF(); rs.MoveNext(), ++row)
+                for (int c = 0; c < columns; ++c)
+                    g.setTextMatrix(row, c, db::IsNull(rs.Value(c)) ? QString() : rs.Text(c));
         }
         g.setRow(1);
         g.setCol(0);
-        g.setRedraw(true);
         if (g.isVisible())
             g.setFocus();
     } catch (const std::exception& e) {
-        grdPatient->setRedraw(true);
         core::ShowErrorBox(e);
     }
 }
