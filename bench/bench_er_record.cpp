@@ -1,6 +1,7 @@
-// The ER record update on 1,000,000 ER visits: loading the record of one visit into the window (its visit, ER record,
-// clinical history, patient and complaint texts; beside it the same window made and shown without a visit, so that
-// the load's own share is the difference) and saving it (the pending-request check and the whole record in
+// The ER record update on 1,000,000 ER visits: opening the window on one visit as the station opens it (the spare
+// window made while the station was idle, shown and loaded with its visit, ER record, clinical history, patient and
+// complaint texts; beside it the same opening without a visit, so that the load's own share is the difference, the
+// opening without a spare, and what making the spare costs the idle station) and saving it (the pending-request check and the whole record in
 // one transaction: the visit's procedure, the ER-record fields, the death row, the history row, the update line and
 // the request for admission), each beside the same statements run straight on SQLite.
 //
@@ -86,11 +87,33 @@ Setup& Get()
     return *s;
 }
 
-// One loading: the window made and shown on the visit, which reads its record once.
-std::unique_ptr<disposition::frmUpdateERRecord> Load()
+// Showing a window until it is laid out: the layout requests its first showing posts are handled, as the event loop
+// handles them before the first paint.
+void Show(disposition::frmUpdateERRecord& w)
+{
+    w.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// One opening as the station runs it: the spare window made while the station was idle (not timed) is taken and
+// shown on the visit, which reads its record once.
+std::unique_ptr<disposition::frmUpdateERRecord> Open(benchmark::State* state = nullptr)
+{
+    if (state)
+        state->PauseTiming();
+    disposition::MakeSpareUpdateERRecord();
+    if (state)
+        state->ResumeTiming();
+    auto w = disposition::NewUpdateERRecord();
+    Show(*w);
+    return w;
+}
+
+// An opening without a spare (the first of the session, before the station was idle): the window made and shown.
+std::unique_ptr<disposition::frmUpdateERRecord> OpenNew()
 {
     auto w = std::make_unique<disposition::frmUpdateERRecord>();
-    w->show();
+    Show(*w);
     return w;
 }
 
@@ -102,30 +125,51 @@ void Check(benchmark::State& state, const disposition::frmUpdateERRecord& w, con
         state.SkipWithError(("a message showed: " + s.prompts.LastText().toStdString()).c_str());
 }
 
-void BM_LoadERRecord(benchmark::State& state)
+// Openings on the visit, `open` making and showing each window.
+template <class Opening>
+void MeasureOpenings(benchmark::State& state, Opening open)
 {
     Setup& s = Get();
-    Load(); // the first window makes the style's caches
+    OpenNew(); // the first window makes the style's caches
     for (auto _ : state) {
-        auto w = Load();
+        auto w = open();
         state.PauseTiming();
         Check(state, *w, s);
         w.reset();
         state.ResumeTiming();
     }
 }
+
+void BM_LoadERRecord(benchmark::State& state) { MeasureOpenings(state, [&state] { return Open(&state); }); }
 BENCHMARK(BM_LoadERRecord)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// The same window made and shown with no visit chosen, so that it reads nothing: what the window itself costs.
-// The load's own share is BM_LoadERRecord less this.
+void BM_LoadERRecordWithoutSpare(benchmark::State& state) { MeasureOpenings(state, [] { return OpenNew(); }); }
+BENCHMARK(BM_LoadERRecordWithoutSpare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// What the station spends while idle on the next spare.
+void BM_MakeSpareERRecordWindow(benchmark::State& state)
+{
+    Get();
+    OpenNew();
+    for (auto _ : state) {
+        disposition::MakeSpareUpdateERRecord();
+        state.PauseTiming();
+        disposition::DropSpareUpdateERRecord();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MakeSpareERRecordWindow)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same opening with no visit chosen, so that it reads nothing: what the window itself costs. The load's own
+// share is BM_LoadERRecord less this.
 void BM_ERRecordWindowWithoutVisit(benchmark::State& state)
 {
     Get();
-    Load();
+    OpenNew();
     const QString idNum = core::SelectedIdNum;
     core::SelectedIdNum.clear();
     for (auto _ : state) {
-        auto w = Load();
+        auto w = Open(&state);
         state.PauseTiming();
         if (!w->lblAdmissionNo->text().isEmpty())
             state.SkipWithError("the window read a visit");
@@ -139,9 +183,9 @@ BENCHMARK(BM_ERRecordWindowWithoutVisit)->Unit(benchmark::kMillisecond)->Iterati
 void BM_LoadERRecordStraightOnSqlite(benchmark::State& state)
 {
     Setup& s = Get();
-    Load();
+    OpenNew();
     std::unique_ptr<disposition::frmUpdateERRecord> w;
-    const std::vector<bench::Statement> statements = bench::Record([&] { w = Load(); });
+    const std::vector<bench::Statement> statements = bench::Record([&] { w = Open(); });
     Check(state, *w, s);
     w.reset();
     bench::MeasureReplay(state, Folder(), statements);

@@ -3,19 +3,24 @@
 // search window runs it.
 //
 // Beside it, its floor: the statements one search ran, recorded once and run again straight on SQLite against the
-// same file.
+// same file. The window's search (the procedure and the list filled from its rows) is measured beside the same
+// floor.
 //
 // The generated database (500,000 patients) is made once in ER_BENCH_REG_DB (default /tmp/er-bench-reg-500k) and
 // reused. Generated last names are a common family name and a number (SANTOS12), so "SANTOS" matches about one
 // patient in sixteen.
 
 #include "BenchSupport.h"
+#include "core/modPatientLookups.h"
 #include "platform/components/clsPatientSearch.h"
 #include "platform/suitedb/SuiteDb.h"
+#include "platform/ui/FlexGrid.h"
+#include "registration/frmMasterSearch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -88,6 +93,23 @@ BENCHMARK(BM_MasterPatientSearchStraightOnSqlite)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
+
+// The search as the window runs it: the procedure through the patient look-up, and the list filled from its rows.
+void BM_MasterSearchWindow(benchmark::State& state)
+{
+    const Criteria& c = kCriteria[state.range(0)];
+    core::PatientSearch = search.get();
+    registration::frmMasterSearch w;
+    w.txtName[0]->setText(QString::fromLatin1(c.last));
+    w.txtName[1]->setText(QString::fromLatin1(c.first));
+    w.Search();
+    for (auto _ : state)
+        w.Search();
+    state.SetLabel(Label(c));
+    state.counters["rows"] = w.MatchesFound() ? w.grdPatient->Rows() - 1 : 0;
+    core::PatientSearch = nullptr;
+}
+BENCHMARK(BM_MasterSearchWindow)->ArgName("criteria")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -18,8 +18,8 @@ core::WindowValues ShowListERAdmission(const core::WindowValues& values);
 void ShowPatientIndex();
 void ShowMedCert(const QString& idNum, const QString& pName);
 
-// The ER record update.
-core::WindowValues ShowUpdateERRecord(const core::WindowValues& values); // frmUpdateERRecord_Save.cpp
+// The ER record update (its opening also makes its spare window while the station is idle).
+void RegisterUpdateERRecordWindow(); // frmUpdateERRecord_Opening.cpp
 
 // The discharge order to billing.
 core::WindowValues ShowHBPS(const core::WindowValues& values); // frmHBPS.cpp
@@ -52,7 +52,7 @@ void RegisterWindows()
                                                      {}});
 
     // The ER record update.
-    core::RegisterWindow(core::windows::frmUpdateERRecord, {ShowUpdateERRecord, {}});
+    RegisterUpdateERRecordWindow();
 
     // The discharge order to billing.
     core::RegisterWindow(core::windows::frmHBPS, {ShowHBPS, {}});

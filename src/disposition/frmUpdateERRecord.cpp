@@ -71,6 +71,20 @@ QPlainTextEdit* NewMemo(QWidget* parent, const QString& name, int lines = 3)
     return memo;
 }
 
+// Loading a value into a box leaves a box that already holds it alone: a new window's boxes are empty, and so are
+// most of a visit's fields.
+void Put(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void Put(QPlainTextEdit* box, const QString& text)
+{
+    if (box->document()->isEmpty() ? !text.isEmpty() : box->toPlainText() != text)
+        box->setPlainText(text);
+}
+
 // A code box, its name box and its "..." button in one row of a grid.
 void AddCodeRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* code, QLineEdit* name,
                 QPushButton* button)
@@ -158,6 +172,11 @@ frmUpdateERRecord::frmUpdateERRecord(QWidget* parent) : QDialog(parent)
         chkERClass[i]->setVisible(shown);
         chkERClass[i]->setEnabled(shown);
     }
+    SetDeathTabShown(false);
+}
+
+void frmUpdateERRecord::Form_Load()
+{
     LayOutBySite();
     ClearHeader();
     if (!core::AppParams.NoDefaultPatientCategory())
@@ -505,13 +524,13 @@ void frmUpdateERRecord::ClearHeader()
 {
     for (QLineEdit* value : {lblAdmissionNo, lblBirthDate[0], lblBirthDate[1], lblERNo, lblHospitalNo,
                              lblPatientName[0], lblPatientName[1], lblPatientName[2]})
-        value->clear();
+        Put(value, QString());
     for (int i = 0; i < 5; ++i) {
-        txtDoctor[i]->clear();
+        Put(txtDoctor[i], QString());
         txtDoctor[i]->setEnabled(true);
     }
-    txtFindings->clear();
-    txtMedications->clear();
+    Put(txtFindings, QString());
+    Put(txtMedications, QString());
     for (QRadioButton* option : {optSex[0], optSex[1], optType[0], optType[1]}) {
         option->setAutoExclusive(false);
         option->setChecked(false);
@@ -522,6 +541,28 @@ void frmUpdateERRecord::ClearHeader()
 bool frmUpdateERRecord::DeathTabShown() const { return tabERRecord->isTabVisible(kDeathTab); }
 
 void frmUpdateERRecord::SetDeathTabShown(bool shown) { tabERRecord->setTabVisible(kDeathTab, shown); }
+
+void frmUpdateERRecord::setVisible(bool visible)
+{
+    // Laid out by site before the window is first shown, so that its layout is worked out once.
+    if (visible && !laidOut_) {
+        laidOut_ = true;
+        Form_Load();
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmUpdateERRecord::PrepareAhead()
+{
+    if (laidOut_)
+        return;
+    // Styles, fonts and size hints are worked out once here; the layout by site and the visit change only a few of
+    // them when the window is shown.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    ui::FitToScreen(this);
+}
 
 void frmUpdateERRecord::showEvent(QShowEvent* event)
 {
@@ -560,8 +601,8 @@ void frmUpdateERRecord::LoadVisit()
         !opened)
         return;
 
-    lblHospitalNo->setText(hospNum);
-    lblAdmissionNo->setText(idNum);
+    Put(lblHospitalNo, hospNum);
+    Put(lblAdmissionNo, idNum);
     dtpAdmDate->setDate(visit.AdmissionDate.date());
     dtpAdmTime->setTime(visit.AdmissionDate.time());
     if (!core::Guarded([] { core::RefreshServerDate(); }))
@@ -612,26 +653,28 @@ void frmUpdateERRecord::LoadVisit()
                                             &visit.OPDHistory.Diagnosis3, &visit.OPDHistory.Diagnosis4,
                                             &visit.OPDHistory.Diagnosis5};
     for (int i = 0; i < 5; ++i) {
-        txtService[i]->setText(services[i]->Code);
-        txtService[i + 5]->setText(services[i]->Description);
-        txtDoctor[i]->setText(doctors[i]->Code);
-        txtDoctor[i + 5]->setText(doctors[i]->CompleteName);
-        txtICDCode[i]->setText(diagnoses[i]->Code);
-        txtICDCode[i + 5]->setText(diagnoses[i]->Description);
+        Put(txtService[i], services[i]->Code);
+        Put(txtService[i + 5], services[i]->Description);
+        Put(txtDoctor[i], doctors[i]->Code);
+        Put(txtDoctor[i + 5], doctors[i]->CompleteName);
+        Put(txtICDCode[i], diagnoses[i]->Code);
+        Put(txtICDCode[i + 5], diagnoses[i]->Description);
     }
-    txtFindings->setPlainText(visit.OPDHistory.Findings);
-    txtMedications->setPlainText(visit.OPDHistory.Medications);
-    txtChiefComplaints->setPlainText(visit.OPDHistory.ChiefComplaint);
+    Put(txtFindings, visit.OPDHistory.Findings);
+    Put(txtMedications, visit.OPDHistory.Medications);
 
     std::optional<ERHistoryRecord> history;
     core::Guarded([&] { history = ReadERHistory(core::Conn(), idNum); });
+    // The visit's complaint shows unless the history row's replaces it below.
     if (history)
-        txtBriefHistory->setPlainText(history->BriefHistory);
+        Put(txtBriefHistory, history->BriefHistory);
+    else
+        Put(txtChiefComplaints, visit.OPDHistory.ChiefComplaint);
 
     std::optional<ERMasterRecord> er;
     core::Guarded([&] { er = ReadERMaster(core::Conn(), hospNum, idNum); });
     if (er) {
-        lblERNo->setText(er->ERNum);
+        Put(lblERNo, er->ERNum);
         if (!AtBALQ()) {
             const QString stored = er->ERClassification.trimmed();
             if (!stored.isEmpty()) {
@@ -651,9 +694,9 @@ void frmUpdateERRecord::LoadVisit()
                     chkERClassGroup->setValue(index, true);
             }
         }
-        txtReasonofReferral->setPlainText(er->ReasonofReferral);
-        txtReferredTo->setText(er->ReferredFrom);
-        txtRemarks->setPlainText(er->DischargeRemarks);
+        Put(txtReasonofReferral, er->ReasonofReferral);
+        Put(txtReferredTo, er->ReferredFrom);
+        Put(txtRemarks, er->DischargeRemarks);
         const QDateTime transferred = er->DateTimeTransferred.isValid() ? er->DateTimeTransferred : core::ServerNow;
         dtpDateTransferred->setDate(transferred.date());
         dtpTimeTransferred->setTime(transferred.time());
@@ -679,24 +722,24 @@ void frmUpdateERRecord::LoadVisit()
             return;
         components::PatientMaster& master = core::PatientSearch->PatientMaster;
         master.Refresh();
-        lblPatientName[0]->setText(master.LastName);
-        lblPatientName[1]->setText(master.FirstName);
-        lblPatientName[2]->setText(master.MiddleName);
+        Put(lblPatientName[0], master.LastName);
+        Put(lblPatientName[1], master.FirstName);
+        Put(lblPatientName[2], master.MiddleName);
         if (master.Sex == QLatin1String("M"))
             optSex[0]->setChecked(true);
         else if (master.Sex == QLatin1String("F"))
             optSex[1]->setChecked(true);
         if (master.BirthDate.isValid()) {
-            lblBirthDate[0]->setText(master.BirthDate.toString(kDateFormat));
-            lblBirthDate[1]->setText(QString::number(master.BirthDate.daysTo(core::ServerNow.date()) / 365));
+            Put(lblBirthDate[0], master.BirthDate.toString(kDateFormat));
+            Put(lblBirthDate[1], QString::number(master.BirthDate.daysTo(core::ServerNow.date()) / 365));
         }
     });
 
     if (history) {
-        txtChiefComplaints->setPlainText(history->ChiefComplaints);
+        Put(txtChiefComplaints, history->ChiefComplaints);
         core::Guarded([&] {
             for (int i = 0; i < 3; ++i) {
-                txtChiefID[i]->setText(history->ChiefComplaintID[i]);
+                Put(txtChiefID[i], history->ChiefComplaintID[i]);
                 lblChiefID[i]->setText(core::GetChiefComplaint(history->ChiefComplaintID[i]));
             }
         });

@@ -5,17 +5,20 @@
 // date and time, referral or transfer, condition on discharge, services, doctors, diagnoses, findings, medications,
 // complaints, history, diet, remarks and, for a death, the death details.
 //
-//   frmUpdateERRecord.cpp       the window, its layout by site, the loading and the reactions to the choices
-//   frmUpdateERRecord_Save.cpp  the look-ups, the checks and the save
+//   frmUpdateERRecord.cpp          the window, its layout by site, the loading and the reactions to the choices
+//   frmUpdateERRecord_Save.cpp     the look-ups, the checks and the save
+//   frmUpdateERRecord_Opening.cpp  the opening, and the spare window made while the station is idle
 //
-// The record is read once, when the window is first shown: the return from the window's own dialogs (look-ups,
-// sign-in) never reads it again over what the user typed.
+// Making the window reads nothing of the visit, the site or the session: it is laid out by site just before it is
+// first shown, and the record is read once, when it is first shown. The return from the window's own dialogs
+// (look-ups, sign-in) never reads it again over what the user typed.
 
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -139,6 +142,10 @@ public:
     QString ERClassification() const;
     std::array<QString, 5> ERProcedures() const;
 
+    void setVisible(bool visible) override;
+    // Works out the styles, sizes and layout of a window not shown yet, so that showing it later costs little.
+    void PrepareAhead();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -148,6 +155,8 @@ private:
     void BuildAdmittingTab(QWidget* page);
     void BuildOtherTab(QWidget* page);
     void BuildDeathTab(QWidget* page);
+    // Before the first showing: the layout by site, the cleared header and the default category.
+    void Form_Load();
     void LayOutBySite();
     void ClearHeader();
     void LoadVisit();
@@ -160,9 +169,22 @@ private:
     bool Refuse(const QString& text, int tab = -1, QWidget* focus = nullptr, bool critical = false);
     bool NotLaterThanAdmission() const;
 
+    bool laidOut_ = false;
     bool loaded_ = false;
     bool admissionAtLoad_ = false;
     QDateTime proposedDischarge_;
 };
+
+// The opening (the main window's menu and toolbar, the ER patient index): the window on SelectedHospNum and
+// SelectedIdNum, shown modally; afterwards the next spare is made once the station is idle.
+//
+// A spare is a window made, styled and laid out ahead, that has never been shown: it holds no visit, and since
+// making a window reads nothing of the visit or the session, it is the same as a new one. Each spare is handed out
+// once; a window that was shown is never handed out again.
+std::unique_ptr<frmUpdateERRecord> NewUpdateERRecord(); // the spare when there is one (taken), else a new window
+void MakeSpareUpdateERRecord();                          // makes the spare now, unless there is one
+void MakeSpareUpdateERRecordWhenIdle();                  // makes it once the station is idle
+bool HasSpareUpdateERRecord();
+void DropSpareUpdateERRecord();
 
 } // namespace disposition

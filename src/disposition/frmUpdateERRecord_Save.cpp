@@ -412,16 +412,3 @@ void frmUpdateERRecord::cmdSave_Click()
 }
 
 } // namespace disposition
-
-namespace disposition {
-
-// The main window and the ER patient index show the window modally after setting SelectedHospNum and
-// SelectedIdNum; it hands nothing back.
-core::WindowValues ShowUpdateERRecord(const core::WindowValues&)
-{
-    frmUpdateERRecord window;
-    ui::ShowModal(window);
-    return {};
-}
-
-} // namespace disposition

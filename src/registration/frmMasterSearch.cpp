@@ -74,6 +74,19 @@ int AgeOf(const QLineEdit* box)
     return int(std::nearbyint(std::min(value, 32767.0)));
 }
 
+// The captions of the list's header, as its column-format string gives them.
+const QStringList& GridCaptions()
+{
+    static const QStringList captions = [] {
+        QStringList parts = frmMasterSearch::GridFormat.split(QLatin1Char('|'));
+        for (QString& part : parts)
+            if (part.startsWith(QLatin1Char('<')) || part.startsWith(QLatin1Char('^')) || part.startsWith(QLatin1Char('>')))
+                part.remove(0, 1);
+        return parts;
+    }();
+    return captions;
+}
+
 } // namespace
 
 frmMasterSearch::frmMasterSearch(QWidget* parent) : QDialog(parent)
@@ -496,22 +509,22 @@ void frmMasterSearch::Search()
         }
         g.setEnabled(true);
         matchesFound_ = true;
-        g.setRedraw(false);
-        int row = 0;
+        // The rows made at once and each cell made whole, in one pass drawn once; the header keeps its captions.
+        std::vector<QStringList> rows;
+        rows.reserve(std::size_t(rs.RecordCount()));
+        const int columns = std::min(kColumns, rs.FieldCount());
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            ++row;
-            if (row >= g.Rows())
-                g.setRows(row + 1);
-            for (int c = 0; c < kColumns && c < rs.FieldCount(); ++c)
-                g.setTextMatrix(row, c, db::IsNull(rs.Value(c)) ? QString() : rs.Text(c));
+            QStringList& row = rows.emplace_back();
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row << (db::IsNull(rs.Value(c)) ? QString() : rs.Text(c));
         }
+        g.Fill(GridCaptions(), rows);
         g.setRow(1);
         g.setCol(0);
-        g.setRedraw(true);
         if (g.isVisible())
             g.setFocus();
     } catch (const std::exception& e) {
-        grdPatient->setRedraw(true);
         core::ShowErrorBox(e);
     }
 }

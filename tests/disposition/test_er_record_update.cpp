@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
 
 namespace {
@@ -801,6 +802,88 @@ TEST_F(ERRecordUpdate, MainWindowOpensTheRegisteredWindowOnTheSelectedVisit)
     core::UnregisterWindow(core::windows::frmMedCert);
     core::UnregisterWindow(core::windows::frmRevokeDischarge);
     core::UnregisterWindow(core::windows::frmListERAdmission);
+}
+
+// Each opening takes the spare window made while the station was idle: the second opening shows only the second
+// visit, never the first visit's record nor what was typed into the first window.
+TEST_F(ERRecordUpdate, TwoOpeningsInARowNeverShowTheFirstVisitsData)
+{
+    Exec("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) VALUES "
+         "('00005002', 'REYES', 'PEDRO', 'LIM', 'M', DATEADD(dd, -3650, GETDATE()))");
+    Exec("INSERT INTO PATIENT_DATA..tbOutPatient (IdNum, HospNum, AdmDate, DcrDate, OPDType, OPDStatus) VALUES "
+         "('000095002B', '00005002', DATEADD(hh, -1, GETDATE()), NULL, 'N', NULL)");
+    Exec("UPDATE PATIENT_DATA..tbERMaster SET DischargeRemarks = 'FIRST REMARKS', ReferredFrom = 'FIRST HOSPITAL' "
+         "WHERE IdNum = '000095001B'");
+    Exec("UPDATE PATIENT_DATA..tboutpatienthistory SET BriefHistory = 'FIRST HISTORY', ChiefComplaintID1 = '001' "
+         "WHERE IDNum = '000095001B'");
+    Exec("UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'M', Doctor2 = '1002' WHERE IdNum = '000095001B'");
+    disposition::RegisterWindows();
+    disposition::MakeSpareUpdateERRecord();
+    ASSERT_TRUE(disposition::HasSpareUpdateERRecord());
+
+    QStringList first;
+    QStringList second;
+    const auto read = [](frmUpdateERRecord& w) {
+        return QStringList{w.lblHospitalNo->text(), w.lblAdmissionNo->text(), w.lblERNo->text(),
+                           w.lblPatientName[0]->text(), w.txtDoctor[0]->text(), w.txtDoctor[1]->text(),
+                           w.txtBriefHistory->toPlainText(), w.txtChiefComplaints->toPlainText(),
+                           w.txtChiefID[0]->text(), w.txtRemarks->toPlainText(), w.txtReferredTo->text(),
+                           w.txtFindings->toPlainText(), w.optPatient[3]->isChecked() ? "DAMA" : "",
+                           w.optType[1]->isChecked() ? "NEW" : "", w.optSex[0]->isChecked() ? "MALE" : ""};
+    };
+    prompts_.OnModal([&](QDialog& d) {
+        auto& w = dynamic_cast<frmUpdateERRecord&>(d);
+        first = read(w);
+        w.txtFindings->setPlainText(QStringLiteral("TYPED IN THE FIRST WINDOW"));
+        w.cmdExit->click();
+    });
+    core::ShowWindow(core::windows::frmUpdateERRecord);
+    EXPECT_FALSE(disposition::HasSpareUpdateERRecord()) << "the opening took the spare";
+    EXPECT_EQ(first, (QStringList{"00005001", "000095001B", "00095001", "SANTOS", "1001", "1002", "FIRST HISTORY",
+                                  "FEVER FOR 3 DAYS", "001", "FIRST REMARKS", "FIRST HOSPITAL", "", "DAMA", "", ""}));
+
+    // The next spare is made once the station is idle.
+    for (int waited = 0; waited < 5000 && !disposition::HasSpareUpdateERRecord(); waited += 10)
+        QTest::qWait(10);
+    ASSERT_TRUE(disposition::HasSpareUpdateERRecord());
+
+    core::SelectedHospNum = QStringLiteral("00005002");
+    core::SelectedIdNum = QStringLiteral("000095002B");
+    prompts_.OnModal([&](QDialog& d) {
+        auto& w = dynamic_cast<frmUpdateERRecord&>(d);
+        second = read(w);
+        w.cmdExit->click();
+    });
+    core::ShowWindow(core::windows::frmUpdateERRecord);
+    EXPECT_EQ(second, (QStringList{"00005002", "000095002B", "", "REYES", "", "", "", "", "", "", "", "", "", "NEW",
+                                   "MALE"}));
+    disposition::DropSpareUpdateERRecord();
+    for (const QString& name : {core::windows::frmUpdateERRecord, core::windows::frmPatientIndex,
+                                core::windows::frmMedCert, core::windows::frmRevokeDischarge,
+                                core::windows::frmListERAdmission})
+        core::UnregisterWindow(name);
+}
+
+// Making the window reads nothing of the site or the settings: a spare made before they change opens laid out as
+// they stand when it is shown, with the default category they give.
+TEST_F(ERRecordUpdate, SpareMadeBeforeTheSiteChangesOpensLaidOutForTheSiteAsItStandsThen)
+{
+    disposition::MakeSpareUpdateERRecord();
+    core::SiteCode = QStringLiteral("ZQ");
+    SetParameter("ERShowK4VZNewERClass", true);
+    SetParameter("ERNoDefaultPatientCategory", true);
+    auto w = disposition::NewUpdateERRecord();
+    EXPECT_FALSE(disposition::HasSpareUpdateERRecord());
+    w->show();
+    EXPECT_EQ(w->fraPatientType->title(), "Disposition");
+    EXPECT_EQ(w->optPatient[0]->text(), "Home");
+    EXPECT_TRUE(w->optPatient[5]->isVisible());
+    EXPECT_FALSE(w->optERClass[2]->isVisible());
+    EXPECT_TRUE(w->optERClass[11]->isVisible());
+    EXPECT_FALSE(w->optPatientGroup->Selected().has_value());
+    EXPECT_EQ(w->lblAdmissionNo->text(), "000095001B");
+    // Without a spare, the opening makes a new window.
+    EXPECT_NE(disposition::NewUpdateERRecord(), nullptr);
 }
 
 TEST_F(ERRecordUpdate, KeyboardReachesTheRecordAndTheAltKeys)

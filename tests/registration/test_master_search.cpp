@@ -8,6 +8,7 @@
 #include "registration/frmMasterSearch.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -96,6 +98,23 @@ TEST_F(MasterSearch, OpeningWithALastNameListsTheMatchesWithTheFirstRowCurrent)
     EXPECT_EQ(w->lblGuide->text(), frmMasterSearch::GuideText);
     EXPECT_EQ(Args(*w), "SANTOS||||||0|0");
     EXPECT_EQ(w->LastSearchArgs().at(6).typeId(), QMetaType::Int);
+}
+
+// The list is filled in one pass: what its view hears of a search does not grow with the rows listed, and a search
+// that lists fewer patients than the last leaves no rows of the last one behind.
+TEST_F(MasterSearch, TheListIsFilledInOnePassAndHoldsOnlyTheLastSearchsRows)
+{
+    auto w = Open("SANTOS");
+    int cellNews = 0;
+    QObject::connect(w->grdPatient->model(), &QAbstractItemModel::dataChanged, w.get(), [&] { ++cellNews; });
+    w->vkCommand1[0]->click();
+    EXPECT_EQ(Listed(*w), "SANTOS JUAN 00001001|SANTOS MARIA 00001002");
+    const int forTwo = std::exchange(cellNews, 0);
+    w->txtName[1]->setText("MARIA");
+    w->vkCommand1[0]->click();
+    EXPECT_EQ(Listed(*w), "SANTOS MARIA 00001002");
+    EXPECT_EQ(w->grdPatient->Rows(), 2);
+    EXPECT_EQ(cellNews, forTwo) << "each cell was told apart";
 }
 
 TEST_F(MasterSearch, WithoutALastNameNothingIsSearchedUntilANameOrAGenderIsGiven)
