@@ -28,6 +28,10 @@ QDateTime ParseWorkstationDate(const QString& text)
     static const QRegularExpression us(QStringLiteral(
         R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp])?\.?[Mm]?\.?(?:\s+[A-Za-z][A-Za-z+\-0-9:]*)?)?$)"));
     const QString t = text.trimmed();
+    // Only a text with its first slash at the second or third character can be of the workstation's forms; a date
+    // the program sent typed arrives in the stored form and needs no pattern.
+    if (t.size() < 3 || (t[1] != u'/' && t[2] != u'/'))
+        return db::ParseDateText(t);
     const auto m = us.match(t);
     if (!m.hasMatch())
         return db::ParseDateText(t);
