@@ -35,6 +35,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <memory>
+
 namespace {
 
 QString Folder() { return bench::Folder("ER_BENCH_WARD_DB", QStringLiteral("/tmp/er-bench-ward-1m")); }
@@ -164,9 +166,11 @@ BENCHMARK(BM_SavePharmacyRequestOf30)->Unit(benchmark::kMillisecond)->UseManualT
 class SaveReplay {
 public:
     SaveReplay(const QString& folder, const std::vector<bench::Statement>& statements)
-        : db_(bench::OpenStraight(folder, false))
+        : file_(bench::OpenStraight(folder, false)), db_(file_.get())
     {
-        bench::Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        // The program's settings; the log is written back only when the floor is done (below), so that no measured
+        // run pays for the cleaning up after another.
+        bench::Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0");
         static const QRegularExpression insert(QStringLiteral(R"(^\s*INSERT\s+INTO\s+([A-Za-z0-9_."\[\]]+))"),
                                                QRegularExpression::CaseInsensitiveOption);
         QSet<QString> tables;
@@ -178,7 +182,7 @@ public:
                 fixedNs_ += s.ns;
                 continue;
             }
-            prepared_.push_back(stmt);
+            prepared_.emplace_back(stmt);
             if (const auto m = insert.match(QString::fromUtf8(s.sql)); m.hasMatch())
                 tables.insert(m.captured(1));
         }
@@ -186,15 +190,6 @@ public:
             added_.push_back({t.toStdString(), 0});
         statements_ = int(statements.size());
     }
-    ~SaveReplay()
-    {
-        for (sqlite3_stmt* stmt : prepared_)
-            sqlite3_finalize(stmt);
-        sqlite3_close(db_);
-    }
-    SaveReplay(const SaveReplay&) = delete;
-    SaveReplay& operator=(const SaveReplay&) = delete;
-
     // One run of the save's statements, in ns.
     qint64 Run()
     {
@@ -202,7 +197,8 @@ public:
             last = MaxRowid(table);
         QElapsedTimer t;
         t.start();
-        for (sqlite3_stmt* stmt : prepared_) {
+        for (const auto& prepared : prepared_) {
+            sqlite3_stmt* stmt = prepared.get();
             int rc;
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
                 for (int i = 0; i < sqlite3_column_count(stmt); ++i)
@@ -212,14 +208,14 @@ public:
             sqlite3_reset(stmt);
         }
         const qint64 ns = t.nsecsElapsed() + fixedNs_;
-        // Outside the measure: the file as it was, and the log written back, so that no run pays for another's.
+        // Outside the measure: the file as it was.
         bench::Exec(db_, "BEGIN IMMEDIATE");
         for (const auto& [table, last] : added_)
             bench::Exec(db_, ("DELETE FROM " + table + " WHERE rowid > " + std::to_string(last)).c_str());
         bench::Exec(db_, "COMMIT");
-        bench::Exec(db_, "PRAGMA wal_checkpoint(PASSIVE)");
         return ns;
     }
+    ~SaveReplay() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
     int Statements() const { return statements_; }
 
 private:
@@ -231,8 +227,15 @@ private:
         return last;
     }
 
+    struct Close {
+        void operator()(sqlite3* db) const { sqlite3_close(db); }
+    };
+    struct Finalize {
+        void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+    };
+    std::unique_ptr<sqlite3, Close> file_; // closed after its statements are finalized
     sqlite3* db_;
-    std::vector<sqlite3_stmt*> prepared_;
+    std::vector<std::unique_ptr<sqlite3_stmt, Finalize>> prepared_;
     std::vector<std::pair<std::string, qint64>> added_; // the tables the save adds rows to, their last row before a run
     qint64 fixedNs_ = 0;
     int statements_ = 0;
