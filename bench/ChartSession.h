@@ -81,8 +81,9 @@ struct Visit {
     QString idNum;
 };
 
-// The generated database in the folder with the benchmark's user, and its newest current ER visit (the one a
-// benchmark gives its rows).
+// The generated database in the folder with the benchmark's user, and its newest current ER visit whose account is
+// still open (the one a benchmark gives its rows): the generator bills some visits that are still in the ER, and a
+// save to one of those is refused.
 inline Visit EnsureUserAndCurrentVisit(const QString& folder)
 {
     EnsureGenerated(folder, kListVisits);
@@ -95,9 +96,10 @@ inline Visit EnsureUserAndCurrentVisit(const QString& folder)
         suitedb::AddUser(*c, u, kListPassword, Cipher());
     }
     const db::Recordset rs = c->OpenRecordset(QStringLiteral(
-        "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL ORDER BY AdmDate DESC"));
+        "SELECT TOP 1 IdNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NULL AND BillingDate IS NULL "
+        "ORDER BY AdmDate DESC"));
     if (rs.IsEOF())
-        Fail("the generated database has no current ER visit");
+        Fail("the generated database has no current ER visit with an open account");
     return Visit{rs.Text(QStringLiteral("HospNum")), rs.Text(QStringLiteral("IdNum"))};
 }
 

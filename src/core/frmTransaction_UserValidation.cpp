@@ -64,7 +64,9 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     ui::SetGeometryTwips(txtRemarks, 120, 255, 3510, 645);
     cmdRemarks = new QToolButton(fraRemarks);
     cmdRemarks->setObjectName(QStringLiteral("cmdRemarks"));
-    cmdRemarks->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    // The style reads the picture's files each time it is asked, and the sign-in comes up on every save: once.
+    static const QIcon remarksPicture = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    cmdRemarks->setIcon(remarksPicture);
     cmdRemarks->setToolTip(QStringLiteral("Search CM Remarks"));
     ui::SetGeometryTwips(cmdRemarks, 3705, 255, 435, 435);
 

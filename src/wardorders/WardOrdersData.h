@@ -29,7 +29,7 @@ struct WardRequestRow {
     QString Amount;       // 5
     QString Quantity;     // 6
     QString Dosage;       // 7 (central supply: empty)
-    QString RequestDate;  // 9 "mm/dd/yyyy hh:mm:ss AM/PM"
+    QDateTime RequestDate; // 9 sent as "mm/dd/yyyy hh:mm:ss AM/PM"
     QString RevenueID;    // 10 "PH" or "CS"
     QString DoctorID;     // 11 the requesting doctor
     QString UserID;       // 13 the user who signed in for the save

@@ -7,7 +7,9 @@ namespace wardorders::data {
 QString AppendWardRequest(db::Connection& c, const WardRequestRow& r)
 {
     const db::Args args{r.HospNum,   r.IdNum,      r.PatientKind, r.ItemID,   r.Amount,      r.Quantity,
-                        r.Dosage,    QStringLiteral(" "), r.RequestDate, r.RevenueID, r.DoctorID, QStringLiteral(" "),
+                        r.Dosage,    QStringLiteral(" "),
+                        db::DateArg{r.RequestDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")},
+                        r.RevenueID, r.DoctorID, QStringLiteral(" "),
                         r.UserID,    r.Remarks,    r.Description, r.StationID, r.Stat,       r.GenericFlag,
                         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0, r.DoctorName};
     const db::Recordset rs = c.ExecuteProcedure(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), args);

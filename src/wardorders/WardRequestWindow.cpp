@@ -21,17 +21,31 @@
 #include "platform/vb/Conversion.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace wardorders {
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
+
+// The style reads a picture's files each time it is asked for it, and the window is opened many times a shift:
+// each picture once a run.
+const QIcon& Picture(const QStyle* style, QStyle::StandardPixmap which)
+{
+    static std::map<QStyle::StandardPixmap, QIcon> pictures;
+    auto it = pictures.find(which);
+    if (it == pictures.end())
+        it = pictures.emplace(which, style->standardIcon(which)).first;
+    return it->second;
+}
 
 } // namespace
 
@@ -69,7 +83,7 @@ WardRequestWindow::WardRequestWindow(const WardRequestPatient& patient, QWidget*
     auto* bandLayout = new QHBoxLayout(band);
     auto* picture = new QLabel(band);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    picture->setPixmap(Picture(style(), QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     bandLayout->addWidget(picture, 0, Qt::AlignTop);
     Label1 = ui::NewLabel(band, QString(), QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -93,7 +107,7 @@ WardRequestWindow::WardRequestWindow(const WardRequestPatient& patient, QWidget*
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = ui::New<QPushButton>(this, ui::Indexed("cmdMedOption", i));
         b->setText(QString::fromLatin1(captions[i]));
-        b->setIcon(style()->standardIcon(pictures[i]));
+        b->setIcon(Picture(style(), pictures[i]));
         b->setAutoDefault(false);
         b->setMinimumHeight(ui::TwipsToPixelsY(600));
         cmdMedOption[std::size_t(i)] = b;
@@ -309,7 +323,7 @@ bool WardRequestWindow::SaveRows()
     try {
         // 8. One request date-time for every row.
         core::RefreshServerDate();
-        const QString now = core::ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        const QDateTime now = core::ServerNow;
         db::Transaction tx(c);
         // The checks again, under the lock: another station may have closed the account, cleared the patient, sent
         // the discharge order or put the account on cash basis while the dialogs were open.

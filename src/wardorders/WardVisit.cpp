@@ -15,6 +15,10 @@ QString PatientKindOf(const QString& idNum) { return IsOutPatientVisit(idNum) ? 
 
 bool VisitAccountClosed(const QString& idNum, const QString& hospNum)
 {
+    // An account without a billing date is open: one small read spares the patient look-up, which only the notice
+    // of a closed account needs.
+    if (!IsAccountClosedNow(core::Conn(), idNum, false))
+        return false;
     components::clsPatientSearch search;
     QString server;
     search.InitConnection(core::Conn(), server);

@@ -9,12 +9,53 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPages.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
 namespace {
 
 using testsupport::kWardVisit;
 using testsupport::WardRequestTest;
 namespace ph = wardorders::ph;
 namespace cs = wardorders::cs;
+
+// The texts of the statements the program sends while it lives, from the statement log.
+class SentStatements {
+public:
+    SentStatements()
+    {
+        current_ = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("er.db.sql.debug=true"));
+        before_ = qInstallMessageHandler(&Capture);
+    }
+    ~SentStatements()
+    {
+        qInstallMessageHandler(before_);
+        current_ = nullptr;
+        if (!qEnvironmentVariableIsSet("ER_SQL_LOG_DIR"))
+            QLoggingCategory::setFilterRules(QString());
+    }
+    SentStatements(const SentStatements&) = delete;
+    SentStatements& operator=(const SentStatements&) = delete;
+
+    QStringList Matching(const QRegularExpression& pattern) const { return texts_.filter(pattern); }
+    const QStringList& Texts() const { return texts_; }
+
+private:
+    static void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (current_ && context.category && qstrcmp(context.category, "er.db.sql") == 0) {
+            const qsizetype mark = message.indexOf(QLatin1String(" ms: "));
+            current_->texts_ << (mark >= 0 ? message.mid(mark + 5) : message);
+        }
+        if (current_ && current_->before_)
+            current_->before_(type, context, message);
+    }
+
+    static inline SentStatements* current_ = nullptr;
+    QtMessageHandler before_ = nullptr;
+    QStringList texts_;
+};
 
 class WardRequestSave : public WardRequestTest {
 protected:
@@ -61,6 +102,27 @@ TEST_F(WardRequestSave, SaveWritesEachCompleteRowWithItsOwnStatAndTheProceduresN
     EXPECT_EQ(rows[1][5].toString(), "N");
     EXPECT_NE(rows[0][7].toString(), rows[1][7].toString());
     EXPECT_TRUE(rows[0][7].toString().startsWith("PH"));
+    // Every row carries the server's time of the save, to the second.
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNUM = ? AND "
+                                   "RevenueID = 'PH' AND RequestDate = ?"),
+                    {kWardVisit, db::DateArg{core::ServerNow, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")}}),
+              2);
+}
+
+TEST_F(WardRequestSave, AnOpenAccountIsSavedWithoutThePatientLookUpOrAReadPerRequestNumber)
+{
+    auto& w = PH();
+    TypeTwoMedicines();
+    SentStatements sent;
+    Save();
+    ASSERT_TRUE(w.Saved()) << prompts_.Texts().join(" | ").toStdString();
+    // The closed-account check reads the billing date alone; the patient's record is read only for its notice.
+    EXPECT_EQ(sent.Matching(QRegularExpression(QStringLiteral(R"(\.\.tbMaster\b)"),
+                                               QRegularExpression::CaseInsensitiveOption)),
+              QStringList());
+    // The request number comes back from the procedure that drew it, not from a statement of its own.
+    EXPECT_EQ(sent.Matching(QRegularExpression(QStringLiteral(R"(^SELECT \? AS)"))), QStringList());
+    EXPECT_EQ(Requests(QStringLiteral("PH")), 2);
 }
 
 TEST_F(WardRequestSave, ChecksStopTheSaveInOrderAndWriteNothing)
@@ -95,6 +157,15 @@ TEST_F(WardRequestSave, ChecksStopTheSaveInOrderAndWriteNothing)
          },
          "Patient is already cleared by (Pharmacy Department). If you have requests to make, notify the Billing "
          "staff immediately for further instructions."},
+        // Checked first: the pharmacy's clearance above stays, the closed account speaks.
+        {"the account of the visit is closed",
+         [this] {
+             Exec(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = ?"),
+                  {kWardVisit});
+             TypeTwoMedicines();
+         },
+         "The patient's account has already been closed. \n\nIf you have transactions to make, please notify the "
+         "Billing staff immediately for further instructions."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +181,20 @@ TEST_F(WardRequestSave, ChecksStopTheSaveInOrderAndWriteNothing)
         EXPECT_EQ(Grid()->Rows(), rowsBefore);
         EXPECT_EQ(doctorAsked, 0);
     }
+}
+
+TEST_F(WardRequestSave, AClosedAdmissionStopsTheSaveWithTheClosedAccountNotice)
+{
+    using testsupport::kCashBasisVisit;
+    Exec(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = GETDATE() WHERE IDNum = ?"), {kCashBasisVisit});
+    auto& w = PH(CashBasisAdmission());
+    TypeTwoMedicines();
+    w.cmdMedOption[0]->click();
+    EXPECT_TRUE(prompts_.LastText().startsWith("The patient's account has already been closed."))
+        << prompts_.LastText().toStdString();
+    EXPECT_EQ(doctorAsked, 0);
+    EXPECT_EQ(Requests(QStringLiteral("PH"), kCashBasisVisit), 0);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(WardRequestSave, SignInLeftEmptyAsksAgainAndNoWritesNothing)

@@ -6,21 +6,42 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 namespace suitedb {
 
-int Flag(const NativeArgs& args, std::size_t i)
+namespace {
+
+// The argument's numeric value: a number as it was sent, a text as it reads; nullopt when it is neither.
+std::optional<double> NumericValue(const NativeArgs& args, std::size_t i)
 {
+    if (i < args.size() && !db::IsNull(args[i])) {
+        switch (args[i].typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return args[i].toDouble();
+        default:
+            break;
+        }
+    }
     bool ok = false;
     const double v = Trimmed(args, i).toDouble(&ok);
-    return ok && v != 0.0 ? 1 : 0;
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+int Flag(const NativeArgs& args, std::size_t i)
+{
+    const std::optional<double> v = NumericValue(args, i);
+    return v && *v != 0.0 ? 1 : 0;
 }
 
 double Number(const NativeArgs& args, std::size_t i, double fallback)
 {
-    bool ok = false;
-    const double v = Trimmed(args, i).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : fallback;
+    const std::optional<double> v = NumericValue(args, i);
+    return v && std::isfinite(*v) ? *v : fallback;
 }
 
 QDateTime ParseWorkstationDate(const QString& text)
@@ -28,6 +49,10 @@ QDateTime ParseWorkstationDate(const QString& text)
     static const QRegularExpression us(QStringLiteral(
         R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp])?\.?[Mm]?\.?(?:\s+[A-Za-z][A-Za-z+\-0-9:]*)?)?$)"));
     const QString t = text.trimmed();
+    // Only a text with its first slash at the second or third character can be of the workstation's forms; a date
+    // the program sent typed arrives in the stored form and needs no pattern.
+    if (t.size() < 3 || (t[1] != u'/' && t[2] != u'/'))
+        return db::ParseDateText(t);
     const auto m = us.match(t);
     if (!m.hasMatch())
         return db::ParseDateText(t);
@@ -57,8 +82,7 @@ db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
     const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());
     if (!d.isValid())
         return {};
-    return db::Arg(withTime ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                            : d.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+    return db::Arg(db::IsoDateText(withTime ? d : QDateTime(d.date(), QTime(0, 0))));
 }
 
 QString ServerNowText(db::Connection& c)

@@ -2,6 +2,7 @@
 #include "platform/suitedb/NativeProcedures.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
 
 namespace suitedb {
@@ -69,7 +70,7 @@ db::Recordset AppendNurseLogBook(db::Connection& c, std::vector<QVariant>& a)
     c.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_DepartmentCharging (UserID, SessionID, IDNum, RevenueID, "
                              "ItemID, RequestNum, Quantity, Amount) VALUES (?, @@SPID, ?, ?, ?, ?, ?, ?)"),
               {user, idnum, department, item, requestNum, quantity, amount});
-    return c.OpenRecordset(QStringLiteral("SELECT ? AS RequestNum"), {requestNum});
+    return db::Recordset({QStringLiteral("RequestNum")}, {{requestNum}});
 }
 
 // sp_Nurse_SaveStatRequest: one laboratory row of the user's latest save into the user's work table of this
