@@ -1,7 +1,8 @@
 #pragma once
 
-// What the save benchmarks (a charge slip, a cash assessment) share: the median and mean of a run, the floor taken
-// save by save, and the connection settings of ours and the floor side by side. Header only.
+// What the save benchmarks (a charge slip, a cash assessment) share: the sign-in left out of a save, the median and
+// mean of a run, the floor taken save by save, and the connection settings of ours and the floor side by side.
+// Header only.
 //
 // The floor of a save is the statements that save ran: its reads run again straight on SQLite, its writes, its
 // transaction's begin and its commit at their recorded time in that save. A commit costs what the WAL file
@@ -10,6 +11,13 @@
 // and gives the median and the mean over all of them, as ours does.
 
 #include "BenchSupport.h"
+#include "ListDatabase.h"
+
+#include "core/frmTransaction_UserValidation.h"
+#include "platform/ui/Prompts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -26,6 +34,56 @@
 #include <vector>
 
 namespace bench {
+
+// The prompts of a save: the question before the sign-in answered Yes, the benchmark's user signed in. The sign-in is
+// left out of the save's figure and of its recording, from the answer to the question before it to the end of the
+// sign-in dialog (built, shown, answered, gone): its password check is made slow on purpose, and the dialog is the
+// nurse's typing, not the save's work. Its time is kept apart (SignInNs) so that it can be shown.
+class SaveSignIn : public ui::ScriptedPrompts {
+public:
+    SaveSignIn() { SetDefaultAnswer(ui::Answer::Ok); }
+    // Queues the answers of one save.
+    void Queue()
+    {
+        Clear(); // what the start-up left queued
+        Answer(ui::Answer::Yes);
+        OnModal([](QDialog& d) {
+            auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
+            f.txtUserID->setText(kListUser);
+            f.txtAccessCode->setText(kListPassword);
+            f.cmdOK->click();
+        });
+        armed_ = true;
+        signInNs_ = 0;
+    }
+    qint64 SignInNs() const { return signInNs_; }
+
+    ui::Answer Message(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title,
+                       std::optional<ui::Answer> defaultButton = std::nullopt) override
+    {
+        const ui::Answer answer = ScriptedPrompts::Message(text, buttons, icon, title, defaultButton);
+        if (armed_) { // the last message before the sign-in starts it
+            clock_.start();
+            Recorder::Get().Pause();
+        }
+        return answer;
+    }
+    int ShowModal(QDialog& dialog) override
+    {
+        if (armed_ && dynamic_cast<core::frmTransaction_UserValidation*>(&dialog))
+            QObject::connect(&dialog, &QObject::destroyed, [this] {
+                signInNs_ = clock_.nsecsElapsed();
+                armed_ = false;
+                Recorder::Get().Resume();
+            });
+        return ScriptedPrompts::ShowModal(dialog);
+    }
+
+private:
+    bool armed_ = false;
+    QElapsedTimer clock_;
+    qint64 signInNs_ = 0;
+};
 
 // The median and the mean of a run's iterations, in ms.
 struct Spread {
@@ -114,7 +172,7 @@ public:
             for (const Statement& s : saves_.front())
                 std::cerr << s.ns / 1000 << " us " << (s.readOnly ? "read  " : "write ") << s.sql.left(400).constData()
                           << '\n';
-        std::vector<double> ms;
+        std::vector<double> ms, fixed;
         std::size_t next = 0;
         int statements = 0, rerun = 0;
         for (auto _ : state) {
@@ -125,11 +183,13 @@ public:
             std::sort(std::begin(runs), std::end(runs));
             state.SetIterationTime(double(runs[1]) / 1e9);
             ms.push_back(double(runs[1]) / 1e6);
+            fixed.push_back(double(replay.FixedNs()) / 1e6);
             statements = replay.Statements();
             rerun = replay.Rerun();
         }
         const Spread floor = SpreadOf(ms);
         ShowSpread(state, floor);
+        state.counters["not_rerun_median_ms"] = SpreadOf(fixed).median; // writes, begin, commit, savepoints
         state.counters["statements"] = statements;
         state.counters["rerun"] = rerun;
         if (floor.median > 0)

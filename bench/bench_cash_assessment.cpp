@@ -23,7 +23,6 @@
 #include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
-#include "core/frmTransaction_UserValidation.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -151,37 +150,19 @@ void FillAssessment(assessments::frmCashAssessment& w)
     g->setTextMatrix(kLines + 1, cg::Number, QString::number(kLines + 1));
 }
 
-qint64 signInNs = 0;
-
-void QueuePrompts(ui::ScriptedPrompts& prompts)
-{
-    prompts.Clear();
-    prompts.Answer(ui::Answer::Yes);
-    prompts.OnModal([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
-        f.txtUserID->setText(bench::kListUser);
-        f.txtAccessCode->setText(bench::kListPassword);
-        f.cmdOK->click();
-        signInNs = t.nsecsElapsed();
-    });
-}
-
 bench::SaveFloor floor;
 bench::Spread ours;
 std::string settings;
 
 // Saves the lines of FillAssessment to the visit, from the Save button on timed (ns) or recorded (statements); false
 // (after the reason) when it did not go through.
-bool Save(benchmark::State& state, Session& session, assessments::frmCashAssessment& w, const Visit& v, qint64* ns,
+bool Save(benchmark::State& state, bench::SaveSignIn& prompts, assessments::frmCashAssessment& w, const Visit& v, qint64* ns,
           std::vector<bench::Statement>* statements = nullptr)
 {
     const QString before = w.LastAssessmentNumber();
     OpenWindow(v);
     FillAssessment(w);
-    QueuePrompts(session.prompts);
-    signInNs = 0;
+    prompts.Queue();
     QElapsedTimer t;
     t.start();
     if (statements)
@@ -189,9 +170,9 @@ bool Save(benchmark::State& state, Session& session, assessments::frmCashAssessm
     else
         w.Command1[0]->click();
     if (ns)
-        *ns = t.nsecsElapsed() - signInNs;
+        *ns = t.nsecsElapsed() - prompts.SignInNs();
     if (w.LastAssessmentNumber().isEmpty() || w.LastAssessmentNumber() == before || w.mshflexEntry->Rows() != 2) {
-        state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+        state.SkipWithError(("the save did not go through: " + prompts.LastText().toStdString()).c_str());
         return false;
     }
     return true;
@@ -203,6 +184,8 @@ void BM_SaveCashAssessmentOf30(benchmark::State& state)
     // A save to warm up, then a measured and a recorded one an iteration.
     const std::vector<Visit> visits = VisitsToSaveTo(2 * int(state.max_iterations) + 1);
     Session session;
+    bench::SaveSignIn prompts;
+    const ui::ScopedPrompts scope(prompts);
     // The requesting doctor of an assessment with an ER line: answered at once, as the nurse picks one.
     core::RegisterWindow(core::windows::frmRequestingDoctor,
                          {[](const core::WindowValues&) { return core::WindowValues{}; }, {}});
@@ -212,24 +195,26 @@ void BM_SaveCashAssessmentOf30(benchmark::State& state)
         return;
     }
     settings = bench::SameSettings(core::Conn().Handle(), Folder());
-    if (!Save(state, session, *w, visits[0], nullptr))
+    if (!Save(state, prompts, *w, visits[0], nullptr))
         return;
-    std::vector<double> ms;
+    std::vector<double> ms, signIn;
     std::size_t next = 1;
     for (auto _ : state) {
         qint64 ns = 0;
-        if (!Save(state, session, *w, visits[next++], &ns))
+        if (!Save(state, prompts, *w, visits[next++], &ns))
             return;
         state.SetIterationTime(double(ns) / 1e9);
         ms.push_back(double(ns) / 1e6);
+        signIn.push_back(double(prompts.SignInNs()) / 1e6);
         std::vector<bench::Statement> statements;
-        if (!Save(state, session, *w, visits[next++], nullptr, &statements))
+        if (!Save(state, prompts, *w, visits[next++], nullptr, &statements))
             return;
         floor.Add(std::move(statements));
     }
     core::UnregisterWindow(core::windows::frmRequestingDoctor);
     ours = bench::SpreadOf(ms);
     bench::ShowSpread(state, ours);
+    state.counters["signin_left_out_ms"] = bench::SpreadOf(signIn).median;
     state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["lines"] = kLines;
 }

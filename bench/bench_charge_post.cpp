@@ -24,7 +24,6 @@
 #include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
-#include "core/frmTransaction_UserValidation.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -138,38 +137,19 @@ void FillSlip(charging::frmCharge& w)
     g->setTextMatrix(51, cg::Number, QStringLiteral("51"));
 }
 
-// The time the last sign-in dialog was up.
-qint64 signInNs = 0;
-
-void QueuePrompts(ui::ScriptedPrompts& prompts)
-{
-    prompts.Clear(); // what the start-up left queued
-    prompts.Answer(ui::Answer::Yes);
-    prompts.OnModal([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
-        f.txtUserID->setText(bench::kListUser);
-        f.txtAccessCode->setText(bench::kListPassword);
-        f.cmdOK->click();
-        signInNs = t.nsecsElapsed();
-    });
-}
-
 bench::SaveFloor floor;
 bench::Spread ours;
 std::string settings;
 
 // Posts the slip of FillSlip to the visit, from the Save button on timed (ns) or recorded (statements); false (after
 // the reason) when it did not go through.
-bool Post(benchmark::State& state, Session& session, charging::frmCharge& w, const Visit& v, qint64* ns,
+bool Post(benchmark::State& state, bench::SaveSignIn& prompts, charging::frmCharge& w, const Visit& v, qint64* ns,
           std::vector<bench::Statement>* statements = nullptr)
 {
     const QString before = w.LastSlipNumber();
     OpenWindow(v);
     FillSlip(w);
-    QueuePrompts(session.prompts);
-    signInNs = 0;
+    prompts.Queue();
     QElapsedTimer t;
     t.start();
     if (statements)
@@ -177,9 +157,9 @@ bool Post(benchmark::State& state, Session& session, charging::frmCharge& w, con
     else
         w.Command1[0]->click();
     if (ns)
-        *ns = t.nsecsElapsed() - signInNs;
+        *ns = t.nsecsElapsed() - prompts.SignInNs();
     if (w.LastSlipNumber().isEmpty() || w.LastSlipNumber() == before || w.mshflexEntry->Rows() != 2) {
-        state.SkipWithError(("the post did not go through: " + session.prompts.LastText().toStdString()).c_str());
+        state.SkipWithError(("the post did not go through: " + prompts.LastText().toStdString()).c_str());
         return false;
     }
     return true;
@@ -191,29 +171,33 @@ void BM_PostChargeSlipOf50(benchmark::State& state)
     // A post to warm up, then a measured and a recorded one an iteration.
     const std::vector<Visit> visits = VisitsToPostTo(2 * int(state.max_iterations) + 1);
     Session session;
+    bench::SaveSignIn prompts;
+    const ui::ScopedPrompts scope(prompts);
     charging::frmCharge* w = OpenWindow(visits[0]);
     if (!w) {
         state.SkipWithError("the charge window did not open");
         return;
     }
     settings = bench::SameSettings(core::Conn().Handle(), Folder());
-    if (!Post(state, session, *w, visits[0], nullptr))
+    if (!Post(state, prompts, *w, visits[0], nullptr))
         return;
-    std::vector<double> ms;
+    std::vector<double> ms, signIn;
     std::size_t next = 1;
     for (auto _ : state) {
         qint64 ns = 0;
-        if (!Post(state, session, *w, visits[next++], &ns))
+        if (!Post(state, prompts, *w, visits[next++], &ns))
             return;
         state.SetIterationTime(double(ns) / 1e9);
         ms.push_back(double(ns) / 1e6);
+        signIn.push_back(double(prompts.SignInNs()) / 1e6);
         std::vector<bench::Statement> statements;
-        if (!Post(state, session, *w, visits[next++], nullptr, &statements))
+        if (!Post(state, prompts, *w, visits[next++], nullptr, &statements))
             return;
         floor.Add(std::move(statements));
     }
     ours = bench::SpreadOf(ms);
     bench::ShowSpread(state, ours);
+    state.counters["signin_left_out_ms"] = bench::SpreadOf(signIn).median;
     state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["lines"] = 50;
 }
