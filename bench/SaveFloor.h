@@ -11,6 +11,7 @@
 // and gives the median and the mean over all of them, as ours does.
 
 #include "BenchSupport.h"
+#include "ChartSession.h"
 #include "ListDatabase.h"
 
 #include "core/frmTransaction_UserValidation.h"
@@ -84,6 +85,47 @@ private:
     QElapsedTimer clock_;
     qint64 signInNs_ = 0;
 };
+
+// One save from the window's Save button (Command1(0)): the window opened on the visit and its grid filled first,
+// then the click timed without the sign-in (ns) or recorded (statements). False, after the reason, when the save did
+// not go through: no new number, or the grid not emptied.
+template <class Window, class Prepare, class Number>
+bool SaveOnce(benchmark::State& state, SaveSignIn& prompts, Window& w, Prepare prepare, Number number, qint64* ns,
+              std::vector<Statement>* statements)
+{
+    const QString before = number();
+    prepare();
+    prompts.Queue();
+    QElapsedTimer t;
+    t.start();
+    if (statements)
+        *statements = Record([&] { w.Command1[0]->click(); });
+    else
+        w.Command1[0]->click();
+    if (ns)
+        *ns = t.nsecsElapsed() - prompts.SignInNs();
+    if (number().isEmpty() || number() == before || w.mshflexEntry->Rows() != 2) {
+        state.SkipWithError(("the save did not go through: " + prompts.LastText().toStdString()).c_str());
+        return false;
+    }
+    return true;
+}
+
+// The visits of the temporary table bench_visit (IdNum, HospNum) of the straight connection, which is closed; at least
+// `count` of them, or the benchmark stops.
+inline std::vector<Visit> BenchVisits(sqlite3* db, int count)
+{
+    std::vector<Visit> visits;
+    sqlite3_stmt* stmt = Prepare(db, "SELECT IdNum, HospNum FROM bench_visit");
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        visits.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))),
+                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))});
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (int(visits.size()) < count)
+        Fail("the generated database has too few current ER visits");
+    return visits;
+}
 
 // The median and the mean of a run's iterations, in ms.
 struct Spread {

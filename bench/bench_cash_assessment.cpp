@@ -84,16 +84,7 @@ std::vector<Visit> VisitsToSaveTo(int count)
                      "'").c_str());
     bench::Exec(db, "DELETE FROM tbERAssessPrint WHERE AssessNum IN (SELECT AssessNum FROM bench_assessment)");
     bench::Exec(db, "COMMIT");
-    std::vector<Visit> visits;
-    sqlite3_stmt* stmt = bench::Prepare(db, "SELECT IdNum, HospNum FROM bench_visit");
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        visits.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))),
-                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))});
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    if (int(visits.size()) < count)
-        bench::Fail("the generated database has too few current ER visits");
-    return visits;
+    return bench::BenchVisits(db, count);
 }
 
 struct Session : bench::ChartSession {
@@ -154,28 +145,17 @@ bench::SaveFloor floor;
 bench::Spread ours;
 std::string settings;
 
-// Saves the lines of FillAssessment to the visit, from the Save button on timed (ns) or recorded (statements); false
-// (after the reason) when it did not go through.
+// One save of the lines of FillAssessment to the visit (bench::SaveOnce).
 bool Save(benchmark::State& state, bench::SaveSignIn& prompts, assessments::frmCashAssessment& w, const Visit& v, qint64* ns,
           std::vector<bench::Statement>* statements = nullptr)
 {
-    const QString before = w.LastAssessmentNumber();
-    OpenWindow(v);
-    FillAssessment(w);
-    prompts.Queue();
-    QElapsedTimer t;
-    t.start();
-    if (statements)
-        *statements = bench::Record([&] { w.Command1[0]->click(); });
-    else
-        w.Command1[0]->click();
-    if (ns)
-        *ns = t.nsecsElapsed() - prompts.SignInNs();
-    if (w.LastAssessmentNumber().isEmpty() || w.LastAssessmentNumber() == before || w.mshflexEntry->Rows() != 2) {
-        state.SkipWithError(("the save did not go through: " + prompts.LastText().toStdString()).c_str());
-        return false;
-    }
-    return true;
+    return bench::SaveOnce(
+        state, prompts, w,
+        [&] {
+            OpenWindow(v);
+            FillAssessment(w);
+        },
+        [&] { return w.LastAssessmentNumber(); }, ns, statements);
 }
 
 void BM_SaveCashAssessmentOf30(benchmark::State& state)

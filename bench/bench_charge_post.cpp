@@ -65,16 +65,7 @@ std::vector<Visit> VisitsToPostTo(int count)
                             "DELETE FROM tbERChargePrint WHERE SlipNumber IN (SELECT RefNum FROM bench_slip)"})
         bench::Exec(db, sql);
     bench::Exec(db, "COMMIT");
-    std::vector<Visit> visits;
-    sqlite3_stmt* stmt = bench::Prepare(db, "SELECT IdNum, HospNum FROM bench_visit");
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        visits.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))),
-                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))});
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    if (int(visits.size()) < count)
-        bench::Fail("the generated database has too few current ER visits");
-    return visits;
+    return bench::BenchVisits(db, count);
 }
 
 Visit EnsureDatabase()
@@ -141,28 +132,17 @@ bench::SaveFloor floor;
 bench::Spread ours;
 std::string settings;
 
-// Posts the slip of FillSlip to the visit, from the Save button on timed (ns) or recorded (statements); false (after
-// the reason) when it did not go through.
+// One post of the lines of FillSlip to the visit (bench::SaveOnce).
 bool Post(benchmark::State& state, bench::SaveSignIn& prompts, charging::frmCharge& w, const Visit& v, qint64* ns,
           std::vector<bench::Statement>* statements = nullptr)
 {
-    const QString before = w.LastSlipNumber();
-    OpenWindow(v);
-    FillSlip(w);
-    prompts.Queue();
-    QElapsedTimer t;
-    t.start();
-    if (statements)
-        *statements = bench::Record([&] { w.Command1[0]->click(); });
-    else
-        w.Command1[0]->click();
-    if (ns)
-        *ns = t.nsecsElapsed() - prompts.SignInNs();
-    if (w.LastSlipNumber().isEmpty() || w.LastSlipNumber() == before || w.mshflexEntry->Rows() != 2) {
-        state.SkipWithError(("the post did not go through: " + prompts.LastText().toStdString()).c_str());
-        return false;
-    }
-    return true;
+    return bench::SaveOnce(
+        state, prompts, w,
+        [&] {
+            OpenWindow(v);
+            FillSlip(w);
+        },
+        [&] { return w.LastSlipNumber(); }, ns, statements);
 }
 
 void BM_PostChargeSlipOf50(benchmark::State& state)

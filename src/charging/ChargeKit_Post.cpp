@@ -519,8 +519,8 @@ void CreditServiceLine(db::Connection& c, ChargeWindow window, const ui::FlexGri
 
 void LayOutPostedList(ui::FlexGrid& l, int columns)
 {
-    l.Clear();
     l.setRows(2);
+    l.Clear();
     l.setCols(columns);
     l.setFormatString(QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #|<Date/Time|<Posted By"));
     const int w = ui::WidthTwips(&l);
