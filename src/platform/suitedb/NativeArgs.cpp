@@ -97,8 +97,29 @@ db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
     const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());
     if (!d.isValid())
         return {};
-    return db::Arg(withTime ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                            : d.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+    // "yyyy-MM-dd HH:mm:ss", written digit by digit (the format text is not read again for every value).
+    const QDate day = d.date();
+    const QTime time = withTime ? d.time() : QTime(0, 0);
+    if (day.year() < 0 || day.year() > 9999)
+        return db::Arg(withTime ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                : day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    put(0, day.year(), 4);
+    text[4] = u'-';
+    put(5, day.month(), 2);
+    text[7] = u'-';
+    put(8, day.day(), 2);
+    text[10] = u' ';
+    put(11, time.hour(), 2);
+    text[13] = u':';
+    put(14, time.minute(), 2);
+    text[16] = u':';
+    put(17, time.second(), 2);
+    return db::Arg(QString(reinterpret_cast<const QChar*>(text), 19));
 }
 
 QString ServerNowText(db::Connection& c)

@@ -81,6 +81,11 @@ TEST(WorkstationDates, FixedAndLooseFormsReadAlike)
     };
     for (const auto& c : cases)
         EXPECT_EQ(suitedb::ParseWorkstationDate(QString::fromLatin1(c.text)), c.expected) << c.text;
+    // As the procedures store it: with its time, or the day alone at midnight; no date is Null.
+    const suitedb::NativeArgs args{QStringLiteral("03/07/2026 09:05:04 PM"), QStringLiteral("02/30/2026 10:00:00 AM")};
+    EXPECT_EQ(suitedb::DateOrNull(args, 0, true).Value().toString(), "2026-03-07 21:05:04");
+    EXPECT_EQ(suitedb::DateOrNull(args, 0, false).Value().toString(), "2026-03-07 00:00:00");
+    EXPECT_FALSE(suitedb::DateOrNull(args, 1, true).Value().isValid());
 }
 
 class Procedures : public ::testing::Test {
