@@ -23,6 +23,7 @@
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace bench {
@@ -184,7 +185,9 @@ inline bool EnsurePatients(const QString& folder, int patients)
 }
 
 // Every statement SQLite runs in this process while recording: its text with its values, whether it only reads,
-// and SQLite's own measure of its time. Install() before the connections to record are opened.
+// and its time inside SQLite, from its first step to its reset, on a fine clock (SQLite's own measure of a
+// statement counts whole milliseconds: a write of 50 us shows as 0 or 1 ms). Install() before the connections to
+// record are opened.
 struct Statement {
     QByteArray sql;
     bool readOnly = false;
@@ -206,6 +209,7 @@ public:
     {
         std::lock_guard lock(mutex_);
         statements_.clear();
+        started_.clear();
         recording_ = true;
         paused_ = false;
     }
@@ -226,43 +230,57 @@ public:
     {
         std::lock_guard lock(mutex_);
         recording_ = false;
+        started_.clear();
         return std::move(statements_);
     }
 
 private:
     static int OnOpen(sqlite3* db, const char**, const struct sqlite3_api_routines*)
     {
-        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &Recorder::OnProfile, nullptr);
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &Recorder::OnTrace, nullptr);
         return SQLITE_OK;
     }
-    static int OnProfile(unsigned, void*, void* p, void* x)
+    static int OnTrace(unsigned kind, void*, void* p, void*)
     {
         Recorder& r = Get();
         std::lock_guard lock(r.mutex_);
         if (!r.recording_)
             return 0;
         auto* stmt = static_cast<sqlite3_stmt*>(p);
+        if (kind == SQLITE_TRACE_STMT) {
+            // A statement's start (a trigger's program starting inside it is no new start).
+            r.started_.emplace(stmt, r.clock_.nsecsElapsed());
+            return 0;
+        }
+        const auto start = r.started_.find(stmt);
+        if (start == r.started_.end())
+            return 0; // started before the recording
         Statement s;
+        s.ns = r.clock_.nsecsElapsed() - start->second;
+        r.started_.erase(start);
         if (char* sql = sqlite3_expanded_sql(stmt)) {
             s.sql = sql;
             sqlite3_free(sql);
         }
         s.readOnly = sqlite3_stmt_readonly(stmt) != 0;
-        s.ns = *static_cast<sqlite3_int64*>(x);
         r.statements_.push_back(std::move(s));
         return 0;
     }
 
+    Recorder() { clock_.start(); }
+
     std::once_flag installed_;
     std::mutex mutex_;
     std::vector<Statement> statements_;
+    std::unordered_map<sqlite3_stmt*, qint64> started_;
+    QElapsedTimer clock_;
     bool recording_ = false, paused_ = false;
 };
 
 // Recorded statements run again straight on a plain connection to the same file, each prepared once: a read is
 // stepped through all its rows and its columns read as text; a write, a pragma, a transaction's begin or end, or a
-// statement of the recording connection's own temporary tables is not run again and counts with SQLite's own
-// measure of it.
+// statement of the recording connection's own temporary tables is not run again and counts with its recorded
+// time.
 class Replay {
 public:
     Replay(const QString& folder, const std::vector<Statement>& statements) : db_(OpenStraight(folder))
@@ -289,7 +307,7 @@ public:
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
-    // Runs the statements once; returns the time in ns, SQLite's measure of those not run again included.
+    // Runs the statements once; returns the time in ns, the recorded time of those not run again included.
     qint64 Run()
     {
         QElapsedTimer t;

@@ -5,21 +5,24 @@
 // made slow on purpose, and the time the dialog was up is taken off.
 //
 // The generated database (1,000,000 ER visits, each with one assessment line the cashier has processed) is made once
-// in ER_BENCH_CASH_DB (default /tmp/er-bench-cash-1m) and reused; each save goes to a current ER visit.
+// in ER_BENCH_CASH_DB (default /tmp/er-bench-cash-1m) and reused; each save goes to one of the newest current ER
+// visits, from which what earlier runs saved is taken away first, so that every run saves to visits in the same state.
 //
-// Beside it, its floor: the statements one save ran, recorded once and run again straight on SQLite against the same
-// file (reads stepped again, writes with SQLite's own measure of them).
+// Beside it, its floor (SaveFloor.h): beside every measured save one more is recorded, and its statements run again
+// straight on SQLite against the same file (reads stepped again, writes and the commit at their time in
+// that save). Both print their median and mean; the floor prints the ratio of the medians and the connection settings.
 
 #include "BenchSupport.h"
 #include "ChartSession.h"
 #include "ListDatabase.h"
+#include "SaveFloor.h"
 
 #include "assessments/AssessmentsState.h"
 #include "assessments/frmCashAssessment.h"
 #include "charging/ChargeEntryGrid.h"
 #include "core/Names.h"
+#include "core/ProgramState.h"
 #include "core/WindowHooks.h"
-#include "core/frmTransaction_UserValidation.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -61,19 +69,22 @@ void EnsureDatabase()
     (void)made;
 }
 
-std::vector<Visit> CurrentVisits(int count)
+// The newest current ER visits, with every assessment the benchmark saved to them in earlier runs taken away again
+// (its lines and print lines): each keeps its one generated line.
+std::vector<Visit> VisitsToSaveTo(int count)
 {
-    auto c = suitedb::Open(Folder());
-    const db::Recordset rs = c->OpenRecordset(
-        QStringLiteral("SELECT TOP %1 o.IdNum, o.HospNum FROM PATIENT_DATA..tbOutPatient o WHERE o.DcrDate IS NULL "
-                       "ORDER BY o.AdmDate DESC")
-            .arg(count));
-    std::vector<Visit> visits;
-    for (const auto& row : rs.Rows())
-        visits.push_back({row[1].toString(), row[0].toString()});
-    if (int(visits.size()) < count)
-        bench::Fail("the generated database has too few current ER visits");
-    return visits;
+    sqlite3* db = bench::OpenStraight(Folder(), false);
+    const std::string user = bench::kListUser.toStdString();
+    bench::Exec(db, "BEGIN IMMEDIATE");
+    bench::Exec(db, ("CREATE TEMP TABLE bench_visit AS SELECT IdNum, HospNum FROM tbOutPatient WHERE DcrDate IS NULL "
+                     "ORDER BY AdmDate DESC LIMIT " + std::to_string(count)).c_str());
+    bench::Exec(db, ("CREATE TEMP TABLE bench_assessment AS SELECT DISTINCT AssessNum FROM tbCashAssessment WHERE IdNum "
+                     "IN (SELECT IdNum FROM bench_visit) AND UserID = '" + user + "'").c_str());
+    bench::Exec(db, ("DELETE FROM tbCashAssessment WHERE IdNum IN (SELECT IdNum FROM bench_visit) AND UserID = '" + user +
+                     "'").c_str());
+    bench::Exec(db, "DELETE FROM tbERAssessPrint WHERE AssessNum IN (SELECT AssessNum FROM bench_assessment)");
+    bench::Exec(db, "COMMIT");
+    return bench::BenchVisits(db, count);
 }
 
 struct Session : bench::ChartSession {
@@ -130,30 +141,31 @@ void FillAssessment(assessments::frmCashAssessment& w)
     g->setTextMatrix(kLines + 1, cg::Number, QString::number(kLines + 1));
 }
 
-qint64 signInNs = 0;
+bench::SaveFloor floor;
+bench::Spread ours;
+std::string settings;
 
-void QueuePrompts(ui::ScriptedPrompts& prompts)
+// One save of the lines of FillAssessment to the visit (bench::SaveOnce).
+bool Save(benchmark::State& state, bench::SaveSignIn& prompts, assessments::frmCashAssessment& w, const Visit& v, qint64* ns,
+          std::vector<bench::Statement>* statements = nullptr)
 {
-    prompts.Clear();
-    prompts.Answer(ui::Answer::Yes);
-    prompts.OnModal([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
-        f.txtUserID->setText(bench::kListUser);
-        f.txtAccessCode->setText(bench::kListPassword);
-        f.cmdOK->click();
-        signInNs = t.nsecsElapsed();
-    });
+    return bench::SaveOnce(
+        state, prompts, w,
+        [&] {
+            OpenWindow(v);
+            FillAssessment(w);
+        },
+        [&] { return w.LastAssessmentNumber(); }, ns, statements);
 }
-
-std::vector<bench::Statement> recorded;
 
 void BM_SaveCashAssessmentOf30(benchmark::State& state)
 {
     EnsureDatabase();
-    const std::vector<Visit> visits = CurrentVisits(int(state.max_iterations) + 1);
+    // A save to warm up, then a measured and a recorded one an iteration.
+    const std::vector<Visit> visits = VisitsToSaveTo(2 * int(state.max_iterations) + 1);
     Session session;
+    bench::SaveSignIn prompts;
+    const ui::ScopedPrompts scope(prompts);
     // The requesting doctor of an assessment with an ER line: answered at once, as the nurse picks one.
     core::RegisterWindow(core::windows::frmRequestingDoctor,
                          {[](const core::WindowValues&) { return core::WindowValues{}; }, {}});
@@ -162,46 +174,33 @@ void BM_SaveCashAssessmentOf30(benchmark::State& state)
         state.SkipWithError("the cash assessment window did not open");
         return;
     }
-    FillAssessment(*w);
-    QueuePrompts(session.prompts);
-    recorded = bench::Record([&] { w->Command1[0]->click(); });
-    if (w->LastAssessmentNumber().isEmpty()) {
-        state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+    settings = bench::SameSettings(core::Conn().Handle(), Folder());
+    if (!Save(state, prompts, *w, visits[0], nullptr))
         return;
-    }
-    qint64 worst = 0;
+    std::vector<double> ms, signIn;
     std::size_t next = 1;
     for (auto _ : state) {
-        const QString before = w->LastAssessmentNumber();
-        OpenWindow(visits[next++]);
-        FillAssessment(*w);
-        QueuePrompts(session.prompts);
-        signInNs = 0;
-        QElapsedTimer t;
-        t.start();
-        w->Command1[0]->click();
-        const qint64 ns = t.nsecsElapsed() - signInNs;
-        state.SetIterationTime(double(ns) / 1e9);
-        if (w->LastAssessmentNumber() == before || w->mshflexEntry->Rows() != 2) {
-            state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+        qint64 ns = 0;
+        if (!Save(state, prompts, *w, visits[next++], &ns))
             return;
-        }
-        worst = std::max(worst, ns);
+        state.SetIterationTime(double(ns) / 1e9);
+        ms.push_back(double(ns) / 1e6);
+        signIn.push_back(double(prompts.SignInNs()) / 1e6);
+        std::vector<bench::Statement> statements;
+        if (!Save(state, prompts, *w, visits[next++], nullptr, &statements))
+            return;
+        floor.Add(std::move(statements));
     }
     core::UnregisterWindow(core::windows::frmRequestingDoctor);
-    state.counters["worst_ms"] = double(worst) / 1e6;
+    ours = bench::SpreadOf(ms);
+    bench::ShowSpread(state, ours);
+    state.counters["signin_left_out_ms"] = bench::SpreadOf(signIn).median;
+    state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["lines"] = kLines;
 }
 BENCHMARK(BM_SaveCashAssessmentOf30)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-void BM_SaveCashAssessmentOf30Floor(benchmark::State& state)
-{
-    if (recorded.empty()) {
-        state.SkipWithError("the save was not recorded (run the save's benchmark first)");
-        return;
-    }
-    bench::MeasureReplay(state, Folder(), recorded);
-}
+void BM_SaveCashAssessmentOf30Floor(benchmark::State& state) { floor.Measure(state, Folder(), ours, settings); }
 BENCHMARK(BM_SaveCashAssessmentOf30Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace

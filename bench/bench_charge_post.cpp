@@ -6,21 +6,24 @@
 // purpose, and the time the dialog was up is taken off.
 //
 // The generated database (1,000,000 ER visits) is made once in ER_BENCH_CHARGE_DB (default
-// /tmp/er-bench-charge-1m) and reused; each post goes to a current ER visit without charge slips yet.
+// /tmp/er-bench-charge-1m) and reused; each post goes to one of the newest current ER visits, from which what earlier
+// runs posted is taken away first, so that every run posts to visits in the same state.
 //
-// Beside it, its floor: the statements one post ran, recorded once and run again straight on SQLite against the same
-// file (reads stepped again, writes with SQLite's own measure of them).
+// Beside it, its floor (SaveFloor.h): beside every measured post one more is recorded, and its statements run again
+// straight on SQLite against the same file (reads stepped again, writes and the commit at their time in
+// that save). Both print their median and mean; the floor prints the ratio of the medians and the connection settings.
 
 #include "BenchSupport.h"
 #include "ChartSession.h"
 #include "ListDatabase.h"
+#include "SaveFloor.h"
 
 #include "charging/ChargeEntryGrid.h"
 #include "charging/ChargingState.h"
 #include "charging/frmCharge.h"
 #include "core/Names.h"
+#include "core/ProgramState.h"
 #include "core/WindowHooks.h"
-#include "core/frmTransaction_UserValidation.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +33,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
+
 namespace {
 
 QString Folder() { return bench::Folder("ER_BENCH_CHARGE_DB", QStringLiteral("/tmp/er-bench-charge-1m")); }
@@ -38,21 +46,26 @@ login::ProgramSettings Settings() { return bench::SettingsAt(Folder()); }
 
 using bench::Visit;
 
-// Current ER visits that no charge slip has been posted to yet, newest first.
-std::vector<Visit> FreshVisits(int count)
+// The newest current ER visits that are not billed, with every slip the benchmark posted to them in earlier runs
+// taken away again (its charges, stock-card issues, the slip's station and print lines).
+std::vector<Visit> VisitsToPostTo(int count)
 {
-    auto c = suitedb::Open(Folder());
-    const db::Recordset rs = c->OpenRecordset(
-        QStringLiteral("SELECT TOP %1 o.IdNum, o.HospNum FROM PATIENT_DATA..tbOutPatient o WHERE o.DcrDate IS NULL AND o.BillingDate IS NULL AND "
-                       "NOT EXISTS (SELECT 1 FROM BILLING..tbBillOPDailyOut b WHERE b.IdNum = o.IdNum AND b.RefNum LIKE "
-                       "'C%T') ORDER BY o.AdmDate DESC")
-            .arg(count));
-    std::vector<Visit> visits;
-    for (const auto& row : rs.Rows())
-        visits.push_back({row[1].toString(), row[0].toString()});
-    if (int(visits.size()) < count)
-        bench::Fail("the generated database has too few current ER visits without charges");
-    return visits;
+    sqlite3* db = bench::OpenStraight(Folder(), false);
+    const std::string user = bench::kListUser.toStdString();
+    bench::Exec(db, "BEGIN IMMEDIATE");
+    bench::Exec(db, ("CREATE TEMP TABLE bench_visit AS SELECT IdNum, HospNum FROM tbOutPatient WHERE DcrDate IS NULL "
+                     "AND BillingDate IS NULL ORDER BY AdmDate DESC LIMIT " + std::to_string(count)).c_str());
+    bench::Exec(db, ("CREATE TEMP TABLE bench_slip AS SELECT RefNum FROM tbBillOPDailyOut WHERE IdNum IN (SELECT IdNum "
+                     "FROM bench_visit) AND UserID = '" + user + "' AND RefNum LIKE 'C%T' UNION SELECT RefNum FROM "
+                     "tbInvStockcard WHERE IDNum IN (SELECT IdNum FROM bench_visit) AND UserID = '" + user +
+                     "' AND RefNum LIKE 'C%T'").c_str());
+    for (const char* sql : {"DELETE FROM tbBillOPDailyOut WHERE RefNum IN (SELECT RefNum FROM bench_slip)",
+                            "DELETE FROM tbInvStockcard WHERE RefNum IN (SELECT RefNum FROM bench_slip)",
+                            "DELETE FROM tbInvStockcardStation WHERE RefNum IN (SELECT RefNum FROM bench_slip)",
+                            "DELETE FROM tbERChargePrint WHERE SlipNumber IN (SELECT RefNum FROM bench_slip)"})
+        bench::Exec(db, sql);
+    bench::Exec(db, "COMMIT");
+    return bench::BenchVisits(db, count);
 }
 
 Visit EnsureDatabase()
@@ -115,77 +128,62 @@ void FillSlip(charging::frmCharge& w)
     g->setTextMatrix(51, cg::Number, QStringLiteral("51"));
 }
 
-// The time the last sign-in dialog was up.
-qint64 signInNs = 0;
+bench::SaveFloor floor;
+bench::Spread ours;
+std::string settings;
 
-void QueuePrompts(ui::ScriptedPrompts& prompts)
+// One post of the lines of FillSlip to the visit (bench::SaveOnce).
+bool Post(benchmark::State& state, bench::SaveSignIn& prompts, charging::frmCharge& w, const Visit& v, qint64* ns,
+          std::vector<bench::Statement>* statements = nullptr)
 {
-    prompts.Clear(); // what the start-up left queued
-    prompts.Answer(ui::Answer::Yes);
-    prompts.OnModal([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
-        f.txtUserID->setText(bench::kListUser);
-        f.txtAccessCode->setText(bench::kListPassword);
-        f.cmdOK->click();
-        signInNs = t.nsecsElapsed();
-    });
+    return bench::SaveOnce(
+        state, prompts, w,
+        [&] {
+            OpenWindow(v);
+            FillSlip(w);
+        },
+        [&] { return w.LastSlipNumber(); }, ns, statements);
 }
-
-std::vector<bench::Statement> recorded;
 
 void BM_PostChargeSlipOf50(benchmark::State& state)
 {
     EnsureDatabase();
-    const std::vector<Visit> visits = FreshVisits(int(state.max_iterations) + 1);
+    // A post to warm up, then a measured and a recorded one an iteration.
+    const std::vector<Visit> visits = VisitsToPostTo(2 * int(state.max_iterations) + 1);
     Session session;
+    bench::SaveSignIn prompts;
+    const ui::ScopedPrompts scope(prompts);
     charging::frmCharge* w = OpenWindow(visits[0]);
     if (!w) {
         state.SkipWithError("the charge window did not open");
         return;
     }
-    // One post recorded for the floor, before the measured ones.
-    FillSlip(*w);
-    QueuePrompts(session.prompts);
-    recorded = bench::Record([&] { w->Command1[0]->click(); });
-    if (w->LastSlipNumber().isEmpty()) {
-        state.SkipWithError(("the post did not go through: " + session.prompts.LastText().toStdString()).c_str());
+    settings = bench::SameSettings(core::Conn().Handle(), Folder());
+    if (!Post(state, prompts, *w, visits[0], nullptr))
         return;
-    }
-    qint64 worst = 0;
+    std::vector<double> ms, signIn;
     std::size_t next = 1;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const QString before = w->LastSlipNumber();
-        OpenWindow(visits[next++]);
-        FillSlip(*w);
-        QueuePrompts(session.prompts);
-        signInNs = 0;
-        t.restart();
-        w->Command1[0]->click();
-        const qint64 ns = t.nsecsElapsed() - signInNs;
-        state.SetIterationTime(double(ns) / 1e9);
-        if (w->LastSlipNumber() == before || w->mshflexEntry->Rows() != 2) {
-            state.SkipWithError(("the post did not go through: " + session.prompts.LastText().toStdString()).c_str());
+        qint64 ns = 0;
+        if (!Post(state, prompts, *w, visits[next++], &ns))
             return;
-        }
-        worst = std::max(worst, ns);
+        state.SetIterationTime(double(ns) / 1e9);
+        ms.push_back(double(ns) / 1e6);
+        signIn.push_back(double(prompts.SignInNs()) / 1e6);
+        std::vector<bench::Statement> statements;
+        if (!Post(state, prompts, *w, visits[next++], nullptr, &statements))
+            return;
+        floor.Add(std::move(statements));
     }
-    state.counters["worst_ms"] = double(worst) / 1e6;
+    ours = bench::SpreadOf(ms);
+    bench::ShowSpread(state, ours);
+    state.counters["signin_left_out_ms"] = bench::SpreadOf(signIn).median;
+    state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["lines"] = 50;
 }
 BENCHMARK(BM_PostChargeSlipOf50)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-void BM_PostChargeSlipOf50Floor(benchmark::State& state)
-{
-    if (recorded.empty()) {
-        state.SkipWithError("the post was not recorded (run the post's benchmark first)");
-        return;
-    }
-    bench::MeasureReplay(state, Folder(), recorded);
-}
+void BM_PostChargeSlipOf50Floor(benchmark::State& state) { floor.Measure(state, Folder(), ours, settings); }
 BENCHMARK(BM_PostChargeSlipOf50Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace

@@ -23,6 +23,16 @@ const QString kEntryFormat =
 
 constexpr int KeyF3 = 114;
 
+// True when no cell of the grid holds a text, a colour or bold (none was ever set, or a Clear forgot them).
+bool EmptyCells(const ui::FlexGrid& grid)
+{
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (grid.item(r, c))
+                return false;
+    return true;
+}
+
 } // namespace
 
 QString CellNumber(double value) { return vb::CStr(QVariant(value)); }
@@ -86,30 +96,36 @@ void ChargeEntryGrid::Reset_EntryGrid()
     ui::FlexGrid* grid = Grid();
     entry_->NextRowNo = 1;
     entry_->SetExemptSlots(6);
-    grid->setRedraw(false);
-    grid->Clear();
-    grid->setRows(2);
-    grid->setCols(rules_->columns);
-    grid->setFormatString(kEntryFormat);
-    grid->setTextMatrix(1, cg::Number, QStringLiteral("1"));
-    grid->setRowHeightMin(grid->RowHeight(1));
-    // Column 0 takes its width from the one the format string gave the description.
-    const int zero = grid->ColWidth(cg::Description) / 3 + 50;
-    grid->setColWidth(cg::Quantity, 1000);
-    grid->setColWidth(cg::Number, zero);
-    grid->setColWidth(cg::DeptCode, zero * 2 - 300);
-    grid->setColWidth(cg::ItemCode, zero * 2 - 300);
-    grid->setColWidth(cg::Description, 4 * 1000);
-    grid->setColWidth(cg::UnitPrice, core::HospShowAmount ? 1000 : 0);
-    grid->setColWidth(cg::Amount, core::HospShowAmount ? 1000 : 0);
-    for (int c = cg::InvLocationID; c <= cg::LookupUnitPrice; ++c)
-        grid->setColWidth(c, 1);
-    for (int c = cg::PSIFlag; c < rules_->columns; ++c)
-        grid->setColWidth(c, 0);
-    grid->setRedraw(true);
-    // The package items left unused belong to the rows just cleared.
-    packageItems_->Clear();
-    packageItems_->setRows(2);
+    {
+        // One pass: the grid is emptied and laid out unheard, and drawn once when the hold ends.
+        const ui::FlexGrid::FillHold hold(*grid);
+        grid->setRedraw(false);
+        grid->setRows(2);
+        grid->Clear();
+        grid->setCols(rules_->columns);
+        grid->setFormatString(kEntryFormat);
+        grid->setTextMatrix(1, cg::Number, QStringLiteral("1"));
+        grid->setRowHeightMin(grid->RowHeight(1));
+        // Column 0 takes its width from the one the format string gave the description.
+        const int zero = grid->ColWidth(cg::Description) / 3 + 50;
+        grid->setColWidth(cg::Quantity, 1000);
+        grid->setColWidth(cg::Number, zero);
+        grid->setColWidth(cg::DeptCode, zero * 2 - 300);
+        grid->setColWidth(cg::ItemCode, zero * 2 - 300);
+        grid->setColWidth(cg::Description, 4 * 1000);
+        grid->setColWidth(cg::UnitPrice, core::HospShowAmount ? 1000 : 0);
+        grid->setColWidth(cg::Amount, core::HospShowAmount ? 1000 : 0);
+        for (int c = cg::InvLocationID; c <= cg::LookupUnitPrice; ++c)
+            grid->setColWidth(c, 1);
+        for (int c = cg::PSIFlag; c < rules_->columns; ++c)
+            grid->setColWidth(c, 0);
+        grid->setRedraw(true);
+    }
+    // The package items left unused belong to the rows just cleared (a grid already empty stays as it is).
+    if (packageItems_->Rows() != 2 || !EmptyCells(*packageItems_)) {
+        packageItems_->setRows(2);
+        packageItems_->Clear();
+    }
     entry_->Start();
     // Reset after a save or a dialog: the window takes the keys back, so that the next key lands in the editor.
     ReturnFromBox();

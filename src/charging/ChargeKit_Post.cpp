@@ -30,6 +30,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <array>
@@ -519,8 +520,8 @@ void CreditServiceLine(db::Connection& c, ChargeWindow window, const ui::FlexGri
 
 void LayOutPostedList(ui::FlexGrid& l, int columns)
 {
-    l.Clear();
     l.setRows(2);
+    l.Clear();
     l.setCols(columns);
     l.setFormatString(QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #|<Date/Time|<Posted By"));
     const int w = ui::WidthTwips(&l);
@@ -585,8 +586,14 @@ QString ListedDateText(const QString& text, const QString& format)
 
 void ShowSlipCounter()
 {
-    core::ShowChargeSlipCounter(core::MainForm ? core::MainForm->findChild<QLabel*>(QStringLiteral("lblCS(1)"))
-                                               : nullptr);
+    // The main window's counter label, looked up among its many widgets once for each main window.
+    static QPointer<QWidget> searched;
+    static QPointer<QLabel> label;
+    if (searched != core::MainForm || (searched && !label)) {
+        searched = core::MainForm;
+        label = searched ? searched->findChild<QLabel*>(QStringLiteral("lblCS(1)")) : nullptr;
+    }
+    core::ShowChargeSlipCounter(core::MainForm ? label.data() : nullptr);
 }
 
 QString RevokeRefusal(ChargeWindow window, LineState state, const QString& description)

@@ -285,30 +285,47 @@ const QStringList& StatusCaptions(ChargeWindow window)
     return window == ChargeWindow::ClinicalAssessment ? ClinicalCaptions() : AssessmentCaptions();
 }
 
+QString ListTexts::operator()(int column, const QVariant& value)
+{
+    if (column >= int(last_.size()))
+        last_.resize(std::size_t(column) + 1);
+    auto& [source, text] = last_[std::size_t(column)];
+    if (source.isValid() && source.typeId() == value.typeId() && source == value)
+        return text;
+    source = value;
+    text = core::FieldText(value);
+    return text;
+}
+
 int FillStatusList(ui::FlexGrid* list, const db::Recordset& rs, ChargeWindow window, const int* widths, int columns,
                    QWidget* emptyNotice)
 {
-    list->setRedraw(false);
-    list->Clear();
-    list->setRows(2);
-    list->setCols(columns);
-    for (int c = 0; c < columns; ++c)
-        list->setColWidth(c, widths[c]);
-    list->setColWidth(0, kNumberTwips);
-    const QStringList& captions = StatusCaptions(window);
-    list->setTextMatrix(0, 0, QStringLiteral("#"));
-    for (int c = 1; c < columns; ++c)
-        list->setTextMatrix(0, c, captions.value(c - 1));
     const auto& rows = rs.Rows();
-    const int fields = std::min(rs.FieldCount(), columns - 1);
-    if (!rows.empty())
-        list->setRows(int(rows.size()) + 1);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        list->setTextMatrix(r + 1, 0, QString::number(r + 1));
-        for (int f = 0; f < fields; ++f)
-            list->setTextMatrix(r + 1, f + 1, core::FieldText(rows[std::size_t(r)][std::size_t(f)]));
+    {
+        // One pass: the cells take their texts unheard, and the list is drawn once when the fill ends.
+        const ui::FlexGrid::FillHold hold(*list);
+        list->setRedraw(false);
+        list->setRows(2);
+        list->Clear();
+        list->setCols(columns);
+        for (int c = 0; c < columns; ++c)
+            list->setColWidth(c, widths[c]);
+        list->setColWidth(0, kNumberTwips);
+        const QStringList& captions = StatusCaptions(window);
+        list->setTextMatrix(0, 0, QStringLiteral("#"));
+        for (int c = 1; c < columns; ++c)
+            list->setTextMatrix(0, c, captions.value(c - 1));
+        const int fields = std::min(rs.FieldCount(), columns - 1);
+        if (!rows.empty())
+            list->setRows(int(rows.size()) + 1);
+        ListTexts texts;
+        for (int r = 0; r < int(rows.size()); ++r) {
+            list->setTextMatrix(r + 1, 0, QString::number(r + 1));
+            for (int f = 0; f < fields; ++f)
+                list->setTextMatrix(r + 1, f + 1, texts(f, rows[std::size_t(r)][std::size_t(f)]));
+        }
+        list->setRedraw(true);
     }
-    list->setRedraw(true);
     emptyNotice->setVisible(rows.empty());
     list->setEnabled(!rows.empty());
     if (!rows.empty())

@@ -16,10 +16,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QBoxLayout;
 class QGroupBox;
@@ -176,6 +179,18 @@ private:
     int running_ = 0;
     bool quiet_ = false;
     bool closing_ = false;
+};
+
+// ---- The lists of what was posted
+
+// The texts of a list's cells from its rows' values, as core::FieldText gives them; a value that the row above held in
+// the same column (the date and time, the user and the number of the lines one save wrote) is converted once.
+class ListTexts {
+public:
+    QString operator()(int column, const QVariant& value);
+
+private:
+    std::vector<std::pair<QVariant, QString>> last_;
 };
 
 // ---- The status list of the assessments

@@ -39,30 +39,36 @@ void frmCharge::Get_Charges()
 {
     ui::FlexGrid* l = mshflexList;
     const bool tick = TickMode();
-    l->setRedraw(false);
-    kit::LayOutPostedList(*l, 10);
-    l->setColWidth(pl::Tick, tick ? 300 : 0);
-    l->setColWidth(pl::User, 3000);
-    l->setColWidth(pl::LocationID, 0);
+    {
+        // One pass: the cells and their colours are set unheard, and the list is drawn once when the fill ends.
+        const ui::FlexGrid::FillHold hold(*l);
+        l->setRedraw(false);
+        kit::LayOutPostedList(*l, 10);
+        l->setColWidth(pl::Tick, tick ? 300 : 0);
+        l->setColWidth(pl::User, 3000);
+        l->setColWidth(pl::LocationID, 0);
 
-    try {
-        const db::Recordset rs = data::PostedCharges(core::Conn(), visit_.HospNum, visit_.IdNum, core::StationCode);
-        ShowPosted(rs);
-    } catch (...) {
-        l->setRedraw(true);
-        throw;
-    }
-    l->setRedraw(true);
-    // The revoke lines in red.
-    for (int row = 0; row < l->Rows(); ++row)
-        if (l->TextMatrix(row, pl::Quantity).startsWith(QLatin1Char('-')))
-            for (int col = 0; col < l->Cols(); ++col)
-                l->setCellForeColor(row, col, kRevokeColor);
-    if (tick) {
-        for (int row = 1; row < l->Rows(); ++row) {
-            l->setTextMatrix(row, pl::Tick, QString(ui::kTickEmpty));
-            l->setCellForeColor(row, pl::Tick, 0xFFFFFF);
+        try {
+            const db::Recordset rs = data::PostedCharges(core::Conn(), visit_.HospNum, visit_.IdNum, core::StationCode);
+            ShowPosted(rs);
+        } catch (...) {
+            l->setRedraw(true);
+            throw;
         }
+        l->setRedraw(true);
+        // The revoke lines in red.
+        for (int row = 0; row < l->Rows(); ++row)
+            if (l->TextMatrix(row, pl::Quantity).startsWith(QLatin1Char('-')))
+                for (int col = 0; col < l->Cols(); ++col)
+                    l->setCellForeColor(row, col, kRevokeColor);
+        if (tick) {
+            for (int row = 1; row < l->Rows(); ++row) {
+                l->setTextMatrix(row, pl::Tick, QString(ui::kTickEmpty));
+                l->setCellForeColor(row, pl::Tick, 0xFFFFFF);
+            }
+        }
+    }
+    if (tick) {
         l->setRow(1);
         l->setCol(pl::DeptCode);
     }
@@ -81,9 +87,10 @@ void frmCharge::ShowPosted(const db::Recordset& rs)
     l->setRows(int(rows.size()) + 1);
     l->setCols(std::max(10, fields + 1));
     l->setColWidth(pl::PackageID, 0);
+    kit::ListTexts texts;
     for (int r = 0; r < int(rows.size()); ++r)
         for (int f = 0; f < fields; ++f)
-            l->setTextMatrix(r + 1, f + 1, core::FieldText(rows[std::size_t(r)][std::size_t(f)]));
+            l->setTextMatrix(r + 1, f + 1, texts(f, rows[std::size_t(r)][std::size_t(f)]));
     txtMessage->hide();
     l->setEnabled(true);
 }

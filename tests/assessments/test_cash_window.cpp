@@ -18,7 +18,9 @@
 #include <QScreen>
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPages.h"
+#include "platform/vb/DateTime.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QPushButton>
 
@@ -109,6 +111,41 @@ TEST_F(CashWindow, SaveWritesEveryRowUnderOneNumberAndPrintsTheAssessmentsOwnLin
 
 // Another station takes the stock while this one is in the sign-in: the save asks the stock again inside its
 // transaction, writes nothing, draws no number and keeps the grid as typed.
+// The reload after a save fills the status list and empties the entry grid each in one pass: the views hear of each
+// grid's cells once (a fill cell by cell told them of every cell), and the list shows every line saved, the lines of
+// one assessment with one date and user.
+TEST_F(CashWindow, TheReloadAfterASaveFillsEachGridInOnePass)
+{
+    frmCashAssessment& w = OpenCash();
+    TypeAssessment(w);
+    int listChanges = 0, entryChanges = 0;
+    QObject::connect(w.mshflexList->model(), &QAbstractItemModel::dataChanged, [&] { ++listChanges; });
+    QObject::connect(w.mshflexEntry->model(), &QAbstractItemModel::dataChanged, [&] { ++entryChanges; });
+    SaveCash(w);
+
+    ASSERT_EQ(w.LastAssessmentNumber(), "ER50") << prompts_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(listChanges, 1);
+    EXPECT_LE(entryChanges, 1);
+    const ui::FlexGrid* l = w.mshflexList;
+    const int first = ListRow(w, assessments::sl::AssessNum, QStringLiteral("ER50"));
+    ASSERT_GE(first, 1);
+    QStringList items;
+    for (int r = 1; r < l->Rows(); ++r) {
+        EXPECT_EQ(l->TextMatrix(r, 0), QString::number(r));
+        if (l->TextMatrix(r, assessments::sl::AssessNum).trimmed() != QLatin1String("ER50"))
+            continue;
+        items << l->TextMatrix(r, assessments::sl::ItemCode).trimmed();
+        EXPECT_EQ(l->TextMatrix(r, assessments::sl::TransDate), l->TextMatrix(first, assessments::sl::TransDate));
+        EXPECT_EQ(l->TextMatrix(r, assessments::sl::User), l->TextMatrix(first, assessments::sl::User));
+    }
+    items.sort();
+    EXPECT_EQ(items, QStringList({"5940", "OX01", "PH0001"}));
+    EXPECT_TRUE(vb::IsDate(l->TextMatrix(first, assessments::sl::TransDate)));
+    EXPECT_EQ(w.mshflexEntry->Rows(), 2);
+    EXPECT_EQ(w.mshflexEntry->TextMatrix(1, cg::Number), "1");
+    EXPECT_TRUE(w.mshflexEntry->TextMatrix(1, cg::ItemCode).isEmpty());
+}
+
 TEST_F(CashWindow, StockTakenDuringTheSignInIsCaughtInsideTheSave)
 {
     Hospital({{"clientname", ""}, {"AllowZeroOnHand", 1}, {"IsShowAmount", 1}});

@@ -9,7 +9,9 @@
 #include "core/modServices.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportPages.h"
+#include "platform/vb/DateTime.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 
 namespace {
@@ -111,6 +113,39 @@ TEST_F(ChargePost, PostWritesEveryRowUnderOneSlipAndPrintsItsOwnBufferLines)
 }
 
 // Nothing is written before every check has passed, and the grid stays as typed.
+// The reload after a post fills the posted list and empties the entry grid each in one pass: the views hear of each
+// grid's cells once (a fill cell by cell told them of every cell, and repainted as often), and the list shows every
+// posted line, the lines of one slip with one date and user.
+TEST_F(ChargePost, TheReloadAfterAPostFillsEachGridInOnePass)
+{
+    frmCharge& w = OpenWindow();
+    TypeSlip(w);
+    int listChanges = 0, entryChanges = 0;
+    QObject::connect(w.mshflexList->model(), &QAbstractItemModel::dataChanged, [&] { ++listChanges; });
+    QObject::connect(w.mshflexEntry->model(), &QAbstractItemModel::dataChanged, [&] { ++entryChanges; });
+    Post(w);
+
+    ASSERT_EQ(w.LastSlipNumber(), "C100T") << prompts_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(listChanges, 1);
+    EXPECT_LE(entryChanges, 1);
+    const ui::FlexGrid* l = w.mshflexList;
+    ASSERT_EQ(l->Rows(), 4);
+    QStringList items;
+    for (int r = 1; r < l->Rows(); ++r) {
+        items << l->TextMatrix(r, charging::pl::ItemCode).trimmed();
+        EXPECT_EQ(l->TextMatrix(r, charging::pl::ChargeSlip).trimmed(), "C100T");
+        EXPECT_EQ(l->TextMatrix(r, charging::pl::TransDate), l->TextMatrix(1, charging::pl::TransDate));
+        EXPECT_EQ(l->TextMatrix(r, charging::pl::User), l->TextMatrix(1, charging::pl::User));
+    }
+    items.sort();
+    EXPECT_EQ(items, QStringList({"5914", "OX01", "S100"}));
+    EXPECT_TRUE(vb::IsDate(l->TextMatrix(1, charging::pl::TransDate)));
+    EXPECT_EQ(w.mshflexEntry->Rows(), 2);
+    EXPECT_EQ(w.mshflexEntry->TextMatrix(1, cg::Number), "1");
+    EXPECT_EQ(w.mshflexEntry->TextMatrix(0, cg::DeptCode), "Dept.Code");
+    EXPECT_TRUE(w.mshflexEntry->TextMatrix(1, cg::ItemCode).isEmpty());
+}
+
 TEST_F(ChargePost, RefusalsBeforeThePostWriteNothingAndKeepTheGrid)
 {
     struct Case {

@@ -155,6 +155,7 @@ struct Connection::Prepared {
     sqlite3_stmt* stmt = nullptr;
     std::vector<QVariant> bound; // the values bound to `stmt`, which SQLite reads in place while it runs
     QStringList columns;         // the result's column names, kept between runs
+    QStringList lowerNames;      // the statement's @variables in lower case (empty for a positional one)
     explicit Prepared(const QSqlDatabase& db) : query(db) {}
     Prepared() = default;
     ~Prepared()
@@ -316,6 +317,7 @@ bool Connection::IsOpen() const { return db_.isValid() && db_.isOpen(); }
 void Connection::Close()
 {
     cache_.clear();
+    procedureNames_.clear();
     schemaOf_.clear();
     ownerOf_.clear();
     if (db_.isValid()) {
@@ -415,6 +417,8 @@ Connection::Prepared& Connection::Prepare(const QString& tsql)
     } else {
         p->translation.sql = tsql; // the server speaks T-SQL itself
     }
+    for (const QString& name : p->translation.parameterNames)
+        p->lowerNames << name.toLower();
     if (settings_.backend == Backend::Embedded) {
         sqlite3* handle = SqliteHandle(db_);
         if (!handle)
@@ -595,6 +599,7 @@ Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVaria
     const auto& names = p.translation.parameterNames;
     const auto& source = p.translation.sourceIndex;
     p.bound.clear();
+    p.bound.reserve(std::size_t(names.size()));
     for (int i = 0; i < names.size(); ++i) {
         QVariant v;
         if (names[i].isEmpty()) {
@@ -603,7 +608,7 @@ Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVaria
                 throw Error(QStringLiteral("Too few values for the statement."));
             v = positional[std::size_t(from)];
         } else {
-            auto it = named.find(names[i].toLower());
+            auto it = named.find(p.lowerNames[i]);
             if (it == named.end())
                 throw Error(QStringLiteral("Must declare the scalar variable \"@%1\".").arg(names[i]));
             v = *it;
@@ -664,7 +669,13 @@ Recordset Connection::CallProcedure(const QString& procedure, std::vector<QVaria
 {
     if (!IsOpen())
         throw Error(QStringLiteral("The connection is closed."));
-    const ProcedureName pn = ParseProcedureName(procedure);
+    auto known = procedureNames_.constFind(procedure);
+    if (known == procedureNames_.constEnd()) {
+        if (procedureNames_.size() > 2000)
+            procedureNames_.clear();
+        known = procedureNames_.insert(procedure, ParseProcedureName(procedure));
+    }
+    const ProcedureName pn = *known;
     auto argAt = [&](std::size_t i) {
         if (i < dateFormats.size() && !dateFormats[i].isEmpty())
             return Arg(DateArg{args[i].toDateTime(), dateFormats[i]});
@@ -900,7 +911,10 @@ void AtomicStep(Connection& connection, const std::function<void()>& step)
         Depth() { ++depth; }
         ~Depth() { --depth; }
     } const nested;
-    const QString name = QStringLiteral("atomic_step_%1").arg(depth);
+    thread_local std::vector<QString> names;
+    while (int(names.size()) < depth)
+        names.push_back(QStringLiteral("atomic_step_%1").arg(names.size() + 1));
+    const QString name = names[std::size_t(depth - 1)]; // a copy: a nested step may add names
     connection.Savepoint(name);
     try {
         step();

@@ -141,6 +141,7 @@ private:
     bool inTransaction_ = false;
     std::shared_ptr<ProcedureCatalog> catalog_;
     QHash<QString, std::shared_ptr<Prepared>> cache_;
+    QHash<QString, ProcedureName> procedureNames_; // procedure names as written, parsed once
     QHash<QString, QString> schemaOf_; // lower-case database name -> SQLite schema name
     QHash<QString, QString> ownerOf_;  // lower-case table name -> lower-case name of the database that holds it
     void CheckObject(const QString& database, const QString& object) const;

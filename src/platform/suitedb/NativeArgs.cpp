@@ -44,6 +44,43 @@ double Number(const NativeArgs& args, std::size_t i, double fallback)
     return v && std::isfinite(*v) ? *v : fallback;
 }
 
+namespace {
+
+// The text a workstation sends most, "MM/DD/YYYY hh:mm:ss AM" (two digits each, a four-digit year), read without the
+// pattern below; nullopt for any other text, which the pattern reads.
+std::optional<QDateTime> FixedWorkstationDate(const QString& t)
+{
+    if (t.size() != 22)
+        return std::nullopt;
+    const auto digits = [&](int at, int count, int& value) {
+        value = 0;
+        for (int i = at; i < at + count; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + int(c - u'0');
+        }
+        return true;
+    };
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (!digits(0, 2, month) || t[2] != u'/' || !digits(3, 2, day) || t[5] != u'/' || !digits(6, 4, year) ||
+        t[10] != u' ' || !digits(11, 2, hour) || t[13] != u':' || !digits(14, 2, minute) || t[16] != u':' ||
+        !digits(17, 2, second) || t[19] != u' ')
+        return std::nullopt;
+    const char16_t half = t[20].toUpper().unicode();
+    if ((half != u'A' && half != u'P') || t[21].toUpper() != u'M')
+        return std::nullopt;
+    if (half == u'P' && hour < 12)
+        hour += 12;
+    if (half == u'A' && hour == 12)
+        hour = 0;
+    const QDate d(year, month, day);
+    const QTime tm(hour, minute, second);
+    return d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+}
+
+} // namespace
+
 QDateTime ParseWorkstationDate(const QString& text)
 {
     static const QRegularExpression us(QStringLiteral(
@@ -53,6 +90,8 @@ QDateTime ParseWorkstationDate(const QString& text)
     // the program sent typed arrives in the stored form and needs no pattern.
     if (t.size() < 3 || (t[1] != u'/' && t[2] != u'/'))
         return db::ParseDateText(t);
+    if (const std::optional<QDateTime> fixed = FixedWorkstationDate(t))
+        return *fixed;
     const auto m = us.match(t);
     if (!m.hasMatch())
         return db::ParseDateText(t);

@@ -141,6 +141,10 @@ Catalog::Catalog(QString defaultDatabase) : defaultDatabase_(std::move(defaultDa
 
 void Catalog::Add(ProcedureDef def)
 {
+    found_.clear();
+    def.variables.clear();
+    for (const QString& p : def.parameters)
+        def.variables << p.toLower();
     const QString key = def.database.toLower() + u'.' + def.name.toLower();
     if (entries_.contains(key))
         throw db::Error(QStringLiteral("The procedure %1..%2 is defined twice.").arg(def.database, def.name));
@@ -151,6 +155,7 @@ void Catalog::Add(ProcedureDef def)
 
 void Catalog::AddNative(const QString& database, const QString& name, NativeProcedure fn, bool writes)
 {
+    found_.clear();
     ProcedureDef def;
     def.database = database;
     def.name = name;
@@ -164,6 +169,19 @@ void Catalog::AddNative(const QString& database, const QString& name, NativeProc
 }
 
 const Catalog::Entry* Catalog::Find(const QString& database, const QString& name) const
+{
+    QString written;
+    written.reserve(database.size() + name.size() + 1);
+    written.append(database).append(u'.').append(name);
+    if (const auto known = found_.constFind(written); known != found_.constEnd())
+        return *known;
+    const Entry* entry = Look(database, name);
+    if (entry)
+        found_.insert(written, entry);
+    return entry;
+}
+
+const Catalog::Entry* Catalog::Look(const QString& database, const QString& name) const
 {
     const QString db = database.isEmpty() ? defaultDatabase_ : database;
     auto it = entries_.find(db.toLower() + u'.' + name.toLower());
@@ -182,8 +200,9 @@ bool Catalog::Has(const QString& database, const QString& name) const { return F
 db::Recordset Catalog::RunBody(db::Connection& connection, const ProcedureDef& def, std::vector<QVariant>& args)
 {
     QHash<QString, QVariant> vars;
-    for (int i = 0; i < def.parameters.size(); ++i)
-        vars.insert(def.parameters[i].toLower(), std::size_t(i) < args.size() ? args[std::size_t(i)] : QVariant());
+    vars.reserve(def.variables.size() + 4);
+    for (int i = 0; i < def.variables.size(); ++i)
+        vars.insert(def.variables[i], std::size_t(i) < args.size() ? args[std::size_t(i)] : QVariant());
     db::Recordset result;
     for (const ProcedureStatement& step : def.steps) {
         db::Recordset rs = connection.RunStatement(step.text, {}, vars);
@@ -198,7 +217,7 @@ db::Recordset Catalog::RunBody(db::Connection& connection, const ProcedureDef& d
     }
     for (int i = 0; i < def.parameters.size() && std::size_t(i) < args.size(); ++i)
         if (def.outputs[std::size_t(i)])
-            args[std::size_t(i)] = vars.value(def.parameters[i].toLower());
+            args[std::size_t(i)] = vars.value(def.variables[i]);
     return result;
 }
 

@@ -40,6 +40,7 @@ struct ProcedureDef {
     QString database;
     QString name;
     QStringList parameters; // without '@'
+    QStringList variables;  // the parameters in lower case, as the body's variables are looked up
     std::vector<bool> outputs;
     QStringList statements;
     std::vector<ProcedureStatement> steps; // the statements, classified
@@ -68,11 +69,14 @@ private:
         NativeProcedure native;
     };
     const Entry* Find(const QString& database, const QString& name) const;
+    const Entry* Look(const QString& database, const QString& name) const;
     db::Recordset RunBody(db::Connection& connection, const ProcedureDef& def, std::vector<QVariant>& args);
 
     QString defaultDatabase_;
     QHash<QString, Entry> entries_;   // "database.name" lower case
     QHash<QString, QString> byName_;  // "name" lower case -> first key, for calls without a database
+    // The entries found for the names as callers write them (emptied whenever an entry is added).
+    mutable QHash<QString, const Entry*> found_;
 };
 
 } // namespace suitedb

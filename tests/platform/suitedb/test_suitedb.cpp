@@ -1,3 +1,4 @@
+#include "platform/suitedb/NativeArgs.h"
 #include "platform/suitedb/PasswordCipher.h"
 #include "platform/suitedb/PasswordHash.h"
 #include "platform/suitedb/Procedures.h"
@@ -60,6 +61,33 @@ TEST(SuiteDb, EveryDatabaseIsReachableByItsNameInAnyCase)
     }
 }
 
+// The date and time a workstation sends, read as the procedures store it: the common fixed form and the looser ones
+// give the same instant; a day that does not exist is no date.
+TEST(WorkstationDates, FixedAndLooseFormsReadAlike)
+{
+    const struct {
+        const char* text;
+        QDateTime expected;
+    } cases[] = {
+        {"12/28/2026 04:06:06 PM", QDateTime(QDate(2026, 12, 28), QTime(16, 6, 6))},
+        {"12/28/2026 4:06:06 PM", QDateTime(QDate(2026, 12, 28), QTime(16, 6, 6))},
+        {"01/05/2026 12:00:01 AM", QDateTime(QDate(2026, 1, 5), QTime(0, 0, 1))},
+        {"01/05/2026 12:30:00 pm", QDateTime(QDate(2026, 1, 5), QTime(12, 30, 0))},
+        {"01/05/2026 12:30:00 PM", QDateTime(QDate(2026, 1, 5), QTime(12, 30, 0))},
+        {"  07/15/2025 11:59:59 AM  ", QDateTime(QDate(2025, 7, 15), QTime(11, 59, 59))},
+        {"7/15/25 11:59 PM", QDateTime(QDate(2025, 7, 15), QTime(23, 59, 0))},
+        {"02/30/2026 10:00:00 AM", QDateTime()},
+        {"13/01/2026 10:00:00 AM", QDateTime()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(suitedb::ParseWorkstationDate(QString::fromLatin1(c.text)), c.expected) << c.text;
+    // As the procedures store it: with its time, or the day alone at midnight; no date is Null.
+    const suitedb::NativeArgs args{QStringLiteral("03/07/2026 09:05:04 PM"), QStringLiteral("02/30/2026 10:00:00 AM")};
+    EXPECT_EQ(suitedb::DateOrNull(args, 0, true).Value().toString(), "2026-03-07 21:05:04");
+    EXPECT_EQ(suitedb::DateOrNull(args, 0, false).Value().toString(), "2026-03-07 00:00:00");
+    EXPECT_FALSE(suitedb::DateOrNull(args, 1, true).Value().isValid());
+}
+
 class Procedures : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,6 +134,22 @@ TEST_F(Procedures, ResultOfTheLastSelectAndNamesInAnyCase)
     EXPECT_EQ(rs.Text("Code"), "A");
     rs.MoveNext();
     EXPECT_EQ(rs.Text("Code"), "A-2");
+}
+
+// A procedure added after calls by name is the one the next call finds: the default database's comes before one of
+// the same name in another database, however often the name was called before.
+TEST_F(Procedures, AProcedureAddedAfterCallsIsFoundByTheNextCall)
+{
+    auto* catalog = dynamic_cast<suitedb::Catalog*>(suite->Conn().Catalog());
+    ASSERT_NE(catalog, nullptr);
+    for (const char* code : {"A", "B"})
+        EXPECT_EQ(suite->Conn().ExecuteProcedure("sp_AddTwoNotes", {code, code}).RecordCount(), 2);
+    for (auto& def : suitedb::ParseProcedureFile(suitedb::Databases().front().name,
+                                                 "CREATE PROCEDURE sp_AddTwoNotes @Code, @Note\nAS\n"
+                                                 "SELECT CONCAT('home ', @Code) AS Code;\nGO\n"))
+        catalog->Add(std::move(def));
+    EXPECT_EQ(suite->Conn().ExecuteProcedure("sp_AddTwoNotes", {"C", "c"}).Text("Code"), "home C");
+    EXPECT_EQ(suite->Conn().ExecuteProcedure("STATION..sp_AddTwoNotes", {"D", "d"}).RecordCount(), 2);
 }
 
 TEST_F(Procedures, AFailingProcedureLeavesNothingHalfDone)
