@@ -286,6 +286,9 @@ void Connection::Open()
         // Every suite database lives in the one file, so that a save across databases is one commit.
         ExecuteNative(QStringLiteral("PRAGMA main.journal_mode=WAL"));
         ExecuteNative(QStringLiteral("PRAGMA main.synchronous=NORMAL"));
+        // The savepoint around each procedure of a save keeps its statement journal in memory; past 64 KiB SQLite
+        // would write it to a temporary file (hundreds of pages a save), which only a rollback to the savepoint reads.
+        ExecuteNative(QStringLiteral("PRAGMA temp_store=MEMORY"));
         Tune(QStringLiteral("main"));
         for (const QString& database : settings_.databases)
             schemaOf_.insert(database.toLower(), QStringLiteral("main"));
