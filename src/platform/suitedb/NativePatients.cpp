@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Like.h"
+#include "platform/db/SqliteFunctions.h"
 #include "platform/db/StoredDate.h"
 
 #include <QDate>
@@ -58,6 +59,58 @@ int Age(const QDate& birth, const QDate& today)
     return years;
 }
 
+// The first text above every text that begins with `prefix` in the columns' letter-case-blind order (NOCASE:
+// A to Z read as a to z, every other character by its code): the prefix in small letters with its last character
+// one higher. Empty when there is no such text of the same length (a last character that cannot be raised).
+QString AbovePrefix(const QString& prefix)
+{
+    if (prefix.isEmpty())
+        return {};
+    QString above = prefix;
+    for (QChar& c : above)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    const char16_t last = above.back().unicode();
+    if (last == 0xFFFF || QChar::isSurrogate(last))
+        return {};
+    // '@' raised is 'A', which the order reads as 'a': the next character the order can meet after '@' is '['.
+    above.back() = QChar(last == u'@' ? u'[' : char16_t(last + 1));
+    return above;
+}
+
+// One name criterion: the stored name begins with the typed text, in any letter case, every character taken as
+// it stands. The index on the name reads the range [typed, above) in the column's letter-case-blind order, and
+// the LIKE decides. The pattern is joined in the statement rather than bound whole: SQLite plans a LIKE with a
+// bound pattern anew for every value bound to it, and the range already gives the index its bounds.
+void NamePrefix(const char* column, const QString& typed, QStringList& where, db::Args& params)
+{
+    const QString col = QString::fromLatin1(column);
+    QString pattern = db::LikePrefix(typed);
+    pattern.chop(1); // the trailing '%', which the statement adds
+    const QString above = AbovePrefix(typed);
+    QString term = col + QStringLiteral(" >= ?");
+    params.emplace_back(typed);
+    if (!above.isEmpty()) {
+        term += QStringLiteral(" AND ") + col + QStringLiteral(" < ?");
+        params.emplace_back(above);
+    }
+    where << term + QStringLiteral(" AND ") + col + QStringLiteral(" LIKE CONCAT(?, '%')") +
+                 QLatin1String(db::kLikeEscape);
+    params.emplace_back(pattern);
+}
+
+// The address the list shows: house and street, then the barangay, each when given, joined by ", ".
+QString AddressOf(const QVariant& houseStreet, const QVariant& barangay)
+{
+    const QString a = db::IsNull(houseStreet) ? QString() : houseStreet.toString().trimmed();
+    const QString b = db::IsNull(barangay) ? QString() : barangay.toString().trimmed();
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return a + QStringLiteral(", ") + b;
+}
+
 // The master search of registration. Arguments: last, first and middle name (each a prefix, any letter case),
 // sex ("M", "F" or empty for both), hospital number (exact; when given the names are not used), birth-date key
 // ("yyyy", "yyyy.mm", "yyyy.mm.dd", or ".mm[.dd]" without a year), lowest and highest age (both 0: any age; the
@@ -76,8 +129,8 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
     if (ageLow > ageHigh)
         std::swap(ageLow, ageHigh);
 
-    db::Recordset now = c.OpenRecordset(QStringLiteral("SELECT GETDATE() AS Tdate"));
-    QDate today = now.IsEOF() ? QDate() : DateOf(now.Value(0));
+    // The server's today, from the clock GETDATE() reads.
+    QDate today = db::sqlitefn::ServerClockNow().date();
     if (!today.isValid())
         today = QDate::currentDate();
 
@@ -94,8 +147,7 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
             const QString v = Trimmed(args, i);
             if (v.isEmpty())
                 continue;
-            where << QString::fromLatin1(names[i]) + QStringLiteral(" LIKE ?") + QLatin1String(db::kLikeEscape);
-            params.emplace_back(db::LikePrefix(v));
+            NamePrefix(names[i], v, where, params);
             criterion = true;
         }
     }
@@ -156,19 +208,16 @@ db::Recordset MasterPatientSearch(db::Connection& c, std::vector<QVariant>& args
             where.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY LastName, FirstName, MiddleName, HospNum"),
         params);
     std::vector<std::vector<QVariant>> rows;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QDate birth = DateOf(rs.Value(4));
-        QStringList address;
-        for (int i : {5, 6})
-            if (!rs.Text(i).trimmed().isEmpty())
-                address << rs.Text(i).trimmed();
-        rows.push_back({rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3),
+    rows.reserve(std::size_t(rs.RecordCount()));
+    for (const std::vector<QVariant>& r : rs.Rows()) {
+        const QDate birth = DateOf(r[4]);
+        rows.push_back({r[0], r[1], r[2], r[3],
                         birth.isValid() ? QVariant(birth.year() >= 1 && birth.year() <= 9999 ? UsDate(birth)
                                                                     : birth.toString(QStringLiteral("MM/dd/yyyy")))
-                                         : QVariant(QString()),
+                                        : QVariant(QString()),
                         birth.isValid() && birth <= today ? QVariant(QString::number(Age(birth, today)))
                                                           : QVariant(QString()),
-                        QVariant(address.join(QStringLiteral(", ")))});
+                        QVariant(AddressOf(r[5], r[6]))});
     }
     return db::Recordset(columns, std::move(rows));
 }
