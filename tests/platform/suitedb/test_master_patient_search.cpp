@@ -5,6 +5,7 @@
 #include "support/SuiteFixture.h"
 
 #include "platform/db/Like.h"
+#include "platform/db/SqliteFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,50 @@ TEST_F(MasterPatientSearchProcedure, TheSearchStatementIsNotPreparedAgainForEach
         EXPECT_EQ(sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0), 0) << sql.toStdString();
     }
     EXPECT_EQ(searches, 1);
+}
+
+TEST_F(MasterPatientSearchProcedure, ListsTheBirthDateTheAgeOnTheServersTodayAndTheAddress)
+{
+    db::Connection& c = suite->Conn();
+    struct Case {
+        const char* hosp;
+        QVariant birth;
+        QVariant house, barangay;
+        const char* shownBirth;
+        const char* age;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"B01", "1975-03-09", "2 RIZAL ST.", "ZAPOTE", "03/09/1975", "50", "2 RIZAL ST., ZAPOTE"},
+        {"B02", "1975-03-10 00:00:00", " 2 RIZAL ST. ", QVariant(), "03/10/1975", "49", "2 RIZAL ST."},
+        {"B03", "1975-03-09 10:30:00", QVariant(), " JARO ", "03/09/1975", "50", "JARO"},
+        {"B04", "2025-03-09", "", "", "03/09/2025", "0", ""},
+        {"B05", "2025-03-10", "  ", "MALATE", "03/10/2025", "", "MALATE"},
+        {"B06", QVariant(), "X", "Y", "", "", "X, Y"},
+        {"B07", "1975-02-30", QVariant(), QVariant(), "", "", ""},
+    };
+    {
+        db::Transaction tx(c);
+        for (const Case& k : cases)
+            c.Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, BirthDate, HouseStreet, Barangay) "
+                      "VALUES (?, 'BIRTHDAY', 'X', ?, ?, ?)",
+                      {QString(k.hosp), k.birth, k.house, k.barangay});
+        tx.Commit();
+    }
+    const db::sqlitefn::Clock before =
+        db::sqlitefn::SetServerClock([] { return QDateTime(QDate(2025, 3, 9), QTime(23, 59)); });
+    db::Recordset rs = c.ExecuteProcedure(kProcedure, {"BIRTHDAY", "", "", "", "", "", 0, 0});
+    db::sqlitefn::SetServerClock(before);
+    ASSERT_EQ(rs.RecordCount(), int(std::size(cases)));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.hosp);
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.Text(3), k.hosp);
+        EXPECT_EQ(rs.Text(4), k.shownBirth);
+        EXPECT_EQ(rs.Text(5), k.age);
+        EXPECT_EQ(rs.Text(6), k.address);
+        rs.MoveNext();
+    }
 }
 
 } // namespace
