@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/vb/DateTime.h"
 
 #include <QRegularExpression>
 
@@ -52,16 +53,7 @@ std::optional<QDateTime> FixedWorkstationDate(const QString& t)
 {
     if (t.size() != 22)
         return std::nullopt;
-    const auto digits = [&](int at, int count, int& value) {
-        value = 0;
-        for (int i = at; i < at + count; ++i) {
-            const char16_t c = t[i].unicode();
-            if (c < u'0' || c > u'9')
-                return false;
-            value = value * 10 + int(c - u'0');
-        }
-        return true;
-    };
+    const auto digits = [&](int at, int count, int& value) { return vb::ReadDigits(t, at, count, value); };
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (!digits(0, 2, month) || t[2] != u'/' || !digits(3, 2, day) || t[5] != u'/' || !digits(6, 4, year) ||
         t[10] != u' ' || !digits(11, 2, hour) || t[13] != u':' || !digits(14, 2, minute) || t[16] != u':' ||

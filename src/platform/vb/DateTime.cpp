@@ -118,16 +118,7 @@ std::optional<std::optional<QDateTime>> ParseDatabaseForm(QStringView text)
     const qsizetype n = text.size();
     if (n != 10 && n != 19)
         return std::nullopt;
-    auto digits = [&](qsizetype at, qsizetype count, int& value) {
-        value = 0;
-        for (qsizetype i = at; i < at + count; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
-                return false;
-            value = value * 10 + int(c - u'0');
-        }
-        return true;
-    };
+    auto digits = [&](qsizetype at, qsizetype count, int& value) { return ReadDigits(text, at, count, value); };
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!digits(0, 4, year) || text[4] != u'-' || !digits(5, 2, month) || text[7] != u'-' || !digits(8, 2, day))
         return std::nullopt;
@@ -201,6 +192,18 @@ std::optional<QDateTime> ParseDateTimeText(const QString& input)
 }
 
 } // namespace
+
+bool ReadDigits(QStringView text, qsizetype at, qsizetype count, int& value)
+{
+    value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + int(c - u'0');
+    }
+    return true;
+}
 
 namespace detail {
 

@@ -40,6 +40,10 @@ bool IsDate(const QString& text);
 bool IsDate(const QVariant& value);
 inline bool IsDate(const char* text) { return IsDate(QString::fromUtf8(text)); }
 
+// The number written by `count` decimal digits of `text` from `at`, into `value`; false when one of them is not a
+// digit. The fixed date forms read their parts with it.
+bool ReadDigits(QStringView text, qsizetype at, qsizetype count, int& value);
+
 // CDate: the date a text denotes (forms as for IsDate). Throws TypeMismatch when it is not one.
 QDateTime CDate(const QString& text);
 // CDate of a value: a date as it is (a QDate at midnight, a QTime on 12/30/1899), a number as a serial number,
