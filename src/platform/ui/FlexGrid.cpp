@@ -29,6 +29,7 @@ constexpr int BoldRole = Qt::UserRole + 0x4603;
 constexpr int DefaultColTwips = 960;
 constexpr int DefaultRowTwips = 240;
 constexpr int CaptionPadding = 6; // pixels around a caption when the format string sizes a column
+long captionMeasures = 0;
 
 bool LooksNumeric(const QString& text)
 {
@@ -367,7 +368,14 @@ void FlexGrid::setFormatString(const QString& format)
             setCols(int(parts.size()));
         if (Rows() < 1)
             setRows(1);
-        const QFontMetrics metrics(font());
+        const bool measured = columnPart == captionColumns_ && font() == captionFont_
+                              && captionPixels_.size() == std::size_t(parts.size());
+        if (!measured) {
+            captionColumns_ = columnPart;
+            captionFont_ = font();
+            captionPixels_.assign(std::size_t(parts.size()), 0);
+        }
+        const QFontMetrics metrics(captionFont_);
         for (int c = 0; c < parts.size(); ++c) {
             int alignment = -1;
             const QString caption = split(parts.at(c), alignment);
@@ -376,7 +384,11 @@ void FlexGrid::setFormatString(const QString& format)
                 colAlign_[std::size_t(c)] = alignment;
                 fixedAlign_[std::size_t(c)] = alignment;
             }
-            colTwips_[std::size_t(c)] = PixelsToTwipsX(metrics.horizontalAdvance(caption) + CaptionPadding);
+            if (!measured) {
+                captionPixels_[std::size_t(c)] = metrics.horizontalAdvance(caption) + CaptionPadding;
+                ++captionMeasures;
+            }
+            colTwips_[std::size_t(c)] = PixelsToTwipsX(captionPixels_[std::size_t(c)]);
             ApplyColumnWidth(c);
         }
     }
@@ -395,9 +407,29 @@ void FlexGrid::setFormatString(const QString& format)
     UpdateFixedRows();
 }
 
+long FlexGrid::CaptionMeasures() { return captionMeasures; }
+
+// Clearing the table's contents would reset its model: both views would lay themselves out again at once and lose
+// their current cell. The items are taken out one by one instead, unheard, and the views told of all cells once.
+void FlexGrid::DropItems()
+{
+    QAbstractItemModel* m = model();
+    const bool held = m->blockSignals(true);
+    bool dropped = false;
+    for (int r = 0; r < Rows(); ++r)
+        for (int c = 0; c < Cols(); ++c)
+            if (item(r, c)) {
+                delete takeItem(r, c);
+                dropped = true;
+            }
+    m->blockSignals(held);
+    if (dropped && !held)
+        emit m->dataChanged(m->index(0, 0), m->index(Rows() - 1, Cols() - 1));
+}
+
 void FlexGrid::Clear()
 {
-    ChangeShape([&] { clearContents(); });
+    DropItems();
     SyncSelection();
 }
 
@@ -435,7 +467,7 @@ void FlexGrid::Fill(const QStringList& headers, const std::vector<QStringList>& 
 void FlexGrid::Fill(const QStringList& headers, const std::vector<QStringList>& rows, const std::vector<RowLook>& looks)
 {
     const FillHold hold(*this);
-    ChangeShape([&] { clearContents(); });
+    DropItems();
     const int dataRows = std::max(int(rows.size()), fixedRows_ > 0 ? 1 : 0);
     setCols(fixedCols_ + int(headers.size()));
     setRows(fixedRows_ + dataRows);

@@ -10,6 +10,7 @@
 //    current), then EnterCell and RowColChange (the new cell current). Setting Row or Col also resets the
 //    selection to the current cell.
 
+#include <QFont>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -65,7 +66,12 @@ public:
     // corner and is ignored).
     QString FormatString() const { return formatString_; }
     void setFormatString(const QString& format);
-    // Empties every cell (fixed ones included) and forgets their colours and bold; sizes, widths and alignments stay.
+    // How many captions format strings have measured in this process: a format string set again on a grid in the
+    // same font reuses the widths it measured the last time.
+    static long CaptionMeasures();
+    // Empties every cell (fixed ones included) and forgets their colours and bold; sizes, widths and alignments stay,
+    // and so do the current cell and the selection. The views hear of it as a change of the cells' data, never as a
+    // new model.
     void Clear();
     // Appends a row (or inserts it before `index`), its cells from column 0 on given by the tab-separated texts.
     void AddItem(const QString& item, int index = -1);
@@ -211,6 +217,8 @@ private:
 
     void BeginFill();
     void EndFill();
+    // Deletes every cell's item; the views hear of it once, or at the end of the fill when one is running.
+    void DropItems();
     // Runs a change of the rows or columns with the model's signals heard, also inside a fill.
     template <typename F>
     void ChangeShape(F&& change);
@@ -257,6 +265,10 @@ private:
     int fillDepth_ = 0;
     int rowHeightMin_ = 0;
     QString formatString_;
+    // The caption widths, in pixels, of the last format string's column part, and the font they were measured in.
+    QString captionColumns_;
+    QFont captionFont_;
+    std::vector<int> captionPixels_;
     std::vector<int> colTwips_;  // -1: default width
     std::vector<int> colAlign_;
     std::vector<int> fixedAlign_;

@@ -258,6 +258,145 @@ TEST(FlexGrid, AFillTellsTheViewsOnceAndThenShowsEveryCell)
     EXPECT_EQ(shown.pixelColor(cell.right() - 2, cell.center().y()), ui::FromWinColor(ui::vbRed)) << "drawn after the fill";
 }
 
+// Everything a window can read of a grid: its shape, each cell's text and look, widths, the current cell and the
+// selection as the views hold them.
+QStringList Snapshot(const FlexGrid& grid)
+{
+    QStringList out;
+    out << QString("shape %1x%2 fixed %3,%4").arg(grid.Rows()).arg(grid.Cols()).arg(grid.FixedRows()).arg(grid.FixedCols());
+    out << QString("current %1,%2 sel %3,%4").arg(grid.Row()).arg(grid.Col()).arg(grid.RowSel()).arg(grid.ColSel());
+    const QModelIndex current = grid.selectionModel()->currentIndex();
+    out << QString("view current %1,%2").arg(current.row()).arg(current.column());
+    for (int c = 0; c < grid.Cols(); ++c)
+        out << QString("col %1 width %2 hidden %3 align %4/%5")
+                   .arg(c).arg(grid.ColWidth(c)).arg(grid.isColumnHidden(c)).arg(grid.ColAlignment(c)).arg(grid.FixedAlignment(c));
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            out << QString("%1,%2 '%3' %4 %5 %6 %7")
+                       .arg(r).arg(c).arg(grid.TextMatrix(r, c))
+                       .arg(grid.CellBackColor(r, c), 0, 16).arg(grid.CellForeColor(r, c), 0, 16)
+                       .arg(grid.CellFontBold(r, c)).arg(grid.selectionModel()->isSelected(grid.model()->index(r, c)));
+    return out;
+}
+
+std::vector<QStringList> Rows(int count, const QString& tag)
+{
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= count; ++r)
+        rows.push_back({QString("%1%2").arg(tag).arg(r), r % 3 ? QString::number(r * 25) : QString()});
+    return rows;
+}
+
+// A grid cleared or filled again after use reads exactly as a new grid given the same fill, whether the new result
+// has as many rows as the old one, fewer, more or none, with looks or without.
+TEST(FlexGrid, AGridFilledAgainReadsAsANewGrid)
+{
+    struct Case {
+        int before;
+        int after;
+        bool looks;
+    } const cases[] = {{12, 12, true}, {12, 12, false}, {12, 3, true}, {3, 12, false}, {5, 0, true}, {0, 4, false}};
+    const QString format = " |<Code|>Amount|^Stat";
+    for (const Case& c : cases) {
+        const std::vector<QStringList> rows = Rows(c.after, "B");
+        std::vector<FlexGrid::RowLook> looks;
+        if (c.looks)
+            for (int r = 0; r < c.after; ++r)
+                looks.push_back({r % 2 ? ui::vbRed : ui::vbWindowBackground, ui::vbBlue, r == 1});
+        auto prepare = [&](FlexGrid& grid) {
+            grid.setFormatString(format);
+            grid.setColWidth(0, 0);
+            grid.setSelectionModeByRow(true);
+        };
+
+        FlexGrid fresh;
+        prepare(fresh);
+        fresh.Fill({"Code", "Amount"}, rows, looks);
+
+        FlexGrid used;
+        prepare(used);
+        std::vector<FlexGrid::RowLook> oldLooks(std::size_t(c.before), {ui::vbYellow, ui::vbRed, true});
+        used.Fill({"Code", "Amount", "Stat"}, Rows(c.before, "A"), oldLooks);
+        used.setCellBackColor(0, 1, ui::vbRed);
+        used.setRow(used.Rows() - 1);
+        used.setRowSel(1);
+        used.Clear();
+        EXPECT_EQ(used.TextMatrix(0, 1), "") << c.before;
+        EXPECT_EQ(used.CellBackColor(1, 1), ui::vbWindowBackground) << c.before;
+        EXPECT_EQ(used.Row(), std::max(c.before, 1)) << "Clear keeps the current cell";
+        used.Fill({"Code", "Amount"}, rows, looks);
+
+        EXPECT_EQ(Snapshot(used), Snapshot(fresh)) << c.before << " rows, then " << c.after;
+    }
+}
+
+// Clear and Fill change the cells' data, not the model: the views are never reset (which would lay them out again
+// at once and lose their current cell), only told that cells changed; the current cell, the selection and the
+// scrolling stay on a Clear.
+TEST(FlexGrid, ClearAndFillKeepTheModel)
+{
+    ShownGrid shown(40);
+    FlexGrid& grid = shown.grid;
+    grid.setSelectionModeByRow(true);
+    grid.setTopRow(10);
+    grid.setRow(12);
+    grid.setRowSel(14);
+    int resets = 0;
+    int told = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, [&] { ++told; });
+
+    const QStringList before = Snapshot(grid);
+    grid.Clear();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(told, 1) << "one change for the whole grid";
+    EXPECT_EQ(grid.TextMatrix(12, 2), "");
+    EXPECT_EQ(grid.TopRow(), 10);
+    const QStringList after = Snapshot(grid);
+    EXPECT_EQ(after.mid(0, 3), before.mid(0, 3)) << "shape, current cell and the view's current cell";
+    EXPECT_TRUE(grid.selectionModel()->isSelected(grid.model()->index(14, 3))) << "the selection stays";
+
+    told = 0;
+    grid.Clear();
+    EXPECT_EQ(told, 0) << "an empty grid cleared again changes nothing";
+
+    grid.Fill({"Hospital #", "Name", "Amount"}, Rows(40, "H"));
+    grid.Fill({"Hospital #", "Name", "Amount"}, Rows(7, "H"));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(grid.TextMatrix(7, 1), "H7");
+    EXPECT_EQ(grid.verticalHeader()->count(), 8) << "the views know the rows removed";
+}
+
+// A format string set again in the same font keeps the widths it measured, and still gives every column its caption's
+// width; new captions or another font are measured again.
+TEST(FlexGrid, AFormatStringSetAgainIsNotMeasuredAgain)
+{
+    const QString format = " |<Code|<Description of the item|>Amount";
+    FlexGrid grid;
+    grid.setFormatString(format);
+    const int code = grid.ColWidth(1);
+    const int description = grid.ColWidth(2);
+    grid.setColWidth(2, 100);
+    grid.Clear();
+
+    const long measured = FlexGrid::CaptionMeasures();
+    grid.setFormatString(format);
+    EXPECT_EQ(FlexGrid::CaptionMeasures(), measured);
+    EXPECT_EQ(grid.ColWidth(2), description) << "the caption's width again";
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Description of the item");
+
+    grid.setFormatString(" |<Code|<Description|>Amount");
+    EXPECT_GT(FlexGrid::CaptionMeasures(), measured);
+    EXPECT_LT(grid.ColWidth(2), description);
+
+    QFont larger = grid.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    grid.setFont(larger);
+    grid.setFormatString(format);
+    EXPECT_GT(grid.ColWidth(1), code) << "measured in the new font";
+    EXPECT_GT(grid.ColWidth(2), description);
+}
+
 // Each cell event with the current cell at the time it came.
 struct CellEvents {
     explicit CellEvents(FlexGrid& g) : grid(g)
