@@ -288,6 +288,9 @@ protected:
     bool RefuseAmountBelowLine(double quantity, double unit);
     // A typed amount on the row; the unit price follows it unless the row has no quantity.
     void TakeTypedAmount(double amount, double quantity);
+    // The typed amount taken when, rounded to cents, it is above 0 and not below quantity x unit price (a line
+    // without a unit price has no lower bound); RefuseAmountBelowLine otherwise.
+    bool TakeAmountNotBelowLine(const TypedLine& line);
 
     QString Cell(int col) const;
     void SetCell(int col, const QString& text);

@@ -339,6 +339,16 @@ void ChargeEntryGrid::TakeTypedAmount(double amount, double quantity)
         SetCell(cg::UnitPrice, CellNumber(amount / quantity));
 }
 
+bool ChargeEntryGrid::TakeAmountNotBelowLine(const TypedLine& line)
+{
+    const double amount = vb::RoundHalfAwayFromZero(line.amount, 2);
+    const double lower = line.unit == 0 ? amount : vb::RoundHalfAwayFromZero(line.quantity * line.unit, 2);
+    if (!(amount > 0 && amount >= lower))
+        return RefuseAmountBelowLine(line.quantity, line.unit);
+    TakeTypedAmount(line.amount, line.quantity);
+    return true;
+}
+
 // The amount, where a window makes it editable (never in the charge window): the unit price follows it.
 bool ChargeEntryGrid::AmountRule()
 {
@@ -347,12 +357,7 @@ bool ChargeEntryGrid::AmountRule()
     const std::optional<TypedLine> line = TypedAmount();
     if (!line)
         return false;
-    const double t = vb::RoundHalfAwayFromZero(line->amount, 2);
-    const double lower = line->unit == 0 ? t : vb::RoundHalfAwayFromZero(line->quantity * line->unit, 2);
-    if (!(t > 0 && t >= lower))
-        return RefuseAmountBelowLine(line->quantity, line->unit);
-    TakeTypedAmount(line->amount, line->quantity);
-    return true;
+    return TakeAmountNotBelowLine(*line);
 }
 
 } // namespace charging

@@ -231,12 +231,7 @@ bool ReceivableEntryGrid::AmountRule()
         core::Notify(refusal);
         return false;
     }
-    const double rounded = vb::RoundHalfAwayFromZero(line->amount, 2);
-    const double lower = line->unit == 0 ? rounded : vb::RoundHalfAwayFromZero(line->quantity * line->unit, 2);
-    if (!(rounded > 0 && rounded >= lower))
-        return RefuseAmountBelowLine(line->quantity, line->unit);
-    TakeTypedAmount(line->amount, line->quantity);
-    return true;
+    return TakeAmountNotBelowLine(*line);
 }
 
 } // namespace receivables
