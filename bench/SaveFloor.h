@@ -43,19 +43,30 @@ namespace bench {
 class SaveSignIn : public ui::ScriptedPrompts {
 public:
     SaveSignIn() { SetDefaultAnswer(ui::Answer::Ok); }
-    // Queues the answers of one save.
-    void Queue()
+    // Queues the answers of one save: the question before the sign-in, unless the save asks none (then the caller
+    // marks where the sign-in starts with SignInStarts).
+    void Queue(bool question = true)
     {
         Clear(); // what the start-up left queued
-        Answer(ui::Answer::Yes);
+        if (question)
+            Answer(ui::Answer::Yes);
         OnModal([](QDialog& d) {
             auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
             f.txtUserID->setText(kListUser);
             f.txtAccessCode->setText(kListPassword);
             f.cmdOK->click();
         });
-        armed_ = true;
+        armed_ = question;
+        startedHere_ = false;
         signInNs_ = 0;
+    }
+    // The sign-in of a save that asks no question first starts here.
+    void SignInStarts()
+    {
+        clock_.start();
+        Recorder::Get().Pause();
+        armed_ = true;
+        startedHere_ = true;
     }
     qint64 SignInNs() const { return signInNs_; }
 
@@ -63,7 +74,7 @@ public:
                        std::optional<ui::Answer> defaultButton = std::nullopt) override
     {
         const ui::Answer answer = ScriptedPrompts::Message(text, buttons, icon, title, defaultButton);
-        if (armed_) { // the last message before the sign-in starts it
+        if (armed_ && !startedHere_) { // the last message before the sign-in starts it
             clock_.start();
             Recorder::Get().Pause();
         }
@@ -82,6 +93,7 @@ public:
 
 private:
     bool armed_ = false;
+    bool startedHere_ = false; // started by SignInStarts, not by a question
     QElapsedTimer clock_;
     qint64 signInNs_ = 0;
 };

@@ -1,5 +1,6 @@
 // The database layer's own cost on a large ER: a keyed read of one visit through the layer, the same read
-// straight on SQLite (the difference is what the layer adds), and a prepared procedure call.
+// straight on SQLite (the difference is what the layer adds), a prepared procedure call, and one row of a request
+// save through the request procedure beside its statements straight on SQLite.
 //
 // The generated database (1,000,000 ER visits) is made once in ER_BENCH_DB (default /tmp/er-bench-1m) and reused.
 
@@ -127,6 +128,127 @@ void BM_ProcedureStatementsStraightOnSqlite(benchmark::State& state)
     sqlite3_close(db);
 }
 BENCHMARK(BM_ProcedureStatementsStraightOnSqlite)->Unit(benchmark::kMicrosecond);
+
+// One requested item through the request procedure, as the pharmacy request sends it row by row inside its save's
+// transaction (rolled back every 30 rows, outside the measure).
+db::Args RequestArgs(int row)
+{
+    const QString item = QStringLiteral("DB%1").arg(row);
+    return {QStringLiteral("H000000001"), QStringLiteral("000000001B"), QStringLiteral("O"), item,
+            QString::number(3 * (10 + row)), QStringLiteral("3"), QStringLiteral("TID"), QStringLiteral(" "),
+            db::DateArg{QDateTime(QDate(2026, 12, 28), QTime(9, 30, 0)), QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")},
+            QStringLiteral("PH"), QStringLiteral("D001"), QStringLiteral(" "), QStringLiteral("BENCH"), QString(),
+            QStringLiteral("BENCH MEDICINE ") + item, QStringLiteral("ER"), QStringLiteral("N"), QStringLiteral("N"),
+            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), 0, QStringLiteral("DR. BENCH")};
+}
+
+void BM_RequestRowThroughTheLayer(benchmark::State& state)
+{
+    db::Connection& c = Conn();
+    int row = 0;
+    c.BeginTrans();
+    for (auto _ : state) {
+        db::Recordset rs = c.ExecuteProcedure(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), RequestArgs(row));
+        benchmark::DoNotOptimize(rs.Text(0));
+        if (++row % 30 == 0) {
+            state.PauseTiming();
+            c.RollbackTrans();
+            c.BeginTrans();
+            state.ResumeTiming();
+        }
+    }
+    c.RollbackTrans();
+}
+BENCHMARK(BM_RequestRowThroughTheLayer)->Unit(benchmark::kMicrosecond);
+
+// The statements of one such row prepared once and run straight on SQLite: the procedure's savepoint, the counter,
+// the request and its work row.
+void BM_RequestRowStraightOnSqlite(benchmark::State& state)
+{
+    Conn(); // makes the database when missing
+    sqlite3* db = bench::OpenStraight(Folder(), false);
+    bench::Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY");
+    sqlite3_stmt* savepoint = bench::Prepare(db, "SAVEPOINT p");
+    sqlite3_stmt* release = bench::Prepare(db, "RELEASE SAVEPOINT p");
+    sqlite3_stmt* draw =
+        bench::Prepare(db, "UPDATE tbNurseRequestCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ?");
+    sqlite3_stmt* number = bench::Prepare(db, "SELECT LastNumber FROM tbNurseRequestCounter WHERE CounterName = ?");
+    sqlite3_stmt* request = bench::Prepare(
+        db, "INSERT INTO tbNurseCommunicationFile (IDNUM, HospNum, PatientKind, RevenueID, DepartmentID, ItemID, "
+            "Description, Quantity, Amount, Dosage, SectionID, RequestNum, RECORDSTATUS, toinclude, RequestDate, "
+            "RequestBy, UserID, DoctorID, DoctorName, StationID, Remarks, Stat, Specimen, TransplantFlag, DialysisFlag, "
+            "AMPickUp, Portable, Reason, SessionID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, 1)");
+    sqlite3_stmt* work = bench::Prepare(db, "INSERT INTO tbNurse_DepartmentCharging (UserID, SessionID, IDNum, RevenueID, "
+                                            "ItemID, RequestNum, Quantity, Amount) VALUES (?, 1, ?, ?, ?, ?, ?, ?)");
+    const auto text = [](sqlite3_stmt* stmt, int i, const QByteArray& t) {
+        sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    };
+    const auto step = [](sqlite3_stmt* stmt) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
+        sqlite3_reset(stmt);
+    };
+    int row = 0;
+    bench::Exec(db, "BEGIN IMMEDIATE");
+    for (auto _ : state) {
+        const QByteArray item = QStringLiteral("DB%1").arg(row).toUtf8();
+        step(savepoint);
+        text(draw, 1, "REQUESTNUM");
+        step(draw);
+        text(number, 1, "REQUESTNUM");
+        qint64 n = 0;
+        if (sqlite3_step(number) == SQLITE_ROW)
+            n = sqlite3_column_int64(number, 0);
+        sqlite3_reset(number);
+        const QByteArray requestNum = "PH" + QByteArray::number(n % 100000000).rightJustified(8, '0');
+        const double amount = 3 * (10 + row);
+        int i = 1;
+        for (const char* t : {"000000001B", "H000000001", "O", "PH", "PH"})
+            text(request, i++, t);
+        text(request, i++, item);
+        text(request, i++, "BENCH MEDICINE " + item);
+        sqlite3_bind_double(request, i++, 3);
+        sqlite3_bind_double(request, i++, amount);
+        text(request, i++, "TID");
+        sqlite3_bind_null(request, i++);
+        text(request, i++, requestNum);
+        sqlite3_bind_int(request, i++, 0);
+        text(request, i++, "2026-12-28 09:30:00");
+        text(request, i++, "BENCH");
+        text(request, i++, "BENCH");
+        text(request, i++, "D001");
+        text(request, i++, "DR. BENCH");
+        text(request, i++, "ER");
+        text(request, i++, "");
+        text(request, i++, "N");
+        for (int k = 0; k < 3; ++k)
+            sqlite3_bind_null(request, i++);
+        sqlite3_bind_int(request, i++, 0);
+        sqlite3_bind_int(request, i++, 0);
+        sqlite3_bind_null(request, i++);
+        step(request);
+        i = 1;
+        for (const char* t : {"BENCH", "000000001B", "PH"})
+            text(work, i++, t);
+        text(work, i++, item);
+        text(work, i++, requestNum);
+        sqlite3_bind_double(work, i++, 3);
+        sqlite3_bind_double(work, i++, amount);
+        step(work);
+        step(release);
+        if (++row % 30 == 0) {
+            state.PauseTiming();
+            bench::Exec(db, "ROLLBACK; BEGIN IMMEDIATE");
+            state.ResumeTiming();
+        }
+    }
+    bench::Exec(db, "ROLLBACK");
+    for (sqlite3_stmt* stmt : {savepoint, release, draw, number, request, work})
+        sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RequestRowStraightOnSqlite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

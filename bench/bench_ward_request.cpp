@@ -1,21 +1,24 @@
 // Saving a 30-line pharmacy request on a large ER, from the Save button to the window closed: the checks of the
 // patient and of every row, the requesting doctor, the patient's checks again under the lock as the first step of
 // the save's one transaction, every row written as a pending request in it (the request file with the number the
-// procedure draws, the request work row), the commit. The nurse's
-// sign-in is left out of the figure: its password check is made slow on purpose, and the time the dialog was up is
-// taken off.
+// procedure draws, the request work row), the commit. The nurse's sign-in is left out of the figure as in the other
+// save benchmarks (SaveFloor.h): from the requesting doctor's answer, after which the sign-in opens, to the end of
+// the sign-in dialog; its password check is made slow on purpose, and the dialog is the nurse's typing.
 //
 // The generated database (1,000,000 ER visits) is made once in ER_BENCH_WARD_DB (default /tmp/er-bench-ward-1m)
 // and reused; each save goes to a current ER visit.
 //
-// Beside it, its floor: the statements one save ran, recorded once and run again straight on SQLite against the
-// same file, on a connection set up as the program's: every one of them, the writes and the transaction's begin,
-// savepoints and commit too (SQLite's own measure of a statement counts whole milliseconds, too coarse for a save
-// of a few). The rows a run of the floor added are taken away again after it, outside the measure.
+// Beside it, two floors. The first is the one of the other saves (SaveFloor.h): beside every measured save one more
+// is recorded, and its reads run again straight on SQLite, its writes, savepoints and commit counted at their time
+// in that save. The second runs every statement of one recorded save again, the writes too, on a connection set up
+// as the program's, 20 times in a row (the rows a run added are taken away after it, outside the measure): SQLite
+// in a loop of its own, its pages and the processor's caches kept warm by the run before, and its inserts going to
+// the pages the deletion before freed.
 
 #include "BenchSupport.h"
 #include "ChartSession.h"
 #include "ListDatabase.h"
+#include "SaveFloor.h"
 
 #include "core/Names.h"
 #include "core/ProgramState.h"
@@ -51,6 +54,9 @@ Visit EnsureDatabase()
     return visit;
 }
 
+// The sign-in prompts of the running benchmark: the requesting doctor's answer is where its sign-in starts.
+bench::SaveSignIn* signIn = nullptr;
+
 struct Session : bench::ChartSession {
     Session() : ChartSession(Settings)
     {
@@ -59,6 +65,8 @@ struct Session : bench::ChartSession {
         core::RegisterWindow(core::windows::frmRequestingDoctor, {[](const core::WindowValues&) {
                                                                       core::RequestingDoctorCode = QStringLiteral("D001");
                                                                       core::RequestingDoctorName = QStringLiteral("DR. BENCH");
+                                                                      if (signIn)
+                                                                          signIn->SignInStarts();
                                                                       return core::WindowValues{};
                                                                   },
                                                                   {}});
@@ -99,69 +107,78 @@ void FillRequest(wardorders::frmPHEntry& w)
     g->setTextMatrix(31, ph::Number, QStringLiteral("31"));
 }
 
-qint64 signInNs = 0;
-
-void QueuePrompts(ui::ScriptedPrompts& prompts)
-{
-    prompts.Clear();
-    prompts.OnModal([](QDialog& d) {
-        QElapsedTimer t;
-        t.start();
-        auto& f = dynamic_cast<core::frmTransaction_UserValidation&>(d);
-        f.txtUserID->setText(bench::kListUser);
-        f.txtAccessCode->setText(bench::kListPassword);
-        f.cmdOK->click();
-        signInNs = t.nsecsElapsed();
-    });
-}
-
 wardorders::WardRequestPatient Patient(const Visit& v)
 {
     return {v.idNum, v.hospNum, QStringLiteral("BENCH, PATIENT"), QStringLiteral("40"), QStringLiteral("F"),
             QString(), QStringLiteral("ER")};
 }
 
-std::vector<bench::Statement> recorded;
+// One save of a filled request to the visit: the window made and filled first, then the Save click timed without
+// the sign-in (ns) or recorded (statements). False, after the reason, when the save did not go through.
+bool SaveOnce(benchmark::State& state, bench::SaveSignIn& prompts, const Visit& visit, qint64* ns,
+              std::vector<bench::Statement>* statements)
+{
+    wardorders::frmPHEntry w(Patient(visit));
+    FillRequest(w);
+    prompts.Queue(false);
+    QElapsedTimer t;
+    t.start();
+    if (statements)
+        *statements = bench::Record([&] { w.cmdMedOption[0]->click(); });
+    else
+        w.cmdMedOption[0]->click();
+    if (ns)
+        *ns = t.nsecsElapsed() - prompts.SignInNs();
+    if (!w.Saved()) {
+        state.SkipWithError(("the save did not go through: " + prompts.LastText().toStdString()).c_str());
+        return false;
+    }
+    return true;
+}
+
+bench::SaveFloor floor;
+bench::Spread ours;
+std::string settings;
+std::vector<bench::Statement> firstRecorded; // the save before the measured ones, for the floor run in a loop
 
 void BM_SavePharmacyRequestOf30(benchmark::State& state)
 {
     const Visit visit = EnsureDatabase();
     Session session;
+    bench::SaveSignIn prompts;
+    const ui::ScopedPrompts scope(prompts);
+    signIn = &prompts;
     core::InOutPatient = QStringLiteral("O");
-    {
-        // One save recorded for the floor, before the measured ones.
-        wardorders::frmPHEntry w(Patient(visit));
-        FillRequest(w);
-        QueuePrompts(session.prompts);
-        recorded = bench::Record([&] { w.cmdMedOption[0]->click(); });
-        if (!w.Saved()) {
-            state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
-            return;
-        }
-    }
-    qint64 worst = 0;
+    settings = bench::SameSettings(core::Conn().Handle(), Folder());
+    // A save to warm up, recorded; then a measured and a recorded one an iteration.
+    if (!SaveOnce(state, prompts, visit, nullptr, &firstRecorded))
+        return;
+    std::vector<double> ms, signInMs;
     for (auto _ : state) {
-        wardorders::frmPHEntry w(Patient(visit));
-        FillRequest(w);
-        QueuePrompts(session.prompts);
-        signInNs = 0;
-        QElapsedTimer t;
-        t.start();
-        w.cmdMedOption[0]->click();
-        const qint64 ns = t.nsecsElapsed() - signInNs;
-        state.SetIterationTime(double(ns) / 1e9);
-        if (!w.Saved()) {
-            state.SkipWithError(("the save did not go through: " + session.prompts.LastText().toStdString()).c_str());
+        qint64 ns = 0;
+        if (!SaveOnce(state, prompts, visit, &ns, nullptr))
             return;
-        }
-        worst = std::max(worst, ns);
+        state.SetIterationTime(double(ns) / 1e9);
+        ms.push_back(double(ns) / 1e6);
+        signInMs.push_back(double(prompts.SignInNs()) / 1e6);
+        std::vector<bench::Statement> statements;
+        if (!SaveOnce(state, prompts, visit, nullptr, &statements))
+            return;
+        floor.Add(std::move(statements));
     }
-    state.counters["worst_ms"] = double(worst) / 1e6;
+    signIn = nullptr;
+    ours = bench::SpreadOf(ms);
+    bench::ShowSpread(state, ours);
+    state.counters["signin_left_out_ms"] = bench::SpreadOf(signInMs).median;
+    state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
     state.counters["lines"] = 30;
 }
 BENCHMARK(BM_SavePharmacyRequestOf30)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-// The recorded save run again, writes included, on a plain read-write connection to the same file with the program's
+void BM_SavePharmacyRequestOf30Floor(benchmark::State& state) { floor.Measure(state, Folder(), ours, settings); }
+BENCHMARK(BM_SavePharmacyRequestOf30Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// A recorded save run again, writes included, on a plain read-write connection to the same file with the program's
 // connection settings.
 class SaveReplay {
 public:
@@ -242,18 +259,26 @@ private:
     qint64 sink_ = 0;
 };
 
-void BM_SavePharmacyRequestOf30Floor(benchmark::State& state)
+void BM_SavePharmacyRequestOf30FloorRunInALoop(benchmark::State& state)
 {
-    if (recorded.empty()) {
+    if (firstRecorded.empty()) {
         state.SkipWithError("the save was not recorded (run the save's benchmark first)");
         return;
     }
-    SaveReplay replay(Folder(), recorded);
-    for (auto _ : state)
-        state.SetIterationTime(double(replay.Run()) / 1e9);
+    SaveReplay replay(Folder(), firstRecorded);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const qint64 ns = replay.Run();
+        state.SetIterationTime(double(ns) / 1e9);
+        ms.push_back(double(ns) / 1e6);
+    }
+    const bench::Spread loop = bench::SpreadOf(ms);
+    bench::ShowSpread(state, loop);
     state.counters["statements"] = replay.Statements();
+    if (loop.median > 0)
+        state.counters["ratio_of_medians"] = ours.median / loop.median;
 }
-BENCHMARK(BM_SavePharmacyRequestOf30Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_SavePharmacyRequestOf30FloorRunInALoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace
 

@@ -154,6 +154,7 @@ struct Connection::Prepared {
     QSqlQuery query;
     sqlite3_stmt* stmt = nullptr;
     std::vector<QVariant> bound; // the values bound to `stmt`, which SQLite reads in place while it runs
+    std::vector<QByteArray> texts; // the bound texts in UTF-8, read in place the same way
     QStringList columns;         // the result's column names, kept between runs
     QStringList lowerNames;      // the statement's @variables in lower case (empty for a positional one)
     explicit Prepared(const QSqlDatabase& db) : query(db) {}
@@ -176,6 +177,7 @@ struct Connection::Prepared {
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
             bound.clear();
+            texts.clear();
         } else {
             query.finish();
         }
@@ -198,11 +200,17 @@ Error SqliteError(sqlite3* handle, int code)
 [[noreturn]] void ThrowSqlite(sqlite3* handle, int code) { throw SqliteError(handle, code); }
 
 // Binds one value as the Qt driver binds it: Null, a byte array as a blob, whole numbers, doubles, and anything
-// else as its text. The value must stay alive (in Prepared::bound) until the statement is reset.
-int BindSqlite(sqlite3_stmt* stmt, int index, const QVariant& value)
+// else as its text. The value must stay alive (in Prepared::bound) until the statement is reset; a text is bound in
+// the file's own encoding (UTF-8), kept in `texts` until then, so that SQLite does not convert it again.
+int BindSqlite(sqlite3_stmt* stmt, int index, const QVariant& value, std::vector<QByteArray>& texts)
 {
     if (IsNull(value))
         return sqlite3_bind_null(stmt, index);
+    const auto bindText = [&](const QString& text) {
+        texts.push_back(text.toUtf8());
+        const QByteArray& utf8 = texts.back();
+        return sqlite3_bind_text(stmt, index, utf8.constData() ? utf8.constData() : "", int(utf8.size()), SQLITE_STATIC);
+    };
     switch (value.typeId()) {
     case QMetaType::QByteArray: {
         const auto* bytes = static_cast<const QByteArray*>(value.constData());
@@ -216,18 +224,12 @@ int BindSqlite(sqlite3_stmt* stmt, int index, const QVariant& value)
     case QMetaType::UInt:
     case QMetaType::LongLong:
         return sqlite3_bind_int64(stmt, index, value.toLongLong());
-    case QMetaType::QString: {
-        const auto* text = static_cast<const QString*>(value.constData());
-        return sqlite3_bind_text16(stmt, index, text->utf16(), int(text->size() * sizeof(QChar)), SQLITE_STATIC);
-    }
-    case QMetaType::QDateTime: {
-        const QString text = value.toDateTime().toString(Qt::ISODateWithMs);
-        return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-    }
-    default: {
-        const QString text = value.toString();
-        return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
-    }
+    case QMetaType::QString:
+        return bindText(*static_cast<const QString*>(value.constData()));
+    case QMetaType::QDateTime:
+        return bindText(value.toDateTime().toString(Qt::ISODateWithMs));
+    default:
+        return bindText(value.toString());
     }
 }
 
@@ -243,8 +245,9 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int i)
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
     default: {
-        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(stmt, i));
-        return QVariant(QString(text, sqlite3_column_bytes16(stmt, i) / int(sizeof(QChar))));
+        // The file's own encoding, read as it stands (SQLite's conversion to UTF-16 is slower than Qt's).
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
     }
     }
 }
@@ -554,8 +557,10 @@ void Connection::Prepared::BindAll()
         bound.clear();
         throw Error(QStringLiteral("Parameter count mismatch"));
     }
+    texts.clear();
+    texts.reserve(bound.size()); // no reallocation while bound: each text's bytes stay where SQLite was told
     for (int i = 0; i < expected; ++i) {
-        const int rc = BindSqlite(stmt, i + 1, bound[std::size_t(i)]);
+        const int rc = BindSqlite(stmt, i + 1, bound[std::size_t(i)], texts);
         if (rc != SQLITE_OK) {
             const Error e = SqliteError(sqlite3_db_handle(stmt), rc);
             Finish();
@@ -595,7 +600,7 @@ Recordset Connection::Run(const QString& tsql, const Args& args, int* rowsAffect
 }
 
 Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVariant>& positional,
-                                   const QHash<QString, QVariant>& named, int* rowsAffected)
+                                   const NamedValues& named, int* rowsAffected)
 {
     const LoggedStatement logged(tsql);
     Prepared& p = Prepare(tsql);
@@ -611,10 +616,11 @@ Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVaria
                 throw Error(QStringLiteral("Too few values for the statement."));
             v = positional[std::size_t(from)];
         } else {
-            auto it = named.find(p.lowerNames[i]);
+            const QString& name = p.lowerNames[i];
+            const auto it = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == name; });
             if (it == named.end())
                 throw Error(QStringLiteral("Must declare the scalar variable \"@%1\".").arg(names[i]));
-            v = *it;
+            v = it->second;
         }
         if (p.stmt)
             p.bound.push_back(Bindable(Arg(v)));

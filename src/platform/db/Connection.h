@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace db {
 
@@ -108,10 +110,13 @@ public:
     void RollbackTrans();
     bool InTransaction() const { return inTransaction_; }
 
+    // A procedure's variables by their lower-case names (a procedure has a few dozen at most, so a list is quicker
+    // to make and to search than a hash).
+    using NamedValues = std::vector<std::pair<QString, QVariant>>;
     // For the embedded database's own procedures: runs one statement of the T-SQL subset with named and
     // positional values (named values resolve the statement's @variables, any letter case).
-    Recordset RunStatement(const QString& tsql, const std::vector<QVariant>& positional,
-                           const QHash<QString, QVariant>& named, int* rowsAffected = nullptr);
+    Recordset RunStatement(const QString& tsql, const std::vector<QVariant>& positional, const NamedValues& named,
+                           int* rowsAffected = nullptr);
     void SetProcedureCatalog(std::shared_ptr<ProcedureCatalog> catalog) { catalog_ = std::move(catalog); }
     ProcedureCatalog* Catalog() const { return catalog_.get(); }
     // Runs a statement straight on the back end, untranslated (the embedded database's schema and pragmas).

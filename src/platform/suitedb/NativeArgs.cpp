@@ -26,8 +26,21 @@ std::optional<double> NumericValue(const NativeArgs& args, std::size_t i)
             break;
         }
     }
+    const QString t = Trimmed(args, i);
+    // A whole number of up to 15 digits, the form most numbers arrive in, is exact as read digit by digit.
+    if (const qsizetype digits = t.size() - (t.startsWith(u'-') ? 1 : 0); digits > 0 && digits <= 15) {
+        qint64 whole = 0;
+        bool plain = true;
+        for (qsizetype k = t.size() - digits; k < t.size() && plain; ++k) {
+            const char16_t ch = t[k].unicode();
+            plain = ch >= u'0' && ch <= u'9';
+            whole = whole * 10 + (ch - u'0');
+        }
+        if (plain)
+            return t.startsWith(u'-') ? -double(whole) : double(whole);
+    }
     bool ok = false;
-    const double v = Trimmed(args, i).toDouble(&ok);
+    const double v = t.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -110,6 +123,17 @@ db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
     const QVariant v = At(args, i);
     if (db::IsNull(v))
         return {};
+    if (v.typeId() == QMetaType::QString) {
+        // A date the program sent typed arrives already in the stored form: kept as it is.
+        const QString t = v.toString().trimmed();
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        const auto digits = [&](int at, int count, int& value) { return vb::ReadDigits(t, at, count, value); };
+        if (t.size() == 19 && digits(0, 4, year) && t[4] == u'-' && digits(5, 2, month) && t[7] == u'-' &&
+            digits(8, 2, day) && t[10] == u' ' && digits(11, 2, hour) && t[13] == u':' && digits(14, 2, minute) &&
+            t[16] == u':' && digits(17, 2, second) && QDate::isValid(year, month, day) &&
+            QTime::isValid(hour, minute, second))
+            return db::Arg(withTime ? t : t.left(10) + QStringLiteral(" 00:00:00"));
+    }
     const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());
     if (!d.isValid())
         return {};

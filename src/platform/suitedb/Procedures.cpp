@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace suitedb {
 
 namespace {
@@ -199,10 +201,17 @@ bool Catalog::Has(const QString& database, const QString& name) const { return F
 
 db::Recordset Catalog::RunBody(db::Connection& connection, const ProcedureDef& def, std::vector<QVariant>& args)
 {
-    QHash<QString, QVariant> vars;
-    vars.reserve(def.variables.size() + 4);
+    db::Connection::NamedValues vars;
+    vars.reserve(std::size_t(def.variables.size()) + 4);
     for (int i = 0; i < def.variables.size(); ++i)
-        vars.insert(def.variables[i], std::size_t(i) < args.size() ? args[std::size_t(i)] : QVariant());
+        vars.emplace_back(def.variables[i], std::size_t(i) < args.size() ? args[std::size_t(i)] : QVariant());
+    const auto assign = [&vars](const QString& name, QVariant value) {
+        const auto it = std::find_if(vars.begin(), vars.end(), [&](const auto& v) { return v.first == name; });
+        if (it != vars.end())
+            it->second = std::move(value);
+        else
+            vars.emplace_back(name, std::move(value));
+    };
     db::Recordset result;
     for (const ProcedureStatement& step : def.steps) {
         db::Recordset rs = connection.RunStatement(step.text, {}, vars);
@@ -210,14 +219,15 @@ db::Recordset Catalog::RunBody(db::Connection& connection, const ProcedureDef& d
             if (rs.FieldCount() > 0)
                 result = std::move(rs);
         } else if (!rs.IsEOF()) {
-            vars.insert(step.variable, rs.Value(0));
+            assign(step.variable, rs.Value(0));
         } else if (step.kind == ProcedureStatement::Kind::SetVar) {
-            vars.insert(step.variable, QVariant());
+            assign(step.variable, QVariant());
         }
     }
+    // The variables that are parameters stay first, in the parameters' order.
     for (int i = 0; i < def.parameters.size() && std::size_t(i) < args.size(); ++i)
         if (def.outputs[std::size_t(i)])
-            args[std::size_t(i)] = vars.value(def.variables[i]);
+            args[std::size_t(i)] = vars[std::size_t(i)].second;
     return result;
 }
 

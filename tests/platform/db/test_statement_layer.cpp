@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
 
 using db::tsql::Translate;
@@ -158,6 +160,31 @@ TEST(ServerColumns, TextLongerThanItsDeclaredWidthIsRefusedAsTheServerDoes)
                            {"H1", QString(51, u'A')}),
                  db::Error);
     c.Execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES (?, ?)", {"H1", QString(50, u'A')});
+}
+
+// A text comes back as it was bound, in every script, and finds itself when bound again; an empty text stays
+// empty and Null stays Null.
+TEST(ServerColumns, TextsComeBackAsTheyWereBound)
+{
+    testsupport::SuiteDb suite;
+    db::Connection& c = suite.Conn();
+    c.Execute("CREATE TABLE STATION..tbTexts (Id INT, Note TEXT)");
+    const QString texts[] = {QString(), QStringLiteral(""), QStringLiteral("ABC"), QString::fromUtf8("ÑÖÜ ñ é"),
+                             QString::fromUtf8("日本語"), QString::fromUtf8("\xF0\x9F\x98\x80 two"),
+                             QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), QString(5000, u'x')};
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        c.Execute("INSERT INTO STATION..tbTexts (Id, Note) VALUES (?, ?)",
+                  {i, texts[i].isNull() ? db::Arg() : db::Arg(texts[i])});
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        const db::Recordset rs = c.OpenRecordset("SELECT Note FROM STATION..tbTexts WHERE Id = ?", {i});
+        ASSERT_FALSE(rs.IsEOF()) << i;
+        EXPECT_EQ(rs.IsNull(QStringLiteral("Note")), texts[i].isNull()) << i;
+        if (texts[i].isNull())
+            continue;
+        EXPECT_EQ(rs.Value(QStringLiteral("Note")).toString(), texts[i]) << i;
+        EXPECT_EQ(c.OpenRecordset("SELECT COUNT(*) FROM STATION..tbTexts WHERE Note = ?", {texts[i]}).Value(0).toInt(), 1)
+            << i;
+    }
 }
 
 // ---- Procedure names ------------------------------------------------------------------------------------------

@@ -86,6 +86,47 @@ TEST(WorkstationDates, FixedAndLooseFormsReadAlike)
     EXPECT_EQ(suitedb::DateOrNull(args, 0, true).Value().toString(), "2026-03-07 21:05:04");
     EXPECT_EQ(suitedb::DateOrNull(args, 0, false).Value().toString(), "2026-03-07 00:00:00");
     EXPECT_FALSE(suitedb::DateOrNull(args, 1, true).Value().isValid());
+    // A date the program sent typed arrives in the stored form, and is stored as it came; one that is no date is Null.
+    const suitedb::NativeArgs stored{QStringLiteral("2026-03-07 21:05:04"), QStringLiteral(" 2026-12-31 23:59:59 "),
+                                     QStringLiteral("2026-02-29 10:00:00"), QStringLiteral("2026-03-07 24:00:00")};
+    EXPECT_EQ(suitedb::DateOrNull(stored, 0, true).Value().toString(), "2026-03-07 21:05:04");
+    EXPECT_EQ(suitedb::DateOrNull(stored, 0, false).Value().toString(), "2026-03-07 00:00:00");
+    EXPECT_EQ(suitedb::DateOrNull(stored, 1, true).Value().toString(), "2026-12-31 23:59:59");
+    EXPECT_FALSE(suitedb::DateOrNull(stored, 2, true).Value().isValid());
+    EXPECT_FALSE(suitedb::DateOrNull(stored, 3, true).Value().isValid());
+}
+
+// A number argument reads as the text's number, whatever form it takes; what is no number takes the fallback.
+TEST(ProcedureArguments, NumbersReadAsTheirText)
+{
+    const struct {
+        QVariant value;
+        double expected;
+    } cases[] = {
+        {QStringLiteral("3"), 3},
+        {QStringLiteral(" 42 "), 42},
+        {QStringLiteral("-7"), -7},
+        {QStringLiteral("007"), 7},
+        {QStringLiteral("999999999999999"), 999999999999999.0},
+        {QStringLiteral("12345678901234567"), 12345678901234567.0},
+        {QStringLiteral("12.50"), 12.5},
+        {QStringLiteral("-0.1"), -0.1},
+        {QStringLiteral("1e3"), 1000},
+        {QStringLiteral("-"), -1},
+        {QStringLiteral(""), -1},
+        {QStringLiteral("12a"), -1},
+        {QStringLiteral("1 2"), -1},
+        {QStringLiteral("٣"), -1}, // a digit of another script is no number here
+        {QVariant(5), 5},
+        {QVariant(2.25), 2.25},
+        {QVariant(), -1},
+    };
+    for (const auto& c : cases) {
+        const suitedb::NativeArgs args{c.value};
+        EXPECT_EQ(suitedb::Number(args, 0, -1), c.expected) << c.value.toString().toStdString();
+        const bool number = c.expected != -1; // no case reads as -1 itself
+        EXPECT_EQ(suitedb::Flag(args, 0), number && c.expected != 0 ? 1 : 0) << c.value.toString().toStdString();
+    }
 }
 
 class Procedures : public ::testing::Test {
