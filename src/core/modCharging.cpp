@@ -20,6 +20,9 @@ constexpr auto In = db::Command::Direction::Input;
 // "yyyy-mm-dd" or "yyyy-mm-dd hh:mm[:ss[.fff]]" (with "T" too): how the embedded database keeps a date.
 bool IsStoredDateText(const QString& text)
 {
+    // Most texts of a list are no date: the dashes are looked at before the pattern.
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
+        return false;
     static const QRegularExpression re(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}([ T]\d{2}:\d{2}(:\d{2}(\.\d+)?)?)?$)"));
     return re.match(text).hasMatch();
 }

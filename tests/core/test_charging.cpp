@@ -52,6 +52,30 @@ protected:
     db::sqlitefn::Clock previousClock_;
 };
 
+// A list shows a stored date or date and time as the workstation writes one, and every other text as it stands.
+TEST(ListCells, StoredDatesReadAsDatesAndOtherTextsAsTheyStand)
+{
+    const struct {
+        const char* text;
+        QDateTime date; // invalid: the text stays as it is
+    } cases[] = {
+        {"2024-05-08 14:00:00", QDateTime(QDate(2024, 5, 8), QTime(14, 0))},
+        {"2024-05-08T14:00", QDateTime(QDate(2024, 5, 8), QTime(14, 0))},
+        {"2024-05-08", QDateTime(QDate(2024, 5, 8), QTime(0, 0))},
+        {"2024/05/08", {}},
+        {"12345-06-07", {}},
+        {"2024-05-0", {}},
+        {"LB001", {}},
+        {"  PH-1 ", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const QString expected = c.date.isValid() ? core::FieldText(c.date) : text;
+        EXPECT_EQ(core::FieldText(text), expected) << c.text;
+    }
+}
+
 TEST_F(ChargingLookups, CodeAndClassLookUps)
 {
     C().Execute("INSERT INTO STATION..tbNurseARCode (RevenueID, CodeFamily, TypeCode, ARCode) VALUES "
