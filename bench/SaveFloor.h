@@ -98,6 +98,20 @@ private:
     qint64 signInNs_ = 0;
 };
 
+// A save's click (its prompts queued) timed without the sign-in (ns) or recorded (statements).
+template <class Click>
+void ClickSave(SaveSignIn& prompts, Click click, qint64* ns, std::vector<Statement>* statements)
+{
+    QElapsedTimer t;
+    t.start();
+    if (statements)
+        *statements = Record(click);
+    else
+        click();
+    if (ns)
+        *ns = t.nsecsElapsed() - prompts.SignInNs();
+}
+
 // One save from the window's Save button (Command1(0)): the window opened on the visit and its grid filled first,
 // then the click timed without the sign-in (ns) or recorded (statements). False, after the reason, when the save did
 // not go through: no new number, or the grid not emptied.
@@ -108,14 +122,7 @@ bool SaveOnce(benchmark::State& state, SaveSignIn& prompts, Window& w, Prepare p
     const QString before = number();
     prepare();
     prompts.Queue();
-    QElapsedTimer t;
-    t.start();
-    if (statements)
-        *statements = Record([&] { w.Command1[0]->click(); });
-    else
-        w.Command1[0]->click();
-    if (ns)
-        *ns = t.nsecsElapsed() - prompts.SignInNs();
+    ClickSave(prompts, [&] { w.Command1[0]->click(); }, ns, statements);
     if (number().isEmpty() || number() == before || w.mshflexEntry->Rows() != 2) {
         state.SkipWithError(("the save did not go through: " + prompts.LastText().toStdString()).c_str());
         return false;

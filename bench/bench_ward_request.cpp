@@ -23,7 +23,6 @@
 #include "core/Names.h"
 #include "core/ProgramState.h"
 #include "core/WindowHooks.h"
-#include "core/frmTransaction_UserValidation.h"
 #include "core/modRequestValues.h"
 #include "platform/ui/FlexGrid.h"
 #include "wardorders/WardOrdersState.h"
@@ -33,8 +32,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -121,14 +118,7 @@ bool SaveOnce(benchmark::State& state, bench::SaveSignIn& prompts, const Visit& 
     wardorders::frmPHEntry w(Patient(visit));
     FillRequest(w);
     prompts.Queue(false);
-    QElapsedTimer t;
-    t.start();
-    if (statements)
-        *statements = bench::Record([&] { w.cmdMedOption[0]->click(); });
-    else
-        w.cmdMedOption[0]->click();
-    if (ns)
-        *ns = t.nsecsElapsed() - prompts.SignInNs();
+    bench::ClickSave(prompts, [&] { w.cmdMedOption[0]->click(); }, ns, statements);
     if (!w.Saved()) {
         state.SkipWithError(("the save did not go through: " + prompts.LastText().toStdString()).c_str());
         return false;

@@ -162,6 +162,13 @@ std::optional<QDate> IsoDateOf(QStringView text)
     return d.isValid() && tm.isValid() ? d : QDate();
 }
 
+bool IsStoredDateTimeText(QStringView text)
+{
+    QDate d;
+    QTime tm;
+    return text.size() == 19 && text[10] == u' ' && ReadStoredForm(text, d, tm) && d.isValid() && tm.isValid();
+}
+
 QDateTime ParseDateText(const QString& text)
 {
     const QString t = text.trimmed();

@@ -55,6 +55,8 @@ QString FormatDateText(const QDateTime& value, const QString& format);
 QString IsoDateText(const QDateTime& value, const QString& format = {});
 
 // Reads the date texts a database returns: ISO ("yyyy-MM-dd[ HH:mm:ss[.zzz]]", with 'T' too), "MM/dd/yyyy[ ...]".
+// True for a date and time just as IsoDateText writes one, "yyyy-MM-dd HH:mm:ss", of a day and time that exist.
+bool IsStoredDateTimeText(QStringView text);
 QDateTime ParseDateText(const QString& text);
 
 } // namespace db

@@ -28,7 +28,8 @@ std::optional<double> NumericValue(const NativeArgs& args, std::size_t i)
     }
     const QString t = Trimmed(args, i);
     // A whole number of up to 15 digits, the form most numbers arrive in, is exact as read digit by digit.
-    if (const qsizetype digits = t.size() - (t.startsWith(u'-') ? 1 : 0); digits > 0 && digits <= 15) {
+    const bool negative = t.startsWith(u'-');
+    if (const qsizetype digits = t.size() - (negative ? 1 : 0); digits > 0 && digits <= 15) {
         qint64 whole = 0;
         bool plain = true;
         for (qsizetype k = t.size() - digits; k < t.size() && plain; ++k) {
@@ -37,7 +38,7 @@ std::optional<double> NumericValue(const NativeArgs& args, std::size_t i)
             whole = whole * 10 + (ch - u'0');
         }
         if (plain)
-            return t.startsWith(u'-') ? -double(whole) : double(whole);
+            return negative ? -double(whole) : double(whole);
     }
     bool ok = false;
     const double v = t.toDouble(&ok);
@@ -126,12 +127,7 @@ db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
     if (v.typeId() == QMetaType::QString) {
         // A date the program sent typed arrives already in the stored form: kept as it is.
         const QString t = v.toString().trimmed();
-        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        const auto digits = [&](int at, int count, int& value) { return vb::ReadDigits(t, at, count, value); };
-        if (t.size() == 19 && digits(0, 4, year) && t[4] == u'-' && digits(5, 2, month) && t[7] == u'-' &&
-            digits(8, 2, day) && t[10] == u' ' && digits(11, 2, hour) && t[13] == u':' && digits(14, 2, minute) &&
-            t[16] == u':' && digits(17, 2, second) && QDate::isValid(year, month, day) &&
-            QTime::isValid(hour, minute, second))
+        if (db::IsStoredDateTimeText(t))
             return db::Arg(withTime ? t : t.left(10) + QStringLiteral(" 00:00:00"));
     }
     const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());
