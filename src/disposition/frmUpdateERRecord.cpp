@@ -545,7 +545,7 @@ void frmUpdateERRecord::SetDeathTabShown(bool shown) { tabERRecord->setTabVisibl
 void frmUpdateERRecord::setVisible(bool visible)
 {
     // Laid out by site before the window is first shown, so that its layout is worked out once.
-    if (visible && !laidOut_) {
+    if (visible && !laidOut_ && !preparing_) {
         laidOut_ = true;
         Form_Load();
     }
@@ -562,12 +562,21 @@ void frmUpdateERRecord::PrepareAhead()
     if (layout())
         layout()->activate();
     ui::FitToScreen(this);
+    // Shown once off the screen and hidden again: its controls are created and have had their first show, move and
+    // resize, so that the opening only lays the site and the visit in. Neither the layout by site nor the visit is
+    // read here.
+    preparing_ = true;
+    setAttribute(Qt::WA_DontShowOnScreen, true);
+    show();
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    preparing_ = false;
 }
 
 void frmUpdateERRecord::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (loaded_)
+    if (loaded_ || preparing_)
         return;
     loaded_ = true;
     ui::FitToScreen(this);
@@ -594,9 +603,12 @@ void frmUpdateERRecord::LoadVisit()
         return;
     components::clsOutPatient& visit = core::PatientSearch->PatientClass.clsOutPatient;
     bool opened = false;
+    // Opening the visit reads it afresh; the visit the object held before is re-read only when the opening finds
+    // nothing, so that the object ends as a refresh followed by the opening leaves it, with one read instead of two.
     if (!core::Guarded([&] {
-            visit.Refresh();
             opened = visit.OpenOutPatient(idNum, hospNum);
+            if (!opened)
+                visit.Refresh();
         }) ||
         !opened)
         return;

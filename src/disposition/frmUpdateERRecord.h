@@ -171,6 +171,7 @@ private:
 
     bool laidOut_ = false;
     bool loaded_ = false;
+    bool preparing_ = false;
     bool admissionAtLoad_ = false;
     QDateTime proposedDischarge_;
 };

@@ -834,6 +834,10 @@ TEST_F(ERRecordUpdate, TwoOpeningsInARowNeverShowTheFirstVisitsData)
     prompts_.OnModal([&](QDialog& d) {
         auto& w = dynamic_cast<frmUpdateERRecord&>(d);
         first = read(w);
+        // The spare was made ready off the screen; it opens on it, with the focus in it.
+        EXPECT_FALSE(w.testAttribute(Qt::WA_DontShowOnScreen));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
         w.txtFindings->setPlainText(QStringLiteral("TYPED IN THE FIRST WINDOW"));
         w.cmdExit->click();
     });

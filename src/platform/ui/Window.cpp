@@ -481,7 +481,8 @@ protected:
                 WatchWorkArea(area);
             break;
         case QEvent::Show:
-            if (widget->isWindow()) {
+            // A window shown off the screen (made ready ahead of its opening) is opened by nobody.
+            if (widget->isWindow() && !widget->testAttribute(Qt::WA_DontShowOnScreen)) {
                 RememberOpener(widget);
                 FitToScreen(widget);
             }
@@ -492,7 +493,7 @@ protected:
             break;
         case QEvent::Hide:
             // A modal dialog ends by hiding, without a close event.
-            if (widget->isWindow())
+            if (widget->isWindow() && !widget->testAttribute(Qt::WA_DontShowOnScreen))
                 ReturnToOpener(widget);
             break;
         default:
