@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -49,6 +50,54 @@ inline QString Folder(const char* variable, const QString& fallback)
     std::cerr << "benchmark stopped: " << what << '\n';
     std::exit(1);
 }
+
+// Profiling only what a benchmark times: with ER_BENCH_PERF_CONTROL set to "CTL,ACK", the two fifos of
+// `perf record --control=fifo:CTL,ACK -D -1 ...`, the profile runs from Start to Stop, less what runs from Pause to
+// Resume (each waits for perf's acknowledgement). Without the variable they do nothing.
+class PerfControl {
+public:
+    static void Start() { Get().Switch(Get().timing_ = true); }
+    static void Stop() { Get().Switch(Get().timing_ = false); }
+    static void Pause()
+    {
+        if (Get().timing_)
+            Get().Switch(false);
+    }
+    static void Resume()
+    {
+        if (Get().timing_)
+            Get().Switch(true);
+    }
+
+private:
+    static PerfControl& Get()
+    {
+        static PerfControl control;
+        return control;
+    }
+    PerfControl()
+    {
+        const std::string fifos = qgetenv("ER_BENCH_PERF_CONTROL").toStdString();
+        const auto comma = fifos.find(',');
+        if (comma == std::string::npos)
+            return;
+        ctl_ = std::fopen(fifos.substr(0, comma).c_str(), "w");
+        ack_ = std::fopen(fifos.substr(comma + 1).c_str(), "r");
+    }
+    void Switch(bool on)
+    {
+        if (!ctl_ || !ack_)
+            return;
+        std::fputs(on ? "enable\n" : "disable\n", ctl_);
+        std::fflush(ctl_);
+        char answer[16];
+        if (!std::fgets(answer, sizeof answer, ack_))
+            ack_ = nullptr;
+    }
+    std::FILE* ctl_ = nullptr;
+    std::FILE* ack_ = nullptr;
+    bool timing_ = false;
+};
 
 inline void Exec(sqlite3* db, const char* sql)
 {

@@ -63,6 +63,7 @@ public:
     // The sign-in of a save that asks no question first starts here.
     void SignInStarts()
     {
+        PerfControl::Pause();
         clock_.start();
         Recorder::Get().Pause();
         armed_ = true;
@@ -75,6 +76,7 @@ public:
     {
         const ui::Answer answer = ScriptedPrompts::Message(text, buttons, icon, title, defaultButton);
         if (armed_ && !startedHere_) { // the last message before the sign-in starts it
+            PerfControl::Pause();
             clock_.start();
             Recorder::Get().Pause();
         }
@@ -87,6 +89,7 @@ public:
                 signInNs_ = clock_.nsecsElapsed();
                 armed_ = false;
                 Recorder::Get().Resume();
+                PerfControl::Resume();
             });
         return ScriptedPrompts::ShowModal(dialog);
     }
@@ -103,6 +106,8 @@ template <class Click>
 void ClickSave(SaveSignIn& prompts, Click click, qint64* ns, std::vector<Statement>* statements)
 {
     QElapsedTimer t;
+    if (!statements)
+        PerfControl::Start();
     t.start();
     if (statements)
         *statements = Record(click);
@@ -110,6 +115,7 @@ void ClickSave(SaveSignIn& prompts, Click click, qint64* ns, std::vector<Stateme
         click();
     if (ns)
         *ns = t.nsecsElapsed() - prompts.SignInNs();
+    PerfControl::Stop();
 }
 
 // One save from the window's Save button (Command1(0)): the window opened on the visit and its grid filled first,

@@ -171,6 +171,20 @@ private:
     FlexGrid* grid_;
 };
 
+namespace {
+
+// A cell as the grid makes them: shown and selectable, not editable in place; an empty text is no text.
+std::unique_ptr<QTableWidgetItem> NewCell(const QString& text = QString())
+{
+    auto cell = std::make_unique<QTableWidgetItem>();
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (!text.isEmpty())
+        cell->setText(text);
+    return cell;
+}
+
+} // namespace
+
 template <typename F>
 void FlexGrid::ChangeShape(F&& change)
 {
@@ -314,8 +328,7 @@ QTableWidgetItem* FlexGrid::Item(int row, int col)
     QTableWidgetItem* existing = item(row, col);
     if (existing)
         return existing;
-    auto created = std::make_unique<QTableWidgetItem>();
-    created->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto created = NewCell();
     QTableWidgetItem* raw = created.get();
     setItem(row, col, created.release()); // the table owns its items
     return raw;
@@ -333,10 +346,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!ValidCell(row, col))
         return;
-    QTableWidgetItem* cell = item(row, col);
-    if (!cell && text.isEmpty())
+    if (QTableWidgetItem* cell = item(row, col)) {
+        cell->setText(text);
         return;
-    Item(row, col)->setText(text);
+    }
+    if (text.isEmpty())
+        return;
+    setItem(row, col, NewCell(text).release()); // made with its text, so that the table hears of it once
 }
 
 void FlexGrid::setFormatString(const QString& format)
@@ -485,10 +501,7 @@ void FlexGrid::Fill(const QStringList& headers, const std::vector<QStringList>& 
             if (!hasText && !look)
                 continue;
             // The cell is made whole before the table holds it, so that the table hears of it once.
-            auto cell = std::make_unique<QTableWidgetItem>();
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (hasText)
-                cell->setText(values.at(i));
+            auto cell = NewCell(hasText ? values.at(i) : QString());
             if (look) {
                 cell->setData(BackRole, QVariant::fromValue(look->back));
                 cell->setData(ForeRole, QVariant::fromValue(look->fore));
