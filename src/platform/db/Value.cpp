@@ -86,23 +86,26 @@ QString IsoDateText(const QDateTime& value, const QString& format)
     if (!value.isValid())
         return {};
     const bool hasTime = format.isEmpty() || format.contains(QLatin1String("hh"), Qt::CaseInsensitive);
+    return hasTime ? IsoDateText(value.date(), value.time()) : IsoDateText(value.date(), std::nullopt);
+}
+
+QString IsoDateText(QDate d, std::optional<QTime> time)
+{
     // "yyyy-MM-dd HH:mm:ss" written digit by digit: this runs for every date a statement stores.
-    const QDate d = value.date();
     QString out;
-    out.reserve(hasTime ? 19 : 10);
+    out.reserve(time ? 19 : 10);
     AppendDigits(out, d.year(), 4);
     out += u'-';
     AppendDigits(out, d.month(), 2);
     out += u'-';
     AppendDigits(out, d.day(), 2);
-    if (hasTime) {
-        const QTime t = value.time();
+    if (time) {
         out += u' ';
-        AppendDigits(out, t.hour(), 2);
+        AppendDigits(out, time->hour(), 2);
         out += u':';
-        AppendDigits(out, t.minute(), 2);
+        AppendDigits(out, time->minute(), 2);
         out += u':';
-        AppendDigits(out, t.second(), 2);
+        AppendDigits(out, time->second(), 2);
     }
     return out;
 }

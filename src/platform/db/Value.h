@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -53,6 +54,8 @@ QString FormatDateText(const QDateTime& value, const QString& format);
 
 // The ISO text the embedded database stores: "yyyy-MM-dd HH:mm:ss", or "yyyy-MM-dd" for a format without time.
 QString IsoDateText(const QDateTime& value, const QString& format = {});
+// The same of a day and a time of day read apart (the day alone without one), with no local clock between.
+QString IsoDateText(QDate day, std::optional<QTime> time);
 
 // Reads the date texts a database returns: ISO ("yyyy-MM-dd[ HH:mm:ss[.zzz]]", with 'T' too), "MM/dd/yyyy[ ...]".
 // True for a date and time just as IsoDateText writes one, "yyyy-MM-dd HH:mm:ss", of a day and time that exist.

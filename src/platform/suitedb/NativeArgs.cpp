@@ -62,8 +62,15 @@ double Number(const NativeArgs& args, std::size_t i, double fallback)
 namespace {
 
 // The text a workstation sends most, "MM/DD/YYYY hh:mm:ss AM" (two digits each, a four-digit year), read without the
-// pattern below; nullopt for any other text, which the pattern reads.
-std::optional<QDateTime> FixedWorkstationDate(const QString& t)
+// pattern below: its day and time (either invalid for a text that is no date), or nullopt for any other text, which
+// the pattern reads.
+struct DayAndTime {
+    QDate day;
+    QTime time;
+    bool IsValid() const { return day.isValid() && time.isValid(); }
+};
+
+std::optional<DayAndTime> FixedWorkstationDate(const QString& t)
 {
     if (t.size() != 22)
         return std::nullopt;
@@ -80,9 +87,7 @@ std::optional<QDateTime> FixedWorkstationDate(const QString& t)
         hour += 12;
     if (half == u'A' && hour == 12)
         hour = 0;
-    const QDate d(year, month, day);
-    const QTime tm(hour, minute, second);
-    return d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+    return DayAndTime{QDate(year, month, day), QTime(hour, minute, second)};
 }
 
 } // namespace
@@ -96,8 +101,8 @@ QDateTime ParseWorkstationDate(const QString& text)
     // the program sent typed arrives in the stored form and needs no pattern.
     if (t.size() < 3 || (t[1] != u'/' && t[2] != u'/'))
         return db::ParseDateText(t);
-    if (const std::optional<QDateTime> fixed = FixedWorkstationDate(t))
-        return *fixed;
+    if (const std::optional<DayAndTime> fixed = FixedWorkstationDate(t))
+        return fixed->IsValid() ? QDateTime(fixed->day, fixed->time) : QDateTime();
     const auto m = us.match(t);
     if (!m.hasMatch())
         return db::ParseDateText(t);
@@ -129,6 +134,13 @@ db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
         const QString t = v.toString().trimmed();
         if (db::IsStoredDateTimeText(t))
             return db::Arg(withTime ? t : t.left(10) + QStringLiteral(" 00:00:00"));
+        // The workstation's fixed form is written in the stored form as it reads, without the local clock: a time
+        // that clock skips (a daylight-saving gap) is stored as typed, as the server stores it.
+        if (const std::optional<DayAndTime> fixed = FixedWorkstationDate(t)) {
+            if (!fixed->IsValid())
+                return {};
+            return db::Arg(db::IsoDateText(fixed->day, withTime ? fixed->time : QTime(0, 0)));
+        }
     }
     const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());
     if (!d.isValid())

@@ -3,6 +3,7 @@
 #include "platform/suitedb/PasswordHash.h"
 #include "platform/suitedb/Procedures.h"
 #include "platform/suitedb/SuiteDb.h"
+#include "support/LocalZone.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,18 @@ TEST(WorkstationDates, FixedAndLooseFormsReadAlike)
     EXPECT_EQ(suitedb::DateOrNull(stored, 1, true).Value().toString(), "2026-12-31 23:59:59");
     EXPECT_FALSE(suitedb::DateOrNull(stored, 2, true).Value().isValid());
     EXPECT_FALSE(suitedb::DateOrNull(stored, 3, true).Value().isValid());
+}
+
+// A time the local clock skips or passes twice is stored as the workstation typed it, in either form.
+TEST(WorkstationDates, TimesAroundTheClockChangesAreStoredAsTyped)
+{
+    const testing_support::ScopedLocalZone zone("America/New_York");
+    const suitedb::NativeArgs args{QStringLiteral("03/08/2026 02:30:00 AM"), QStringLiteral("2026-03-08 02:30:00"),
+                                   QStringLiteral("11/01/2026 01:30:00 AM")};
+    EXPECT_EQ(suitedb::DateOrNull(args, 0, true).Value().toString(), "2026-03-08 02:30:00");
+    EXPECT_EQ(suitedb::DateOrNull(args, 0, false).Value().toString(), "2026-03-08 00:00:00");
+    EXPECT_EQ(suitedb::DateOrNull(args, 1, true).Value().toString(), "2026-03-08 02:30:00");
+    EXPECT_EQ(suitedb::DateOrNull(args, 2, true).Value().toString(), "2026-11-01 01:30:00");
 }
 
 // A number argument reads as the text's number, whatever form it takes; what is no number takes the fallback.

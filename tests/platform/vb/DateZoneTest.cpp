@@ -1,38 +1,15 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/DateTime.h"
 
+#include "support/LocalZone.h"
+
 #include <gtest/gtest.h>
-
-#include <QByteArray>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
 // Runs the test body in a zone with daylight-saving time, then puts the process's zone back.
 class InNewYork : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* tz = std::getenv("TZ");
-        hadZone_ = tz != nullptr;
-        saved_ = tz ? QByteArray(tz) : QByteArray();
-        setenv("TZ", "America/New_York", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (hadZone_)
-            setenv("TZ", saved_.constData(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool hadZone_ = false;
-    QByteArray saved_;
+    testing_support::ScopedLocalZone zone_{"America/New_York"};
 };
 
 // The local dates read from texts keep their wall-clock fields through the days the clocks change, and a time the
