@@ -90,22 +90,21 @@ std::optional<DayAndTime> FixedWorkstationDate(const QString& t)
     return DayAndTime{QDate(year, month, day), QTime(hour, minute, second)};
 }
 
-} // namespace
-
-QDateTime ParseWorkstationDate(const QString& text)
+// The day and time of a text in one of the workstation's forms, read as typed (either invalid for a text of those
+// forms that is no date); nullopt for a text of any other form.
+std::optional<DayAndTime> WorkstationDayAndTime(const QString& t)
 {
     static const QRegularExpression us(QStringLiteral(
         R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp])?\.?[Mm]?\.?(?:\s+[A-Za-z][A-Za-z+\-0-9:]*)?)?$)"));
-    const QString t = text.trimmed();
     // Only a text with its first slash at the second or third character can be of the workstation's forms; a date
     // the program sent typed arrives in the stored form and needs no pattern.
     if (t.size() < 3 || (t[1] != u'/' && t[2] != u'/'))
-        return db::ParseDateText(t);
+        return std::nullopt;
     if (const std::optional<DayAndTime> fixed = FixedWorkstationDate(t))
-        return fixed->IsValid() ? QDateTime(fixed->day, fixed->time) : QDateTime();
+        return fixed;
     const auto m = us.match(t);
     if (!m.hasMatch())
-        return db::ParseDateText(t);
+        return std::nullopt;
     int year = m.captured(3).toInt();
     if (m.captured(3).size() == 2) {
         const int thisYear = db::sqlitefn::ServerClockNow().date().year();
@@ -119,9 +118,19 @@ QDateTime ParseWorkstationDate(const QString& text)
         hour += 12;
     if (half == QLatin1String("A") && hour == 12)
         hour = 0;
-    const QDate d(year, m.captured(1).toInt(), m.captured(2).toInt());
-    const QTime tm(hour, m.captured(5).toInt(), m.captured(6).toInt());
-    return d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+    return DayAndTime{QDate(year, m.captured(1).toInt(), m.captured(2).toInt()),
+                      QTime(hour, m.captured(5).toInt(), m.captured(6).toInt())};
+}
+
+} // namespace
+
+QDateTime ParseWorkstationDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    const std::optional<DayAndTime> typed = WorkstationDayAndTime(t);
+    if (!typed)
+        return db::ParseDateText(t);
+    return typed->IsValid() ? QDateTime(typed->day, typed->time) : QDateTime();
 }
 
 db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
@@ -134,12 +143,12 @@ db::Arg DateOrNull(const NativeArgs& args, std::size_t i, bool withTime)
         const QString t = v.toString().trimmed();
         if (db::IsStoredDateTimeText(t))
             return db::Arg(withTime ? t : t.left(10) + QStringLiteral(" 00:00:00"));
-        // The workstation's fixed form is written in the stored form as it reads, without the local clock: a time
+        // The workstation's forms are written in the stored form as they read, without the local clock: a time
         // that clock skips (a daylight-saving gap) is stored as typed, as the server stores it.
-        if (const std::optional<DayAndTime> fixed = FixedWorkstationDate(t)) {
-            if (!fixed->IsValid())
+        if (const std::optional<DayAndTime> typed = WorkstationDayAndTime(t)) {
+            if (!typed->IsValid())
                 return {};
-            return db::Arg(db::IsoDateText(fixed->day, withTime ? fixed->time : QTime(0, 0)));
+            return db::Arg(db::IsoDateText(typed->day, withTime ? typed->time : QTime(0, 0)));
         }
     }
     const QDateTime d = v.typeId() == QMetaType::QDateTime ? v.toDateTime() : ParseWorkstationDate(v.toString());

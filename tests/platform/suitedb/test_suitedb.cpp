@@ -102,11 +102,12 @@ TEST(WorkstationDates, TimesAroundTheClockChangesAreStoredAsTyped)
 {
     const testing_support::ScopedLocalZone zone("America/New_York");
     const suitedb::NativeArgs args{QStringLiteral("03/08/2026 02:30:00 AM"), QStringLiteral("2026-03-08 02:30:00"),
-                                   QStringLiteral("11/01/2026 01:30:00 AM")};
+                                   QStringLiteral("11/01/2026 01:30:00 AM"), QStringLiteral("3/8/26 2:30 AM")};
     EXPECT_EQ(suitedb::DateOrNull(args, 0, true).Value().toString(), "2026-03-08 02:30:00");
     EXPECT_EQ(suitedb::DateOrNull(args, 0, false).Value().toString(), "2026-03-08 00:00:00");
     EXPECT_EQ(suitedb::DateOrNull(args, 1, true).Value().toString(), "2026-03-08 02:30:00");
     EXPECT_EQ(suitedb::DateOrNull(args, 2, true).Value().toString(), "2026-11-01 01:30:00");
+    EXPECT_EQ(suitedb::DateOrNull(args, 3, true).Value().toString(), "2026-03-08 02:30:00");
 }
 
 // A number argument reads as the text's number, whatever form it takes; what is no number takes the fallback.
