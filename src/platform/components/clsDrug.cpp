@@ -207,8 +207,9 @@ void clsDrug::AppendStockCard(const StockCardArgs& args)
     const bool creditMemo = TextArg(args, CreditFlag).trimmed().toUpper() == QLatin1String("C");
     const double quantity = creditMemo ? -std::abs(NumberArg(args, Quantity)) : NumberArg(args, Quantity);
     const double amount = creditMemo ? -std::abs(NumberArg(args, Amount)) : NumberArg(args, Amount);
-    // The transaction date as the callers format it; none (or a text that is no date) is the current time.
-    QDateTime when = db::ParseDateText(TextArg(args, TransDate));
+    // The transaction date as the callers format it, kept as typed (a time the local clock skips is no reason to take
+    // the current one); none, or a text that is no date, is the current time.
+    QDateTime when = db::ParseDateTextAsTyped(TextArg(args, TransDate));
     if (!when.isValid())
         when = QDateTime::currentDateTime();
     const QString type = creditMemo || TextArg(args, CreditFlag).trimmed().toUpper() == QLatin1String("D") || quantity < 0

@@ -172,22 +172,24 @@ bool IsStoredDateTimeText(QStringView text)
     return text.size() == 19 && text[10] == u' ' && ReadStoredForm(text, d, tm) && d.isValid() && tm.isValid();
 }
 
-QDateTime ParseDateText(const QString& text)
+namespace {
+
+// The day and time of a date text in the forms ParseDateText reads, as written (either invalid for a text of those
+// forms that is no date); false for a text of any other form.
+bool ReadDateText(const QString& text, QDate& day, QTime& time)
 {
     const QString t = text.trimmed();
     static const QRegularExpression iso(
         QStringLiteral(R"(^(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?)?$)"));
     static const QRegularExpression us(QStringLiteral(
         R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?$)"));
-    QDate stored;
-    QTime storedTime;
-    if (ReadStoredForm(t, stored, storedTime))
-        return stored.isValid() && storedTime.isValid() ? QDateTime(stored, storedTime) : QDateTime();
+    if (ReadStoredForm(t, day, time))
+        return true;
     auto m = iso.match(t);
     if (m.hasMatch()) {
-        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        const QTime tm(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), m.captured(7).toInt());
-        return d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+        day = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), m.captured(7).toInt());
+        return true;
     }
     m = us.match(t);
     if (m.hasMatch()) {
@@ -197,11 +199,31 @@ QDateTime ParseDateText(const QString& text)
             h += 12;
         if (ap == QLatin1String("AM") && h == 12)
             h = 0;
-        const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-        const QTime tm(h, m.captured(5).toInt(), m.captured(6).toInt());
-        return d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+        day = QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+        time = QTime(h, m.captured(5).toInt(), m.captured(6).toInt());
+        return true;
     }
-    return {};
+    return false;
+}
+
+} // namespace
+
+QDateTime ParseDateText(const QString& text)
+{
+    QDate day;
+    QTime time;
+    if (!ReadDateText(text, day, time) || !day.isValid() || !time.isValid())
+        return {};
+    return QDateTime(day, time);
+}
+
+QDateTime ParseDateTextAsTyped(const QString& text)
+{
+    QDate day;
+    QTime time;
+    if (!ReadDateText(text, day, time) || !day.isValid() || !time.isValid())
+        return {};
+    return QDateTime(day, time, Qt::UTC);
 }
 
 } // namespace db

@@ -61,5 +61,8 @@ QString IsoDateText(QDate day, std::optional<QTime> time);
 // True for a date and time just as IsoDateText writes one, "yyyy-MM-dd HH:mm:ss", of a day and time that exist.
 bool IsStoredDateTimeText(QStringView text);
 QDateTime ParseDateText(const QString& text);
+// The same read as typed, on no clock (UTC): a time the local clock skips stays the time it says. For a date that is
+// only stored or written out again, never compared with the local clock.
+QDateTime ParseDateTextAsTyped(const QString& text);
 
 } // namespace db

@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
+#include "support/LocalZone.h"
 #include "support/SuiteFixture.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,18 @@ TEST_F(ItemLibrary, AnIssueAndItsCreditEachWriteOneStockCardAndMoveTheStock)
     rs.MoveNext();
     EXPECT_DOUBLE_EQ(rs.Value(QStringLiteral("Quantity")).toDouble(), -3);
     EXPECT_EQ(rs.Text(QStringLiteral("TransType")), "C");
+}
+
+// The card keeps the slip's date as typed, also at a time the local clock skips in spring.
+TEST_F(ItemLibrary, AStockCardKeepsTheSlipsTimeInTheSpringsSkippedHour)
+{
+    const testing_support::ScopedLocalZone zone("America/New_York");
+    StockCardArgs issue = Issue(QStringLiteral("000090001B"), QStringLiteral("CS0002"), QStringLiteral("CS7"), 1, 10);
+    issue[sc::TransDate] = QStringLiteral("03/09/2025 02:30:00 AM");
+    library.AppendStockCard(issue);
+    db::Recordset rs = Cards(QStringLiteral("000090001B"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text(QStringLiteral("TransDate")).left(19), "2025-03-09 02:30:00");
 }
 
 TEST_F(ItemLibrary, AStockCardGoesWithTheCallersTransactionAndAFailedOneLeavesNothing)
