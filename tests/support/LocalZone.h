@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace testing_support {
+namespace testsupport {
 
 // The process's local zone set to `zone` for the object's life, then put back as it was.
 class ScopedLocalZone {
@@ -34,4 +34,4 @@ private:
     QByteArray saved_;
 };
 
-} // namespace testing_support
+} // namespace testsupport

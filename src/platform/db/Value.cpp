@@ -206,24 +206,20 @@ bool ReadDateText(const QString& text, QDate& day, QTime& time)
     return false;
 }
 
+// The date text on the clock `spec` names; invalid for a text that is no date.
+QDateTime ReadDateTextOn(const QString& text, Qt::TimeSpec spec)
+{
+    QDate day;
+    QTime time;
+    if (!ReadDateText(text, day, time) || !day.isValid() || !time.isValid())
+        return {};
+    return QDateTime(day, time, spec);
+}
+
 } // namespace
 
-QDateTime ParseDateText(const QString& text)
-{
-    QDate day;
-    QTime time;
-    if (!ReadDateText(text, day, time) || !day.isValid() || !time.isValid())
-        return {};
-    return QDateTime(day, time);
-}
+QDateTime ParseDateText(const QString& text) { return ReadDateTextOn(text, Qt::LocalTime); }
 
-QDateTime ParseDateTextAsTyped(const QString& text)
-{
-    QDate day;
-    QTime time;
-    if (!ReadDateText(text, day, time) || !day.isValid() || !time.isValid())
-        return {};
-    return QDateTime(day, time, Qt::UTC);
-}
+QDateTime ParseDateTextAsTyped(const QString& text) { return ReadDateTextOn(text, Qt::UTC); }
 
 } // namespace db

@@ -150,7 +150,7 @@ TEST_F(ItemLibrary, AnIssueAndItsCreditEachWriteOneStockCardAndMoveTheStock)
 // The card keeps the slip's date as typed, also at a time the local clock skips in spring.
 TEST_F(ItemLibrary, AStockCardKeepsTheSlipsTimeInTheSpringsSkippedHour)
 {
-    const testing_support::ScopedLocalZone zone("America/New_York");
+    const testsupport::ScopedLocalZone zone("America/New_York");
     StockCardArgs issue = Issue(QStringLiteral("000090001B"), QStringLiteral("CS0002"), QStringLiteral("CS7"), 1, 10);
     issue[sc::TransDate] = QStringLiteral("03/09/2025 02:30:00 AM");
     library.AppendStockCard(issue);

@@ -100,7 +100,7 @@ TEST(WorkstationDates, FixedAndLooseFormsReadAlike)
 // A time the local clock skips or passes twice is stored as the workstation typed it, in either form.
 TEST(WorkstationDates, TimesAroundTheClockChangesAreStoredAsTyped)
 {
-    const testing_support::ScopedLocalZone zone("America/New_York");
+    const testsupport::ScopedLocalZone zone("America/New_York");
     const suitedb::NativeArgs args{QStringLiteral("03/08/2026 02:30:00 AM"), QStringLiteral("2026-03-08 02:30:00"),
                                    QStringLiteral("11/01/2026 01:30:00 AM"), QStringLiteral("3/8/26 2:30 AM")};
     EXPECT_EQ(suitedb::DateOrNull(args, 0, true).Value().toString(), "2026-03-08 02:30:00");

@@ -9,7 +9,7 @@ namespace {
 
 // Runs the test body in a zone with daylight-saving time, then puts the process's zone back.
 class InNewYork : public ::testing::Test {
-    testing_support::ScopedLocalZone zone_{"America/New_York"};
+    testsupport::ScopedLocalZone zone_{"America/New_York"};
 };
 
 // The local dates read from texts keep their wall-clock fields through the days the clocks change, and a time the
