@@ -111,6 +111,8 @@ private:
     void CreditStockLine(int row, const QString& arCode);
     void CreditServiceLine(int row, const QString& arCode, const QString& dateFormat);
     void ShowPosted(const db::Recordset& rs);
+    // The posted list's columns for its rows: ten, and one for each field beyond them.
+    static int PostedColumns(const db::Recordset& rs);
     // Runs one of the window's own handlers: the activation they cause does not reload the posted list.
     void OwnHandler(const std::function<void()>& handler) { own_.Run(handler); }
 

@@ -24,6 +24,8 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <exception>
+#include <optional>
 
 namespace charging {
 
@@ -43,18 +45,24 @@ void frmCharge::Get_Charges()
         // One pass: the cells and their colours are set unheard, and the list is drawn once when the fill ends.
         const ui::FlexGrid::FillHold hold(*l);
         l->setRedraw(false);
-        kit::LayOutPostedList(*l, 10);
+        // The list is read first, so that it is laid out once with the columns its rows take (ShowPosted); a list
+        // that cannot be read is laid out empty before the error goes on, as one that has no rows.
+        std::optional<db::Recordset> rs;
+        std::exception_ptr failed;
+        try {
+            rs = data::PostedCharges(core::Conn(), visit_.HospNum, visit_.IdNum, core::StationCode);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        kit::LayOutPostedList(*l, rs ? PostedColumns(*rs) : 10);
         l->setColWidth(pl::Tick, tick ? 300 : 0);
         l->setColWidth(pl::User, 3000);
         l->setColWidth(pl::LocationID, 0);
-
-        try {
-            const db::Recordset rs = data::PostedCharges(core::Conn(), visit_.HospNum, visit_.IdNum, core::StationCode);
-            ShowPosted(rs);
-        } catch (...) {
+        if (failed) {
             l->setRedraw(true);
-            throw;
+            std::rethrow_exception(failed);
         }
+        ShowPosted(*rs);
         l->setRedraw(true);
         // The revoke lines in red.
         for (int row = 0; row < l->Rows(); ++row)
@@ -74,6 +82,8 @@ void frmCharge::Get_Charges()
     }
 }
 
+int frmCharge::PostedColumns(const db::Recordset& rs) { return rs.IsEOF() ? 10 : std::max(10, rs.FieldCount() + 1); }
+
 void frmCharge::ShowPosted(const db::Recordset& rs)
 {
     ui::FlexGrid* l = mshflexList;
@@ -84,8 +94,8 @@ void frmCharge::ShowPosted(const db::Recordset& rs)
     }
     const auto& rows = rs.Rows();
     const int fields = rs.FieldCount();
+    l->setCols(PostedColumns(rs));
     l->setRows(int(rows.size()) + 1);
-    l->setCols(std::max(10, fields + 1));
     l->setColWidth(pl::PackageID, 0);
     kit::ListTexts texts;
     for (int r = 0; r < int(rows.size()); ++r)

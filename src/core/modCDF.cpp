@@ -133,17 +133,35 @@ int Classify(const QString& revenue, const QString& location, const QString& ite
     return Other;
 }
 
-QString Field(const db::Recordset& rs, const char* name)
+// The columns of a list of bill rows, found once for all its rows (-1 for a column the list lacks).
+struct BillColumns {
+    explicit BillColumns(const db::Recordset& rs)
+        : revenue(rs.FieldIndex(QStringLiteral("RevenueID"))),
+          location(rs.FieldIndex(QStringLiteral("LocationID"))),
+          item(rs.FieldIndex(QStringLiteral("ItemID"))),
+          drCr(rs.FieldIndex(QStringLiteral("DrCr"))),
+          lgrp(rs.FieldIndex(QStringLiteral("LGRP"))),
+          hemoRequest(rs.FieldIndex(QStringLiteral("hemorequest"))),
+          amount(rs.FieldIndex(QStringLiteral("Amount")))
+    {
+    }
+    int revenue, location, item, drCr, lgrp, hemoRequest, amount;
+};
+
+QString Field(const db::Recordset& rs, int column) { return column >= 0 ? NormalizeCode(rs.Text(column)) : QString(); }
+
+// The row's amount; a list without the column fails as the field's read does.
+double Amount(const db::Recordset& rs, int column, const char* what)
 {
-    const QString field = QString::fromLatin1(name);
-    return rs.HasField(field) ? NormalizeCode(rs.Text(field)) : QString();
+    const QVariant& amount = column >= 0 ? rs.Value(column) : rs.Value(QStringLiteral("Amount"));
+    if (db::IsNull(amount))
+        throw db::Error(QStringLiteral("The %1 has no amount (Null).").arg(QLatin1String(what)));
+    return amount.toDouble();
 }
 
 double Amount(const db::Recordset& rs, const char* what)
 {
-    if (rs.IsNull(QStringLiteral("Amount")))
-        throw db::Error(QStringLiteral("The %1 has no amount (Null).").arg(QLatin1String(what)));
-    return rs.Value(QStringLiteral("Amount")).toDouble();
+    return Amount(rs, rs.FieldIndex(QStringLiteral("Amount")), what);
 }
 
 } // namespace
@@ -160,15 +178,14 @@ bool LoadCDFBalance(const QString& idNum, const QString& hospNum)
                                       {idNum, QString()});
 
     std::array<double, TotalCount> totals{};
+    const BillColumns col(bill);
     for (; !bill.IsEOF(); bill.MoveNext()) {
-        const int total = Classify(Field(bill, "RevenueID"), Field(bill, "LocationID"), Field(bill, "ItemID"),
-                                   Field(bill, "DrCr"), Field(bill, "LGRP"),
-                                   bill.HasField(QStringLiteral("hemorequest"))
-                                           ? bill.Value(QStringLiteral("hemorequest")).toInt()
-                                           : 0);
+        const int total = Classify(Field(bill, col.revenue), Field(bill, col.location), Field(bill, col.item),
+                                   Field(bill, col.drCr), Field(bill, col.lgrp),
+                                   col.hemoRequest >= 0 ? bill.Value(col.hemoRequest).toInt() : 0);
         if (total == Skip)
             continue;
-        totals[std::size_t(total)] += Amount(bill, "bill row");
+        totals[std::size_t(total)] += Amount(bill, col.amount, "bill row");
     }
     double charges = 0;
     double deductions = 0;

@@ -171,16 +171,78 @@ private:
     FlexGrid* grid_;
 };
 
+// A cell as the grid makes them: shown and selectable, not editable in place. Its text is kept as a text, so that
+// the grid reads and writes it without a QVariant in between (the saves read every row's cells several times); any
+// other value of a cell, and a shown value that is no text, is kept as any item keeps it.
+class FlexCell final : public QTableWidgetItem {
+public:
+    static constexpr int CellType = QTableWidgetItem::UserType + 1;
+
+    FlexCell() : QTableWidgetItem(CellType) { setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); }
+    FlexCell(const FlexCell&) = default;
+    FlexCell& operator=(const FlexCell&) = delete;
+
+    QTableWidgetItem* clone() const override { return new FlexCell(*this); }
+
+    QVariant data(int role) const override
+    {
+        if (hasText_ && IsTextRole(role))
+            return text_;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        if (IsTextRole(role) && value.typeId() == QMetaType::QString) {
+            SetText(*static_cast<const QString*>(value.constData()));
+            return;
+        }
+        if (IsTextRole(role) && hasText_) {
+            // A shown value that is no text: the text goes and the item keeps the value.
+            hasText_ = false;
+            text_.clear();
+        }
+        QTableWidgetItem::setData(role, value);
+    }
+
+    // The cell's text ("" for none), as text() gives it.
+    QString Text() const { return hasText_ ? text_ : QTableWidgetItem::data(Qt::DisplayRole).toString(); }
+
+    void SetText(const QString& text)
+    {
+        if (hasText_ && text_ == text)
+            return;
+        hasText_ = true;
+        text_ = text;
+        // As an item tells its table of a new text: the views and the grid hear of it through the model.
+        if (QTableWidget* table = tableWidget()) {
+            QAbstractItemModel* m = table->model();
+            const QModelIndex at = m->index(table->row(this), table->column(this));
+            emit m->dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+
+private:
+    static bool IsTextRole(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+
+    QString text_;
+    bool hasText_ = false;
+};
+
 namespace {
 
-// A cell as the grid makes them: shown and selectable, not editable in place; an empty text is no text.
-std::unique_ptr<QTableWidgetItem> NewCell(const QString& text = QString())
+// A new cell with its text; an empty text is no text.
+std::unique_ptr<FlexCell> NewCell(const QString& text = QString())
 {
-    auto cell = std::make_unique<QTableWidgetItem>();
-    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto cell = std::make_unique<FlexCell>();
     if (!text.isEmpty())
-        cell->setText(text);
+        cell->SetText(text);
     return cell;
+}
+
+const FlexCell* AsFlexCell(const QTableWidgetItem* cell)
+{
+    return cell && cell->type() == FlexCell::CellType ? static_cast<const FlexCell*>(cell) : nullptr;
 }
 
 } // namespace
@@ -339,6 +401,8 @@ QString FlexGrid::TextMatrix(int row, int col) const
     if (!ValidCell(row, col))
         return {};
     const QTableWidgetItem* cell = item(row, col);
+    if (const FlexCell* own = AsFlexCell(cell))
+        return own->Text();
     return cell ? cell->text() : QString();
 }
 
@@ -347,7 +411,10 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     if (!ValidCell(row, col))
         return;
     if (QTableWidgetItem* cell = item(row, col)) {
-        cell->setText(text);
+        if (cell->type() == FlexCell::CellType)
+            static_cast<FlexCell*>(cell)->SetText(text);
+        else
+            cell->setText(text);
         return;
     }
     if (text.isEmpty())

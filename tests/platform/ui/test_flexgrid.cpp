@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using ui::FlexGrid;
@@ -138,6 +141,48 @@ TEST(FlexGrid, ChangingRowsKeepsTheTextsThatRemain)
     grid.Clear();
     EXPECT_EQ(grid.Rows(), 6);
     EXPECT_EQ(grid.TextMatrix(0, 1), "") << "Clear empties the fixed cells too";
+}
+
+// However a cell's text is written (the grid's own calls, the item's, a value that is no text), the grid reads what
+// was written last and the views hear of every change, so that what is shown is what was written.
+TEST(FlexGrid, ACellsTextReadsAndShowsAsWrittenLast)
+{
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setCols(3);
+    grid.resize(300, 120);
+    grid.show();
+    QApplication::processEvents();
+    std::vector<std::pair<int, int>> told;
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& at) { told.emplace_back(at.row(), at.column()); });
+    int itemsChanged = 0;
+    QObject::connect(&grid, &QTableWidget::itemChanged, [&] { ++itemsChanged; });
+
+    grid.setTextMatrix(1, 1, "first");   // a new cell
+    grid.setTextMatrix(1, 1, "second");  // the same cell again
+    grid.setTextMatrix(1, 1, "second");  // unchanged: nothing to tell
+    EXPECT_EQ(grid.TextMatrix(1, 1), "second");
+    EXPECT_EQ(grid.item(1, 1)->text(), "second");
+    EXPECT_EQ(grid.item(1, 1)->data(Qt::EditRole).toString(), "second");
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.back(), std::make_pair(1, 1));
+
+    grid.item(1, 1)->setText("by the item");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "by the item");
+    grid.item(1, 1)->setData(Qt::DisplayRole, 42);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "42") << "a number shown in the cell";
+    EXPECT_EQ(grid.item(1, 1)->data(Qt::DisplayRole).typeId(), QMetaType::Int);
+    grid.setTextMatrix(1, 1, "text again");
+    EXPECT_EQ(grid.item(1, 1)->data(Qt::DisplayRole).toString(), "text again");
+    EXPECT_EQ(told.size(), 5u);
+    EXPECT_EQ(itemsChanged, 5);
+
+    grid.setCellBackColor(2, 2, ui::vbRed); // a cell made for its colour has no text
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_FALSE(grid.item(2, 2)->data(Qt::DisplayRole).isValid());
+    std::unique_ptr<QTableWidgetItem> copy(grid.item(1, 1)->clone());
+    EXPECT_EQ(copy->text(), "text again");
 }
 
 TEST(FlexGrid, CellColoursAreWindowsColourValues)
