@@ -4,6 +4,7 @@
 #include "ChartFixture.h"
 
 #include "core/OrderBasket.h"
+#include "platform/login/clsCurrentuser.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/SortedCheckList.h"
 
@@ -103,6 +104,28 @@ TEST_F(SpareChart, ASpareOfTheOtherPatientKindIsNotUsed)
     EXPECT_TRUE(spare.isNull()) << "the spare that does not fit goes";
     EXPECT_FALSE(w.InPatientList());
     EXPECT_FALSE(w.fraChiefComplaints->isHidden()) << "the out-patient's coded complaints";
+}
+
+TEST_F(SpareChart, TheSpareGoesWithTheSignInItWasMadeIn)
+{
+    login::clsCurrentuser* const signedIn = core::CurrentUser;
+    QPointer<F> spare;
+    {
+        login::clsCurrentuser other{login::ProgramSettings{}};
+        core::CurrentUser = &other;
+        chart::MakeSpareChart();
+        spare = chart::SpareChartWindow();
+        core::CurrentUser = signedIn;
+        ASSERT_TRUE(spare);
+    }
+    EXPECT_TRUE(spare.isNull());
+    EXPECT_EQ(chart::SpareChartWindow(), nullptr);
+
+    // Nobody signed in: none is made.
+    core::CurrentUser = nullptr;
+    chart::MakeSpareChart();
+    core::CurrentUser = signedIn;
+    EXPECT_EQ(chart::SpareChartWindow(), nullptr);
 }
 
 TEST_F(SpareChart, TheSpareIsNoOpenChartAndTheChartOpensOnTheTabAskedWithTheFocusInside)
