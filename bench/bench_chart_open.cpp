@@ -217,6 +217,8 @@ void OpenOneAfterAnother(benchmark::State& state, bool spare)
             chart::MakeSpareChart();
         else
             chart::DropSpareChart();
+        // The idle station goes on with what the making left queued.
+        QApplication::processEvents();
     };
     ready();
     ResetPhases();
