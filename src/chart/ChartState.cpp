@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
@@ -68,17 +69,23 @@ QTimer* SpareComing()
     return timer;
 }
 
+QMdiArea* WorkArea()
+{
+    auto* main = qobject_cast<QMainWindow*>(core::MainForm.data());
+    return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+}
+
 // Where a chart opens: maximised in the main window's work area, else (no main window) on the screen.
 QSize PlaceSize()
 {
-    if (auto* main = qobject_cast<QMainWindow*>(core::MainForm.data()))
-        if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget()))
-            return area->viewport()->size();
+    if (QMdiArea* area = WorkArea())
+        return area->viewport()->size();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().size() : QSize();
 }
 
-// The size the last chart took in its place, while the place keeps its size; the place's size before any chart.
+// The size the last chart took in its place, while the place keeps its size. Before any chart, a window maximised
+// in the work area (the patient list) shows the size a maximised child takes, else the place's size.
 struct LastPlace {
     QSize place;
     QSize chart;
@@ -93,7 +100,13 @@ LastPlace& Last()
 QSize OpeningSize()
 {
     const QSize place = PlaceSize();
-    return Last().place == place && Last().chart.isValid() ? Last().chart : place;
+    if (Last().place == place && Last().chart.isValid())
+        return Last().chart;
+    if (QMdiArea* area = WorkArea())
+        for (const QMdiSubWindow* sub : area->subWindowList())
+            if (sub->isMaximized() && sub->widget())
+                return sub->widget()->size();
+    return place;
 }
 
 // The window for an opening: the spare when it was made for this patient kind in this sign-in (taken), else a new

@@ -140,6 +140,8 @@ TEST_F(SpareChart, TheSpareIsNoOpenChartAndTheChartOpensOnTheTabAskedWithTheFocu
     const struct Restore {
         ~Restore() { core::MainForm = nullptr; }
     } restore;
+    // The patient list, maximised in the work area.
+    area->addSubWindow(new QWidget())->showMaximized();
 
     core::InOutPatient = QStringLiteral("O");
     chart::MakeSpareChart();
@@ -149,6 +151,7 @@ TEST_F(SpareChart, TheSpareIsNoOpenChartAndTheChartOpensOnTheTabAskedWithTheFocu
     EXPECT_EQ(core::OpenWindow(core::windows::frmFinal), nullptr);
     EXPECT_EQ(core::OpenChartRequestEntry(), nullptr) << "the spare stands for no chart's request entry";
     EXPECT_FALSE(spare->isVisible());
+    const QSize prepared = spare->size();
     EXPECT_EQ(spare->lstListLaboratory->count(), 0) << "the spare read no catalogue";
 
     // The windows the doors open are registered after the spare was made: the chart taking it enables them as a
@@ -162,9 +165,11 @@ TEST_F(SpareChart, TheSpareIsNoOpenChartAndTheChartOpensOnTheTabAskedWithTheFocu
     EXPECT_TRUE(w.cmdNextPatient[F::DoorPostCharges]->isEnabled());
     EXPECT_FALSE(w.testAttribute(Qt::WA_DontShowOnScreen));
     EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    EXPECT_EQ(area->subWindowList()[0]->widget(), &w);
-    EXPECT_TRUE(area->subWindowList()[0]->isMaximized());
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), area);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(w.size(), prepared) << "laid out ahead at the size it opens at";
     EXPECT_EQ(w.tabSSTab1->currentIndex(), F::TabRequestStatus);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
     Settle();
