@@ -115,7 +115,7 @@ frmFinal* NewChart(bool inPatientList)
 {
     const SpareWindow spare = std::exchange(Spare(), {});
     frmFinal* window = spare.window.data();
-    if (window && window->IsSpare() && window->InPatientList() == inPatientList &&
+    if (window && window->IsSpare() && !window->Unloaded() && window->InPatientList() == inPatientList &&
         spare.session.data() == core::CurrentUser && core::CurrentUser) {
         window->TakeSpare();
         return window;

@@ -733,6 +733,7 @@ void frmFinal::closeEvent(QCloseEvent* event)
     event->accept();
     // A spare closed (the program closing every window) was never a chart: it only goes.
     if (spare_) {
+        unloaded_ = true;
         deleteLater();
         return;
     }

@@ -174,10 +174,10 @@ public:
     // inPatientList: the patient list's option when it opens the chart.
     explicit frmFinal(bool inPatientList, QWidget* parent = nullptr);
     // A spare chart, made while the station is idle for the next opening of that patient kind (ChartState.cpp).
-    // Making a chart reads nothing of a visit or of the session; a spare also leaves the initialisation that making
-    // a chart runs (the report list, the basket, the catalogues, the request entry's registration) to its load,
-    // which runs it first anyway. Until it is taken it is no open chart: it answers no activation, and closing it
-    // only drops it.
+    // Making a chart reads nothing of a visit; a spare also leaves the initialisation that making a chart runs (the
+    // report list, the basket, the catalogues, the request entry's registration) to its load, which runs it first
+    // anyway, so that it reads nothing of the session either. Until it is taken it is no open chart: it answers no
+    // activation, and closing it only drops it.
     struct Spare {};
     frmFinal(bool inPatientList, Spare);
     ~frmFinal() override;

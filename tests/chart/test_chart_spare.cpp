@@ -1,5 +1,6 @@
 // The spare chart the idle station makes ready for the next opening: the opening that takes it shows only its own
-// visit, a spare of the other patient kind is not used, and until it is taken the spare is no open chart.
+// visit, a spare of the other patient kind or of another sign-in is not used, and until it is taken the spare is no
+// open chart.
 
 #include "ChartFixture.h"
 
@@ -91,19 +92,31 @@ TEST_F(SpareChart, TwoOpeningsInARowNeverShowTheFirstVisitsData)
     EXPECT_TRUE(prompts_.Shown().empty()) << prompts_.LastText().toStdString();
 }
 
-TEST_F(SpareChart, ASpareOfTheOtherPatientKindIsNotUsed)
+TEST_F(SpareChart, ASpareOfTheOtherPatientKindOrOneClosedIsNotUsed)
 {
-    core::InOutPatient = QStringLiteral("I");
-    chart::MakeSpareChart();
-    QPointer<F> spare = chart::SpareChartWindow();
-    ASSERT_TRUE(spare);
-    ASSERT_TRUE(spare->InPatientList());
+    struct Case {
+        const char* what;
+        const char* listKind; // the list's option when the spare was made
+        bool closed;          // closed since, as the program's exit closes every window
+    };
+    const Case cases[] = {{"of the in-patient list", "I", false}, {"closed", "O", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::InOutPatient = QString::fromLatin1(c.listKind);
+        chart::MakeSpareChart();
+        QPointer<F> spare = chart::SpareChartWindow();
+        ASSERT_TRUE(spare);
+        if (c.closed)
+            spare->close();
 
-    F& w = Open(QStringLiteral("00001001"), QStringLiteral("000090001B"), F::TabRequests, false);
-    EXPECT_NE(&w, spare.data());
-    EXPECT_TRUE(spare.isNull()) << "the spare that does not fit goes";
-    EXPECT_FALSE(w.InPatientList());
-    EXPECT_FALSE(w.fraChiefComplaints->isHidden()) << "the out-patient's coded complaints";
+        F& w = Open(QStringLiteral("00001001"), QStringLiteral("000090001B"), F::TabRequests, false);
+        EXPECT_NE(&w, spare.data());
+        EXPECT_TRUE(spare.isNull()) << "the spare that does not fit goes";
+        EXPECT_FALSE(w.InPatientList());
+        EXPECT_FALSE(w.fraChiefComplaints->isHidden()) << "the out-patient's coded complaints";
+        delete &w;
+        chart::DropSpareChart();
+    }
 }
 
 TEST_F(SpareChart, TheSpareGoesWithTheSignInItWasMadeIn)
