@@ -178,7 +178,9 @@ void MakeSpareChart()
     if (QTimer* coming = SpareComing())
         coming->stop();
     // Only in a sign-in, while the chart can open, and not beside an open chart: its closing makes the next one.
-    if (Spare().window || !qApp || !core::CurrentUser || !core::IsWindowBuilt(core::windows::frmFinal) || Chart())
+    // Nor once the main window has closed (the program is ending).
+    if (Spare().window || !qApp || !core::CurrentUser || !core::IsWindowBuilt(core::windows::frmFinal) || Chart() ||
+        (core::MainForm && !core::MainForm->isVisible()))
         return;
     auto* window = new frmFinal(core::InOutPatient == QLatin1String("I"), frmFinal::Spare{});
     window->PrepareAhead(OpeningSize());
