@@ -1,6 +1,7 @@
 // Opening the patient's chart on a large ER: from the list's double-click to the chart showing its header and its
 // request status lists (the window's load, the loader's tick with the header, the lists and the request entry
-// points, and the paint), for a visit with 200 requests.
+// points, and the paint), for a visit with 200 requests. The opening takes the spare chart the idle station made
+// ready; beside it the same opening making its window, and the making of the spare itself.
 //
 // The generated database (1,000,000 ER visits, two requests each, and 200 requests of the current ER visit the
 // chart opens: processed with and without results, pending, revoked) is made once in ER_BENCH_CHART_DB (default
@@ -201,7 +202,9 @@ bool Check(benchmark::State& state, chart::frmFinal* chart)
     return true;
 }
 
-void BM_OpenChartWith200Requests(benchmark::State& state)
+// The openings one after another, each chart closed in the paused part. With `spare`, the chart is made ready
+// there too, as the idle station makes it after a chart goes; without, every opening makes its window.
+void OpenOneAfterAnother(benchmark::State& state, bool spare)
 {
     const Visit v = EnsureDatabase();
     Session session;
@@ -209,6 +212,15 @@ void BM_OpenChartWith200Requests(benchmark::State& state)
     // opening repeats.
     OpenChart(v);
     CloseChart();
+    const auto ready = [spare] {
+        if (spare)
+            chart::MakeSpareChart();
+        else
+            chart::DropSpareChart();
+        // The idle station goes on with what the making left queued.
+        QApplication::processEvents();
+    };
+    ready();
     ResetPhases();
     const qsizetype messages = session.prompts.Texts().size();
     for (auto _ : state) {
@@ -222,10 +234,39 @@ void BM_OpenChartWith200Requests(benchmark::State& state)
             return;
         }
         CloseChart();
+        ready();
+        state.ResumeTiming();
+    }
+    chart::DropSpareChart();
+}
+
+void BM_OpenChartWith200Requests(benchmark::State& state) { OpenOneAfterAnother(state, true); }
+BENCHMARK(BM_OpenChartWith200Requests)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_OpenChartWithoutSpare(benchmark::State& state) { OpenOneAfterAnother(state, false); }
+BENCHMARK(BM_OpenChartWithoutSpare)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Making the spare chart while the station is idle: what the nurse no longer waits for.
+void BM_MakeSpareChart(benchmark::State& state)
+{
+    const Visit v = EnsureDatabase();
+    Session session;
+    OpenChart(v);
+    CloseChart();
+    chart::DropSpareChart();
+    for (auto _ : state) {
+        chart::MakeSpareChart();
+        state.PauseTiming();
+        if (!chart::SpareChartWindow()) {
+            state.SkipWithError("no spare was made");
+            return;
+        }
+        chart::DropSpareChart();
+        QApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenChartWith200Requests)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_MakeSpareChart)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The floor: the statements one opening ran, recorded, run again straight on SQLite.
 void BM_OpenChartWith200RequestsStraightOnSqlite(benchmark::State& state)
@@ -236,12 +277,15 @@ void BM_OpenChartWith200RequestsStraightOnSqlite(benchmark::State& state)
         Session session;
         OpenChart(v);
         CloseChart();
+        // The opening as the benchmark above times it: on the spare.
+        chart::MakeSpareChart();
         chart::frmFinal* chart = nullptr;
         ResetPhases();
         statements = bench::Record([&] { chart = OpenChart(v); });
         if (!Check(state, chart))
             return;
         CloseChart();
+        chart::DropSpareChart();
     }
     bench::MeasureReplay(state, Folder(), statements);
 }

@@ -13,4 +13,14 @@ void RegisterWindows();
 // The open chart, or nullptr when none is open.
 frmFinal* OpenChart();
 
+// The spare chart: one chart window made, styled and laid out ahead while the station is idle (after the main
+// window's start-up and after each chart goes), for the patient kind the list shows then. The next opening of that
+// kind in the same sign-in takes it instead of making a window; any other opening drops it. It is made only while
+// someone is signed in and no chart is open, holds no visit, and is never the open chart. It goes with the
+// sign-in and when the program ends.
+void MakeSpareChart();         // now, unless there is one or none can be made now
+void MakeSpareChartWhenIdle(); // once the station has been idle a moment
+void DropSpareChart();         // the spare, and the one that was coming
+frmFinal* SpareChartWindow();  // for tests and benchmarks: the spare, or nullptr
+
 } // namespace chart

@@ -166,7 +166,6 @@ RequestEntry::RequestEntry(frmFinal& chart) : ChartPart(chart)
         if (chart.procs.CSR)
             chart.procs.CSR();
     };
-    RegisterLists();
 
     QObject::connect(chart.mshflexOrders, &ui::FlexGrid::DblClick, chart.mshflexOrders,
                      [this] { core::Guarded([this] { RemoveCurrentOrder(); }); });
@@ -185,8 +184,10 @@ RequestEntry::RequestEntry(frmFinal& chart) : ChartPart(chart)
     QObject::connect(chart.cmdUltraMore, &QPushButton::clicked, chart.cmdUltraMore,
                      [this] { cmdUltraMore_Click(); });
 
-    // The window's initialisation, when it is made; its load runs it again.
-    Form_Initialize();
+    // The window's initialisation, when it is made; its load runs it again. A spare, made ahead of its opening,
+    // leaves it to its load: it reads no catalogue and does not stand for the open chart's request entry meanwhile.
+    if (!chart.IsSpare())
+        Form_Initialize();
 }
 
 RequestEntry::~RequestEntry() { Unregister(); }
@@ -233,6 +234,9 @@ QString RequestEntry::VisitNumber() const { return chart.txtId->text(); }
 
 void RequestEntry::Form_Initialize()
 {
+    // The chart's lists are found by name from here on (the catalogues below fill them so).
+    if (!registered_ && !chart.Unloaded())
+        RegisterLists();
     Quietly([this] { LayOutReportList(); });
     core::RequestSpecimen = QStringLiteral("0");
     core::PatientTransplantFlag = QStringLiteral("0");

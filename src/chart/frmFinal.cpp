@@ -71,7 +71,11 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption = 
 
 } // namespace
 
-frmFinal::frmFinal(bool inPatientList, QWidget* parent) : QWidget(parent), inPatientList_(inPatientList)
+frmFinal::frmFinal(bool inPatientList, QWidget* parent) : QWidget(parent), inPatientList_(inPatientList) { Build(); }
+
+frmFinal::frmFinal(bool inPatientList, Spare) : inPatientList_(inPatientList), spare_(true) { Build(); }
+
+void frmFinal::Build()
 {
     setObjectName(QStringLiteral("frmFinal"));
     setWindowTitle(QStringLiteral("Clinical Procedures"));
@@ -255,11 +259,7 @@ void frmFinal::BuildButtons()
     for (int i = 0; i < DoorCount; ++i)
         cmdNextPatient[std::size_t(i)] =
             Button(this, ui::Indexed("cmdNextPatient", i), QString::fromLatin1(captions[i]));
-    cmdNextPatient[DoorHeightWeight]->setEnabled(false);
-    cmdNextPatient[DoorDischargeOrder]->setEnabled(false);
-    for (int i = 0; i < DoorCount; ++i)
-        if (!core::IsWindowBuilt(DoorWindow(Door(i))))
-            cmdNextPatient[std::size_t(i)]->setEnabled(false);
+    SetDoorsAsMade();
     for (Door hidden : {DoorPrecautions, DoorHemodialysis, DoorCytology, DoorReprintLabRequests})
         cmdNextPatient[hidden]->setVisible(false);
     cmdExit = Button(this, QStringLiteral("cmdExit"), QStringLiteral("&Back to Patient List"));
@@ -278,6 +278,13 @@ void frmFinal::BuildButtons()
 
     StatusBar1 = ui::New<QStatusBar>(this, QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+}
+
+void frmFinal::SetDoorsAsMade()
+{
+    for (int i = 0; i < DoorCount; ++i)
+        cmdNextPatient[std::size_t(i)]->setEnabled(i != DoorHeightWeight && i != DoorDischargeOrder &&
+                                                   core::IsWindowBuilt(DoorWindow(Door(i))));
 }
 
 void frmFinal::BuildTabs()
@@ -564,6 +571,40 @@ bool frmFinal::UnsentOrders() const
     return rows > 2 || (rows == 2 && !mshflexOrders->TextMatrix(1, 1).isEmpty());
 }
 
+// ---- A spare made ahead
+
+void frmFinal::PrepareAhead(const QSize& size)
+{
+    if (!spare_ || testAttribute(Qt::WA_WState_Created))
+        return;
+    ensurePolished();
+    if (size.isValid())
+        resize(size);
+    if (layout())
+        layout()->activate();
+    // Shown once off the screen and hidden again: the controls are created and have had their first show, move and
+    // resize, so that the opening only lays the site and the visit in. The pages a chart opens on most (the requests
+    // and their status) have their first showing here too, without the tab frame's change reaching the chart: it
+    // loads nothing.
+    setAttribute(Qt::WA_DontShowOnScreen, true);
+    show();
+    {
+        const QSignalBlocker quiet(tabSSTab1);
+        tabSSTab1->setCurrentIndex(TabRequestStatus);
+        tabSSTab1->setCurrentIndex(TabRequests);
+    }
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+}
+
+void frmFinal::TakeSpare()
+{
+    if (!spare_)
+        return;
+    spare_ = false;
+    SetDoorsAsMade();
+}
+
 // ---- Load, activation, keys
 
 void frmFinal::Form_Load()
@@ -660,7 +701,7 @@ void frmFinal::Form_KeyPress(int& keyAscii)
 
 bool frmFinal::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && !spare_)
         Form_Activate();
     return QWidget::event(event);
 }
@@ -689,8 +730,14 @@ void frmFinal::cmdExit_Click()
 
 void frmFinal::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
     event->accept();
+    // A spare closed (the program closing every window) was never a chart: it only goes.
+    if (spare_) {
+        unloaded_ = true;
+        deleteLater();
+        return;
+    }
+    Form_Unload();
 }
 
 void frmFinal::Form_Unload()
@@ -698,6 +745,9 @@ void frmFinal::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    // A spare has no visit, no registration and no checklists of its own: the open chart's stay.
+    if (spare_)
+        return;
     for (const auto& part : parts_)
         part->Form_Unload();
     Timer1->stop();

@@ -173,7 +173,22 @@ class frmFinal : public QWidget {
 public:
     // inPatientList: the patient list's option when it opens the chart.
     explicit frmFinal(bool inPatientList, QWidget* parent = nullptr);
+    // A spare chart, made while the station is idle for the next opening of that patient kind (ChartState.cpp).
+    // Making a chart reads nothing of a visit; a spare also leaves the initialisation that making a chart runs (the
+    // report list, the basket, the catalogues, the request entry's registration) to its load, which runs it first
+    // anyway, so that it reads nothing of the session either. Until it is taken it is no open chart: it answers no
+    // activation, and closing it only drops it.
+    struct Spare {};
+    frmFinal(bool inPatientList, Spare);
     ~frmFinal() override;
+
+    bool IsSpare() const { return spare_; }
+    // Works out the spare's styles, sizes and layouts ahead at the size it will open at (shown once off the screen
+    // and hidden again), so that its opening costs little. No load step runs.
+    void PrepareAhead(const QSize& size);
+    // The spare handed out for an opening: from here on it is a chart like a new one, the doors set again from the
+    // windows registered now.
+    void TakeSpare();
 
     // The main tabs of tabSSTab1 and the result tabs of tabSSTab2.
     enum MainTab { TabRequests, TabRequestStatus, TabResults, TabVitalSigns, TabNurseNotes, TabProfile,
@@ -374,8 +389,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Build();
     void BuildHeader();
     void BuildButtons();
+    // The doors as a new chart has them: enabled while the window each opens is registered, except the height and
+    // weight and the discharge order, which the load's rules enable.
+    void SetDoorsAsMade();
     void BuildTabs();
     void LayOut();
     void Form_KeyPress(int& keyAscii);
@@ -395,6 +414,7 @@ private:
     QMetaObject::Connection keepFocusInView_; // ends with the window, before its children go
     bool inPatientList_ = true;
     bool unloaded_ = false;
+    bool spare_ = false;
 };
 
 // The chart's parts (ChartParts.cpp), made with every chart window in this order.

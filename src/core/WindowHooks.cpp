@@ -30,11 +30,32 @@ QMdiArea* WorkArea()
         return qobject_cast<QMdiArea*>(main->centralWidget());
     return nullptr;
 }
+
+QHash<QString, std::function<void()>>& WorkAhead()
+{
+    static QHash<QString, std::function<void()>> work;
+    return work;
+}
 } // namespace
 
 void RegisterWindow(const QString& name, WindowEntry entry) { Windows().insert(name, std::move(entry)); }
 
-void UnregisterWindow(const QString& name) { Windows().remove(name); }
+void UnregisterWindow(const QString& name)
+{
+    Windows().remove(name);
+    WorkAhead().remove(name);
+}
+
+void RegisterWorkAhead(const QString& name, std::function<void()> work) { WorkAhead().insert(name, std::move(work)); }
+
+void StartWorkAhead()
+{
+    // A copy: a step may register or unregister windows.
+    const auto work = WorkAhead();
+    for (const auto& step : work)
+        if (step)
+            step();
+}
 
 bool IsWindowBuilt(const QString& name) { return Windows().contains(name); }
 

@@ -28,8 +28,12 @@ struct WindowEntry {
 };
 
 void RegisterWindow(const QString& name, WindowEntry entry);
-void UnregisterWindow(const QString& name); // tests
+void UnregisterWindow(const QString& name); // tests; its work ahead goes too
 bool IsWindowBuilt(const QString& name);
+// What a window makes ready ahead of its next opening while the station is idle (a spare window made off the
+// screen). The main window starts every registered one once its start-up is done and the patient list shows.
+void RegisterWorkAhead(const QString& name, std::function<void()> work);
+void StartWorkAhead();
 // Throws std::logic_error when the window is not registered. A modeless window that is open afterwards (opened
 // now, or open already behind others) is brought to the front (BringToFront); a question (values with keys::Query)
 // is no opening and brings nothing forward.

@@ -903,6 +903,8 @@ void mdiERMenu::Timer1_Timer()
         Enable(tmrTotalCurrent);
         tmrTotalCurrent_Timer();
     }
+    // With the patient list up, the windows make ready what their next opening needs while the station is idle.
+    core::StartWorkAhead();
 }
 
 frmSearch* mdiERMenu::PatientList() const { return patientList_.data(); }

@@ -498,8 +498,13 @@ TEST(MainWindowAlerts, OneShotStepShowsTheSplashThenThePatientListAndStartsTheNo
         shown << d.metaObject()->className();
         d.accept();
     });
+    // The windows' work ahead (a spare window made while the station is idle) starts with the patient list up.
+    bool listUpAtWorkAhead = false;
+    core::RegisterWorkAhead("frmWorkAhead", [&] { listUpAtWorkAhead = a.main.PatientList() != nullptr; });
     a.main.Timer1.start();
     a.main.Timer1_Timer();
+    core::UnregisterWindow("frmWorkAhead");
+    EXPECT_TRUE(listUpAtWorkAhead);
     EXPECT_FALSE(a.main.Timer1.isActive());
     EXPECT_EQ(shown, QStringList{"mainwindow::frmSplash"});
     ASSERT_NE(a.main.PatientList(), nullptr);
