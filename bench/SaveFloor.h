@@ -7,8 +7,9 @@
 // The floor of a save is the statements that save ran: its reads run again straight on SQLite, its writes, its
 // transaction's begin and its commit at their recorded time in that save. A commit costs what the WAL file
 // asks of it at that moment (now and then a checkpoint), so one save's commit is no floor for twenty: the floor
-// records a save beside every measured one (recording costs time, so the recorded saves are not the measured ones)
-// and gives the median and the mean over all of them, as ours does.
+// records a save beside every measured one (recording costs time, so the recorded saves are not the measured ones),
+// runs it again at once, while the machine goes at the pace it measured ours at, and gives the median and the mean
+// over all of them, as ours does.
 
 #include "BenchSupport.h"
 #include "ChartSession.h"
@@ -222,50 +223,61 @@ inline std::string SameSettings(QSqlDatabase& ours, const QString& folder)
 
 class SaveFloor {
 public:
-    // The statements of one save, recorded while it ran.
-    void Add(std::vector<Statement> statements) { saves_.push_back(std::move(statements)); }
-    bool Empty() const { return saves_.empty(); }
-
-    // The floor's loop: a recorded save an iteration, its reads run three times straight on SQLite (the median
-    // counts); `ours` is the measured saves' spread, for the ratio of the medians.
-    void Measure(benchmark::State& state, const QString& folder, const Spread& ours, const std::string& settings) const
+    // The statements of one save, recorded while it ran, run again at once straight on SQLite: its reads three times
+    // (the median counts), its writes, begin and commit at their recorded time. Run beside the measured saves, so
+    // that the machine's pace at the time weighs on ours and the floor alike.
+    void Add(const QString& folder, const std::vector<Statement>& statements)
     {
-        if (saves_.empty()) {
+        // ER_BENCH_SHOW_STATEMENTS=1: the first recorded save's statements with SQLite's measure of each.
+        if (runs_.empty() && qEnvironmentVariableIntValue("ER_BENCH_SHOW_STATEMENTS") > 0)
+            for (const Statement& s : statements)
+                std::cerr << s.ns / 1000 << " us " << (s.readOnly ? "read  " : "write ") << s.sql.left(400).constData()
+                          << '\n';
+        Replay replay(folder, statements);
+        qint64 runs[3];
+        for (qint64& run : runs)
+            run = replay.Run();
+        std::sort(std::begin(runs), std::end(runs));
+        runs_.push_back({double(runs[1]) / 1e6, double(replay.FixedNs()) / 1e6});
+        statements_ = replay.Statements();
+        rerun_ = replay.Rerun();
+    }
+    bool Empty() const { return runs_.empty(); }
+
+    // The floor's figures, a recorded save an iteration; `ours` is the measured saves' spread, for the ratio of the
+    // medians.
+    void Measure(benchmark::State& state, const Spread& ours, const std::string& settings) const
+    {
+        if (runs_.empty()) {
             state.SkipWithError("no save was recorded (run the save's benchmark first)");
             return;
         }
-        // ER_BENCH_SHOW_STATEMENTS=1: the first recorded save's statements with SQLite's measure of each.
-        if (qEnvironmentVariableIntValue("ER_BENCH_SHOW_STATEMENTS") > 0)
-            for (const Statement& s : saves_.front())
-                std::cerr << s.ns / 1000 << " us " << (s.readOnly ? "read  " : "write ") << s.sql.left(400).constData()
-                          << '\n';
         std::vector<double> ms, fixed;
         std::size_t next = 0;
-        int statements = 0, rerun = 0;
         for (auto _ : state) {
-            Replay replay(folder, saves_[next++ % saves_.size()]);
-            qint64 runs[3];
-            for (qint64& run : runs)
-                run = replay.Run();
-            std::sort(std::begin(runs), std::end(runs));
-            state.SetIterationTime(double(runs[1]) / 1e9);
-            ms.push_back(double(runs[1]) / 1e6);
-            fixed.push_back(double(replay.FixedNs()) / 1e6);
-            statements = replay.Statements();
-            rerun = replay.Rerun();
+            const Run& run = runs_[next++ % runs_.size()];
+            state.SetIterationTime(run.ms / 1e3);
+            ms.push_back(run.ms);
+            fixed.push_back(run.fixedMs);
         }
         const Spread floor = SpreadOf(ms);
         ShowSpread(state, floor);
         state.counters["not_rerun_median_ms"] = SpreadOf(fixed).median; // writes, begin, commit, savepoints
-        state.counters["statements"] = statements;
-        state.counters["rerun"] = rerun;
+        state.counters["statements"] = statements_;
+        state.counters["rerun"] = rerun_;
         if (floor.median > 0)
             state.counters["ratio_of_medians"] = ours.median / floor.median;
         state.SetLabel(settings);
     }
 
 private:
-    std::vector<std::vector<Statement>> saves_;
+    struct Run {
+        double ms = 0;      // the median of the three runs
+        double fixedMs = 0; // of which not run again
+    };
+    std::vector<Run> runs_;
+    int statements_ = 0;
+    int rerun_ = 0;
 };
 
 } // namespace bench

@@ -8,7 +8,7 @@
 // in ER_BENCH_CASH_DB (default /tmp/er-bench-cash-1m) and reused; each save goes to one of the newest current ER
 // visits, from which what earlier runs saved is taken away first, so that every run saves to visits in the same state.
 //
-// Beside it, its floor (SaveFloor.h): beside every measured save one more is recorded, and its statements run again
+// Beside it, its floor (SaveFloor.h): beside every measured save one more is recorded, its statements run again at once
 // straight on SQLite against the same file (reads stepped again, writes and the commit at their time in
 // that save). Both print their median and mean; the floor prints the ratio of the medians and the connection settings.
 
@@ -189,7 +189,7 @@ void BM_SaveCashAssessmentOf30(benchmark::State& state)
         std::vector<bench::Statement> statements;
         if (!Save(state, prompts, *w, visits[next++], nullptr, &statements))
             return;
-        floor.Add(std::move(statements));
+        floor.Add(Folder(), statements);
     }
     core::UnregisterWindow(core::windows::frmRequestingDoctor);
     ours = bench::SpreadOf(ms);
@@ -200,7 +200,7 @@ void BM_SaveCashAssessmentOf30(benchmark::State& state)
 }
 BENCHMARK(BM_SaveCashAssessmentOf30)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-void BM_SaveCashAssessmentOf30Floor(benchmark::State& state) { floor.Measure(state, Folder(), ours, settings); }
+void BM_SaveCashAssessmentOf30Floor(benchmark::State& state) { floor.Measure(state, ours, settings); }
 BENCHMARK(BM_SaveCashAssessmentOf30Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace

@@ -9,7 +9,7 @@
 // /tmp/er-bench-charge-1m) and reused; each post goes to one of the newest current ER visits, from which what earlier
 // runs posted is taken away first, so that every run posts to visits in the same state.
 //
-// Beside it, its floor (SaveFloor.h): beside every measured post one more is recorded, and its statements run again
+// Beside it, its floor (SaveFloor.h): beside every measured post one more is recorded, its statements run again at once
 // straight on SQLite against the same file (reads stepped again, writes and the commit at their time in
 // that save). Both print their median and mean; the floor prints the ratio of the medians and the connection settings.
 
@@ -173,7 +173,7 @@ void BM_PostChargeSlipOf50(benchmark::State& state)
         std::vector<bench::Statement> statements;
         if (!Post(state, prompts, *w, visits[next++], nullptr, &statements))
             return;
-        floor.Add(std::move(statements));
+        floor.Add(Folder(), statements);
     }
     ours = bench::SpreadOf(ms);
     bench::ShowSpread(state, ours);
@@ -183,7 +183,7 @@ void BM_PostChargeSlipOf50(benchmark::State& state)
 }
 BENCHMARK(BM_PostChargeSlipOf50)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-void BM_PostChargeSlipOf50Floor(benchmark::State& state) { floor.Measure(state, Folder(), ours, settings); }
+void BM_PostChargeSlipOf50Floor(benchmark::State& state) { floor.Measure(state, ours, settings); }
 BENCHMARK(BM_PostChargeSlipOf50Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace

@@ -154,7 +154,7 @@ void BM_SavePharmacyRequestOf30(benchmark::State& state)
         std::vector<bench::Statement> statements;
         if (!SaveOnce(state, prompts, visit, nullptr, &statements))
             return;
-        floor.Add(std::move(statements));
+        floor.Add(Folder(), statements);
     }
     signIn = nullptr;
     ours = bench::SpreadOf(ms);
@@ -165,7 +165,7 @@ void BM_SavePharmacyRequestOf30(benchmark::State& state)
 }
 BENCHMARK(BM_SavePharmacyRequestOf30)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-void BM_SavePharmacyRequestOf30Floor(benchmark::State& state) { floor.Measure(state, Folder(), ours, settings); }
+void BM_SavePharmacyRequestOf30Floor(benchmark::State& state) { floor.Measure(state, ours, settings); }
 BENCHMARK(BM_SavePharmacyRequestOf30Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // A recorded save run again, writes included, on a plain read-write connection to the same file with the program's

@@ -262,9 +262,11 @@ TEST_F(HeartResults, EachFormTypeOpensItsReportsInOrderWithTheirCaptionsAndValue
         {" A", {}}, // so does a blank
     };
     int n = 0;
-    for (const Case& c : cases)
-        AddResult(QStringLiteral("HS%1").arg(++n), QStringLiteral("EXAM %1").arg(c.form), c.form,
+    for (const Case& c : cases) {
+        ++n;
+        AddResult(QStringLiteral("HS%1").arg(n), QStringLiteral("EXAM %1").arg(c.form), c.form,
                   QStringLiteral("2026-12-20 08:%1:00").arg(n, 2, 10, QLatin1Char('0')));
+    }
     frmFinal& w = OpenChart();
     HeartResultTab& t = Tab(w);
     core::SiteCode = QStringLiteral("YAV");
