@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
 
 #include <QHash>
 
@@ -80,9 +81,15 @@ QWidget* OpenWindow(const QString& name)
         for (QMdiSubWindow* sub : area->subWindowList())
             if (QWidget* form = sub->widget(); form && form->objectName() == name && !sub->isHidden())
                 return form;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == name && top->isVisible() && !top->isModal())
+    // The top-level widgets from the program's windows: every widget that was ever shown has one, and a scan of all
+    // widgets would cost as much again for each window made ready ahead and waiting hidden.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->handle()) // never made on the screen: no widget of it is shown
+            continue;
+        QWidget* top = QWidget::find(window->winId());
+        if (top && top->isWindow() && top->objectName() == name && top->isVisible() && !top->isModal())
             return top;
+    }
     return nullptr;
 }
 

@@ -157,6 +157,7 @@ struct Connection::Prepared {
     std::vector<QByteArray> texts; // the bound texts in UTF-8, read in place the same way
     QStringList columns;         // the result's column names, kept between runs
     QStringList lowerNames;      // the statement's @variables in lower case (empty for a positional one)
+    std::vector<std::size_t> namedAt; // where each @variable was found among the named values of the last run
     explicit Prepared(const QSqlDatabase& db) : query(db) {}
     Prepared() = default;
     ~Prepared()
@@ -285,6 +286,7 @@ void Connection::Open()
         sqlite3* handle = SqliteHandle(db_);
         if (!handle)
             throw Error(QStringLiteral("The SQLite driver gave no handle."));
+        handle_ = handle;
         sqlitefn::RegisterServerFunctions(handle);
         // Every suite database lives in the one file, so that a save across databases is one commit.
         ExecuteNative(QStringLiteral("PRAGMA main.journal_mode=WAL"));
@@ -323,6 +325,8 @@ bool Connection::IsOpen() const { return db_.isValid() && db_.isOpen(); }
 void Connection::Close()
 {
     cache_.clear();
+    controls_.clear();
+    handle_ = nullptr;
     procedureNames_.clear();
     schemaOf_.clear();
     ownerOf_.clear();
@@ -490,7 +494,7 @@ void Connection::EnsureTransactionAlive()
 {
     if (!inTransaction_ || settings_.backend != Backend::Embedded)
         return;
-    sqlite3* handle = SqliteHandle(db_);
+    sqlite3* handle = handle_ ? handle_ : SqliteHandle(db_);
     if (handle && sqlite3_get_autocommit(handle) != 0)
         throw TransactionLost(QStringLiteral("The transaction was ended by the database after an earlier error; "
                                              "nothing of it was kept."));
@@ -616,11 +620,19 @@ Recordset Connection::RunStatement(const QString& tsql, const std::vector<QVaria
                 throw Error(QStringLiteral("Too few values for the statement."));
             v = positional[std::size_t(from)];
         } else {
+            // A procedure's body passes its variables in the same order at every call: where the name was found
+            // last time is looked at first.
             const QString& name = p.lowerNames[i];
-            const auto it = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == name; });
-            if (it == named.end())
-                throw Error(QStringLiteral("Must declare the scalar variable \"@%1\".").arg(names[i]));
-            v = it->second;
+            if (p.namedAt.size() != std::size_t(names.size()))
+                p.namedAt.assign(std::size_t(names.size()), 0);
+            std::size_t& at = p.namedAt[std::size_t(i)];
+            if (at >= named.size() || named[at].first != name) {
+                const auto it = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == name; });
+                if (it == named.end())
+                    throw Error(QStringLiteral("Must declare the scalar variable \"@%1\".").arg(names[i]));
+                at = std::size_t(it - named.begin());
+            }
+            v = named[at].second;
         }
         if (p.stmt)
             p.bound.push_back(Bindable(Arg(v)));
@@ -745,10 +757,6 @@ bool IsTransactionControl(const QString& sql)
     return false;
 }
 
-// The key under which such a statement is kept among the program's statements (no statement text of the program
-// starts with this character).
-QString ControlKey(const QString& sql) { return QChar(u'\x01') + sql; }
-
 } // namespace
 
 void Connection::ExecuteNative(const QString& sql)
@@ -761,14 +769,14 @@ void Connection::ExecuteNative(const QString& sql)
         q.finish();
         return;
     }
-    const QString key = ControlKey(sql);
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
+    // Kept apart from the program's statements: a save runs them once a line, and only they are run here.
+    auto it = controls_.find(sql);
+    if (it == controls_.end()) {
         const bool embedded = settings_.backend == Backend::Embedded;
         auto p = embedded ? std::make_shared<Prepared>() : std::make_shared<Prepared>(db_);
         p->translation.sql = sql;
         if (embedded) {
-            sqlite3* handle = SqliteHandle(db_);
+            sqlite3* handle = handle_ ? handle_ : SqliteHandle(db_);
             if (!handle)
                 throw Error(QStringLiteral("The SQLite driver gave no handle."));
             const int rc = sqlite3_prepare16_v3(handle, sql.utf16(), int(sql.size() * sizeof(QChar)),
@@ -778,9 +786,9 @@ void Connection::ExecuteNative(const QString& sql)
         } else if (!p->query.prepare(sql)) {
             Throw(p->query.lastError());
         }
-        if (cache_.size() > 2000)
-            cache_.clear();
-        it = cache_.insert(key, p);
+        if (controls_.size() > 200) // a few names are used over and over; a caller naming each anew stays bounded
+            controls_.clear();
+        it = controls_.insert(sql, p);
     }
     if (sqlite3_stmt* stmt = (*it)->stmt) {
         const int rc = sqlite3_step(stmt);

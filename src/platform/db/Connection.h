@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+struct sqlite3;
+
 namespace db {
 
 enum class Backend {
@@ -146,6 +148,8 @@ private:
     bool inTransaction_ = false;
     std::shared_ptr<ProcedureCatalog> catalog_;
     QHash<QString, std::shared_ptr<Prepared>> cache_;
+    QHash<QString, std::shared_ptr<Prepared>> controls_; // begin, commit and the savepoints, by their text
+    sqlite3* handle_ = nullptr;                          // the embedded database's own handle while it is open
     QHash<QString, ProcedureName> procedureNames_; // procedure names as written, parsed once
     QHash<QString, QString> schemaOf_; // lower-case database name -> SQLite schema name
     QHash<QString, QString> ownerOf_;  // lower-case table name -> lower-case name of the database that holds it
