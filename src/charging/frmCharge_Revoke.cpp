@@ -24,8 +24,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <exception>
-#include <optional>
 
 namespace charging {
 
@@ -45,24 +43,24 @@ void frmCharge::Get_Charges()
         // One pass: the cells and their colours are set unheard, and the list is drawn once when the fill ends.
         const ui::FlexGrid::FillHold hold(*l);
         l->setRedraw(false);
+        const auto layOut = [&](int columns) {
+            kit::LayOutPostedList(*l, columns);
+            l->setColWidth(pl::Tick, tick ? 300 : 0);
+            l->setColWidth(pl::User, 3000);
+            l->setColWidth(pl::LocationID, 0);
+        };
         // The list is read first, so that it is laid out once with the columns its rows take (ShowPosted); a list
         // that cannot be read is laid out empty before the error goes on, as one that has no rows.
-        std::optional<db::Recordset> rs;
-        std::exception_ptr failed;
+        db::Recordset rs;
         try {
             rs = data::PostedCharges(core::Conn(), visit_.HospNum, visit_.IdNum, core::StationCode);
         } catch (...) {
-            failed = std::current_exception();
-        }
-        kit::LayOutPostedList(*l, rs ? PostedColumns(*rs) : 10);
-        l->setColWidth(pl::Tick, tick ? 300 : 0);
-        l->setColWidth(pl::User, 3000);
-        l->setColWidth(pl::LocationID, 0);
-        if (failed) {
+            layOut(10);
             l->setRedraw(true);
-            std::rethrow_exception(failed);
+            throw;
         }
-        ShowPosted(*rs);
+        layOut(PostedColumns(rs));
+        ShowPosted(rs);
         l->setRedraw(true);
         // The revoke lines in red.
         for (int row = 0; row < l->Rows(); ++row)

@@ -206,14 +206,14 @@ bool ReadDateText(const QString& text, QDate& day, QTime& time)
     return false;
 }
 
-// The date text on the clock `spec` names; invalid for a text that is no date.
-QDateTime ReadDateTextOn(const QString& text, Qt::TimeSpec spec)
+// The date text on the clock `clock` names; invalid for a text that is no date.
+QDateTime ReadDateTextOn(const QString& text, Qt::TimeSpec clock)
 {
     QDate day;
     QTime time;
     if (!ReadDateText(text, day, time) || !day.isValid() || !time.isValid())
         return {};
-    return QDateTime(day, time, spec);
+    return QDateTime(day, time, clock);
 }
 
 } // namespace

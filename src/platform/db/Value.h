@@ -57,9 +57,10 @@ QString IsoDateText(const QDateTime& value, const QString& format = {});
 // The same of a day and a time of day read apart (the day alone without one), with no local clock between.
 QString IsoDateText(QDate day, std::optional<QTime> time);
 
-// Reads the date texts a database returns: ISO ("yyyy-MM-dd[ HH:mm:ss[.zzz]]", with 'T' too), "MM/dd/yyyy[ ...]".
 // True for a date and time just as IsoDateText writes one, "yyyy-MM-dd HH:mm:ss", of a day and time that exist.
 bool IsStoredDateTimeText(QStringView text);
+
+// Reads the date texts a database returns: ISO ("yyyy-MM-dd[ HH:mm:ss[.zzz]]", with 'T' too), "MM/dd/yyyy[ ...]".
 QDateTime ParseDateText(const QString& text);
 // The same read as typed, on no clock (UTC): a time the local clock skips stays the time it says. For a date that is
 // only stored or written out again, never compared with the local clock.

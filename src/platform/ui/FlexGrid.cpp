@@ -171,6 +171,8 @@ private:
     FlexGrid* grid_;
 };
 
+namespace {
+
 // A cell as the grid makes them: shown and selectable, not editable in place. Its text is kept as a text, so that
 // the grid reads and writes it without a QVariant in between (the saves read every row's cells several times); any
 // other value of a cell, and a shown value that is no text, is kept as any item keeps it.
@@ -229,8 +231,6 @@ private:
     bool hasText_ = false;
 };
 
-namespace {
-
 // A new cell with its text; an empty text is no text.
 std::unique_ptr<FlexCell> NewCell(const QString& text = QString())
 {
@@ -240,9 +240,15 @@ std::unique_ptr<FlexCell> NewCell(const QString& text = QString())
     return cell;
 }
 
+// The grid's own cell, or nullptr for an item made elsewhere (or none).
 const FlexCell* AsFlexCell(const QTableWidgetItem* cell)
 {
     return cell && cell->type() == FlexCell::CellType ? static_cast<const FlexCell*>(cell) : nullptr;
+}
+
+FlexCell* AsFlexCell(QTableWidgetItem* cell)
+{
+    return const_cast<FlexCell*>(AsFlexCell(static_cast<const QTableWidgetItem*>(cell)));
 }
 
 } // namespace
@@ -411,8 +417,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     if (!ValidCell(row, col))
         return;
     if (QTableWidgetItem* cell = item(row, col)) {
-        if (cell->type() == FlexCell::CellType)
-            static_cast<FlexCell*>(cell)->SetText(text);
+        if (FlexCell* own = AsFlexCell(cell))
+            own->SetText(text);
         else
             cell->setText(text);
         return;
